@@ -1,0 +1,26 @@
+#pragma once
+
+#include "editor/level_file.h"
+#include "game/game_state.h"
+
+#include <cstdint>
+#include <filesystem>
+
+namespace corvennel {
+
+// The game code of editor cell code `editorCode`: tiles become walls 2..23, the
+// four doors walls 23..26, and everything else open floor.
+std::int16_t GameCodeFromEditorCode(std::int16_t editorCode);
+
+// Loads the level in `file` for play: its cells as game codes into GameGrid,
+// its entrance, exit and colour, and the exit cell marked as the exit door.
+// All or nothing: on any failure, an exit outside the grid included, the state
+// is left exactly as it was and `error` says where and why.
+bool LoadLevelFile(GameState& state, const std::filesystem::path& file,
+                   LevelFileError* error = nullptr);
+
+// LoadLevelFile for level number `level` in the program's directory `dir`.
+bool LoadLevel(GameState& state, const std::filesystem::path& dir, std::int16_t level,
+               LevelFileError* error = nullptr);
+
+} // namespace corvennel

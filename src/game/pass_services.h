@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/held_keys.h"
+
+namespace corvennel {
+
+// What one pass of play needs from outside the rules of play: the keyboard, the
+// renderer, the overview, level progression, the screen and the event queue.
+// The window provides the real ones; tests and the tool provide their own.
+class PassServices {
+  public:
+    virtual ~PassServices() = default;
+
+    // The arrow keys held as of the events handled so far.
+    virtual HeldKeys HeldArrowKeys() = 0;
+    // Draws the new frame: the wall pass, then the exit door pass.
+    virtual void Render() = 0;
+    // Moves the overview window to the player's cell corner.
+    virtual void UpdateOverview() = 0;
+    // The player stands on the exit: congratulate and go on to the next level.
+    virtual void WinLevel() = 0;
+    // Shows the frame just drawn.
+    virtual void Present() = 0;
+    // Handles the window events that are waiting (menus, Escape, a close).
+    virtual void HandleEvents() = 0;
+};
+
+} // namespace corvennel

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "editor/level_grid.h"
+
+namespace corvennel {
+
+// Whether cell (toX, toY) can be reached from cell (fromX, fromY) through
+// 4-connected cells inside the grid whose game code is 0 or less. The start
+// cell counts whatever it holds; a start or goal outside the grid is never
+// reached.
+bool CellReachable(const LevelGrid& gameGrid, int fromX, int fromY, int toX, int toY);
+
+} // namespace corvennel

@@ -1,0 +1,73 @@
+#include "commands.h"
+#include "replay_keys.h"
+#include "tool_level.h"
+
+#include "game/game_pass.h"
+#include "game/movement.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace corvennel::tool {
+
+namespace {
+
+// Passes with no window: the keys come from the replay, nothing is drawn, and
+// reaching the exit only takes note of it.
+class ReplayServices : public PassServices {
+  public:
+    HeldKeys keys;
+    HeldKeys HeldArrowKeys() override { return keys; }
+    void Render() override {}
+    void UpdateOverview() override {}
+    void WinLevel() override {}
+    void Present() override {}
+    void HandleEvents() override {}
+};
+
+int Replay(const std::string& file, const std::vector<KeyRun>& runs) {
+    auto state = std::make_unique<GameState>();
+    if (!LoadLevelForTool(*state, file)) {
+        return kExitBadLevel;
+    }
+    BeginPlay(*state);
+    UpdatePlayerCell(*state);
+    ReplayServices services;
+    std::int64_t passes = 0;
+    bool exitReached = false;
+    for (const KeyRun& run : runs) {
+        services.keys = run.keys;
+        for (std::int64_t i = 0; i < run.passes && !exitReached; ++i) {
+            exitReached = RunPass(*state, services).exitReached;
+            ++passes;
+        }
+    }
+    std::printf("pass=%lld x=%.9g y=%.9g heading=%.9g cell=%d,%d exit=%s\n",
+                static_cast<long long>(passes), static_cast<double>(state->PlayerX),
+                static_cast<double>(state->PlayerY), static_cast<double>(state->Heading),
+                state->PlayerCellX, state->PlayerCellY, exitReached ? "yes" : "no");
+    return kExitOk;
+}
+
+} // namespace
+
+void AddReplayCommand(CLI::App& app, int& status) {
+    auto* command = app.add_subcommand(
+        "replay", "Play a level without a window, holding the given arrow keys pass by pass");
+    auto file = std::make_shared<std::string>();
+    auto keys = std::make_shared<std::string>();
+    command->add_option("FILE", *file, "level file")->required();
+    command->add_option("--keys", *keys, "key tokens such as \"U*20 L UR*3 -\"")->required();
+    command->callback([file, keys, &status] {
+        std::string error;
+        auto runs = ParseReplayKeys(*keys, error);
+        if (!runs) {
+            std::fprintf(stderr, "corvennel-tool replay: %s\n", error.c_str());
+            status = kExitBadArguments;
+            return;
+        }
+        status = Replay(*file, *runs);
+    });
+}
+
+} // namespace corvennel::tool

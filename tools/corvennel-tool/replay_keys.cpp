@@ -1,0 +1,90 @@
+#include "replay_keys.h"
+
+#include <charconv>
+
+namespace corvennel::tool {
+
+namespace {
+
+bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\n' || c == ','; }
+
+std::optional<HeldKeys> ParseLetters(std::string_view letters) {
+    HeldKeys keys;
+    if (letters == "-") {
+        return keys;
+    }
+    if (letters.empty()) {
+        return std::nullopt;
+    }
+    for (char c : letters) {
+        switch (c) {
+        case 'L': keys.left = true; break;
+        case 'R': keys.right = true; break;
+        case 'U': keys.up = true; break;
+        case 'D': keys.down = true; break;
+        default: return std::nullopt;
+        }
+    }
+    return keys;
+}
+
+std::optional<KeyRun> ParseToken(std::string_view token) {
+    const std::size_t star = token.find('*');
+    auto keys = ParseLetters(token.substr(0, star));
+    if (!keys) {
+        return std::nullopt;
+    }
+    KeyRun run{*keys, 1};
+    if (star != std::string_view::npos) {
+        std::string_view count = token.substr(star + 1);
+        auto [end, ec] = std::from_chars(count.data(), count.data() + count.size(), run.passes);
+        if (count.empty() || ec != std::errc() || end != count.data() + count.size() ||
+            run.passes < 1) {
+            return std::nullopt;
+        }
+    }
+    return run;
+}
+
+} // namespace
+
+std::optional<std::vector<KeyRun>> ParseReplayKeys(std::string_view text, std::string& error) {
+    std::vector<KeyRun> runs;
+    std::int64_t total = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (IsSeparator(text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t start = i;
+        while (i < text.size() && !IsSeparator(text[i])) {
+            ++i;
+        }
+        std::string_view token = text.substr(start, i - start);
+        auto run = ParseToken(token);
+        if (!run) {
+            error = "bad key token \"" + std::string(token) +
+                    "\": use the letters L, R, U, D or -, optionally followed by *N (N >= 1)";
+            return std::nullopt;
+        }
+        total += run->passes;
+        if (run->passes > kMaxReplayPasses || total > kMaxReplayPasses) {
+            error = "too many passes: at most " + std::to_string(kMaxReplayPasses);
+            return std::nullopt;
+        }
+        runs.push_back(*run);
+    }
+    return runs;
+}
+
+std::string ReplayToken(HeldKeys keys) {
+    std::string token;
+    token += keys.left ? "L" : "";
+    token += keys.right ? "R" : "";
+    token += keys.up ? "U" : "";
+    token += keys.down ? "D" : "";
+    return token.empty() ? "-" : token;
+}
+
+} // namespace corvennel::tool
