@@ -1,0 +1,47 @@
+#include "editor/mod_map.h"
+
+#include "editor/level_file.h"
+#include "editor/level_file_name.h"
+
+#include <memory>
+
+namespace corvennel {
+
+namespace {
+
+constexpr std::int16_t kMazeOk = 0;
+constexpr std::int16_t kMazeFailed = 1;
+
+} // namespace
+
+modMap::modMap(std::filesystem::path levelDir, LevelGrid& grid)
+    : levelDir_(std::move(levelDir)), grid_(&grid) {}
+
+std::int16_t modMap::LoadMaze(std::int16_t intLevel) {
+    const auto path = FindLevelFile(levelDir_, intLevel, LevelNameSpelling::Editor);
+    auto level = std::make_unique<LevelData>();
+    if (!ReadLevelFile(path, *level)) {
+        return kMazeFailed;
+    }
+    *grid_ = level->grid;
+    EntranceX = level->entranceX;
+    EntranceY = level->entranceY;
+    ExitX = level->exitX;
+    ExitY = level->exitY;
+    lgMazeColor = level->mazeColor;
+    return kMazeOk;
+}
+
+std::int16_t modMap::SaveMaze(std::int16_t intLevel) const {
+    auto level = std::make_unique<LevelData>();
+    level->grid = *grid_;
+    level->entranceX = EntranceX;
+    level->entranceY = EntranceY;
+    level->exitX = ExitX;
+    level->exitY = ExitY;
+    level->mazeColor = lgMazeColor;
+    const auto path = FindLevelFile(levelDir_, intLevel, LevelNameSpelling::Editor);
+    return WriteLevelFile(path, *level) ? kMazeOk : kMazeFailed;
+}
+
+} // namespace corvennel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "editor/editor_grid.h"
+
+#include <cstdint>
+#include <filesystem>
+
+namespace corvennel {
+
+// The level being edited besides its cells: entrance, exit, colour and the map
+// view's scroll position. It reads and writes level files in the editor's
+// spelling ("Maze3.lvgrd") in one directory, the cells going to and from `grid`.
+class modMap {
+  public:
+    // A fresh level: every member 0, entrance and exit at (0, 0), black, view at the top-left.
+    explicit modMap(std::filesystem::path levelDir, LevelGrid& grid = EditorGrid());
+
+    // Reads level `intLevel` into the grid and the level members, all or nothing;
+    // MapX and MapY stay. 0 when the whole level was read, 1 on any failure, in
+    // which case nothing has changed.
+    std::int16_t LoadMaze(std::int16_t intLevel);
+
+    // Writes the grid and the level members as level `intLevel`, replacing any file
+    // of that number, whatever the case of its name. 0 on success, 1 on failure, in
+    // which case the previous file is left as it was.
+    std::int16_t SaveMaze(std::int16_t intLevel) const;
+
+    std::int16_t EntranceX = 0;
+    std::int16_t EntranceY = 0;
+    std::int16_t ExitX = 0;
+    std::int16_t ExitY = 0;
+    // Level colour, packed 0x00BBGGRR.
+    std::int32_t lgMazeColor = 0;
+    // Scroll offsets of the map view, in view pixels (25 per cell).
+    std::int16_t MapX = 0;
+    std::int16_t MapY = 0;
+
+  private:
+    std::filesystem::path levelDir_;
+    LevelGrid* grid_;
+};
+
+} // namespace corvennel
