@@ -1,0 +1,250 @@
+#include "editor/level_file.h"
+
+#include "support/level_builder.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace corvennel {
+namespace {
+
+using testing::TempDir;
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find("\r\n", start);
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The documented example: tile 25 all round the edge, empty inside, entrance
+// (1, 1), exit (198, 197), pure red.
+LevelData BorderedLevel() {
+    LevelData level;
+    level.grid.Fill(-1);
+    for (int i = 0; i < kGridSize; ++i) {
+        level.grid.at(i, 0) = level.grid.at(i, 200) = 25;
+        level.grid.at(0, i) = level.grid.at(200, i) = 25;
+    }
+    level.entranceX = 1;
+    level.entranceY = 1;
+    level.exitX = 198;
+    level.exitY = 197;
+    level.mazeColor = 255;
+    return level;
+}
+
+TEST(LevelFileFormat, WorkedExampleHasTheDocumentedBytesAndLines) {
+    const std::string text = FormatLevelText(BorderedLevel());
+    EXPECT_EQ(text.size(), 161625u);
+    const auto lines = Lines(text);
+    ASSERT_EQ(lines.size(), 40406u);
+    const std::pair<int, const char*> expected[] = {
+        {1, "25"},     {2, "25"},     {201, "25"},   {202, "25"},   {203, "-1"},
+        {401, "-1"},   {402, "25"},   {40201, "25"}, {40401, "25"}, {40402, "1"},
+        {40403, "1"},  {40404, "198"}, {40405, "197"}, {40406, "255"}};
+    for (const auto& [line, value] : expected) {
+        EXPECT_EQ(lines[line - 1], value) << "line " << line;
+    }
+    EXPECT_TRUE(text.ends_with("255\r\n"));
+}
+
+TEST(LevelFileFormat, EmptyGridWithZeroFieldsIs161619Bytes) {
+    LevelData level;
+    level.grid.Fill(-1);
+    EXPECT_EQ(FormatLevelText(level).size(), 161619u);
+}
+
+TEST(LevelFileFormat, ExtremeValuesRoundTrip) {
+    LevelData level = BorderedLevel();
+    level.grid.at(5, 7) = -32768;
+    level.grid.at(7, 5) = 32767;
+    level.entranceX = -32768;
+    level.exitY = 32767;
+    level.mazeColor = -2147483647 - 1;
+    LevelData back;
+    ASSERT_TRUE(ParseLevelText(FormatLevelText(level), back));
+    EXPECT_EQ(back, level);
+}
+
+TEST(LevelFileFormat, CommasBlanksAndBareLineFeedsAlsoSeparateValues) {
+    const LevelData level = BorderedLevel();
+    std::string text = FormatLevelText(level);
+    // Every value on one comma-and-blank separated line, LF only.
+    std::string oneLine;
+    for (const std::string& line : Lines(text)) {
+        oneLine += (oneLine.empty() ? "  " : " ,\t") + line;
+    }
+    oneLine += "  \n";
+    LevelData back;
+    ASSERT_TRUE(ParseLevelText(oneLine, back));
+    EXPECT_EQ(back, level);
+}
+
+TEST(LevelFileFormat, NothingAfterTheColourIsRead) {
+    const LevelData level = BorderedLevel();
+    LevelData back;
+    ASSERT_TRUE(ParseLevelText(FormatLevelText(level) + "not a number\r\n\r\n1.5\r\n", back));
+    EXPECT_EQ(back, level);
+}
+
+struct BadLine {
+    const char* name;
+    int line;               // 1-based line that gets replaced
+    const char* text;       // what it is replaced with
+    const char* mustMention; // a piece of the message
+};
+
+class LevelFileRejects : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(LevelFileRejects, FailsAtTheLineAndLeavesTheTargetAlone) {
+    const BadLine bad = GetParam();
+    auto lines = Lines(FormatLevelText(BorderedLevel()));
+    lines[bad.line - 1] = bad.text;
+    std::string text;
+    for (const auto& line : lines) {
+        text += line + "\r\n";
+    }
+    LevelData target;
+    target.grid.Fill(7);
+    const LevelData before = target;
+    LevelFileError error;
+    EXPECT_FALSE(ParseLevelText(text, target, &error));
+    EXPECT_EQ(target, before);
+    EXPECT_EQ(error.line, bad.line);
+    EXPECT_NE(error.reason.find(bad.mustMention), std::string::npos) << error.reason;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LevelFileRejects,
+    ::testing::Values(BadLine{"BlankLine", 5, "", "blank"},
+                      BadLine{"BlanksOnly", 5, "   ", "blank"},
+                      BadLine{"Fraction", 6, "1.5", "\"1.5\""},
+                      BadLine{"PlusSign", 7, "+25", "\"+25\""},
+                      BadLine{"Exponent", 8, "2e1", "\"2e1\""},
+                      BadLine{"Text", 9, "wall", "\"wall\""},
+                      BadLine{"LoneMinus", 10, "-", "\"-\""},
+                      BadLine{"EmptyBetweenCommas", 11, "25,,25", "empty"},
+                      BadLine{"CellTooLarge", 1000, "40000", "cell (4, 195)"},
+                      BadLine{"CellTooSmall", 12, "-32769", "-32768 to 32767"},
+                      BadLine{"EntranceTooLarge", 40402, "32768", "entrance x"},
+                      BadLine{"ColourTooLarge", 40406, "2147483648", "colour"},
+                      BadLine{"HugeNumber", 13, "99999999999999999999999", "does not fit"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LevelFileFormat, AFileThatEndsBeforeTheColourFails) {
+    const std::string text = FormatLevelText(BorderedLevel());
+    const std::string cut = text.substr(0, text.rfind("255\r\n"));
+    LevelData target;
+    LevelFileError error;
+    EXPECT_FALSE(ParseLevelText(cut, target, &error));
+    EXPECT_EQ(target, LevelData{});
+    EXPECT_EQ(error.line, 40406);
+    EXPECT_NE(error.reason.find("ends after 40405 values"), std::string::npos) << error.reason;
+}
+
+TEST(LevelFileFormat, AnEmptyFileFailsAtLineOne) {
+    LevelData target;
+    LevelFileError error;
+    EXPECT_FALSE(ParseLevelText("", target, &error));
+    EXPECT_EQ(error.line, 1);
+}
+
+class LevelFileOnDisk : public ::testing::Test {
+  protected:
+    TempDir dir;
+    std::filesystem::path file = dir / "Maze3.lvgrd";
+};
+
+TEST_F(LevelFileOnDisk, WriteThenReadGivesTheSameLevel) {
+    const LevelData level = BorderedLevel();
+    std::string error;
+    ASSERT_TRUE(WriteLevelFile(file, level, &error)) << error;
+    EXPECT_EQ(ReadBytes(file), FormatLevelText(level));
+    LevelData back;
+    ASSERT_TRUE(ReadLevelFile(file, back));
+    EXPECT_EQ(back, level);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
+        << "no temporary file may stay behind";
+}
+
+TEST_F(LevelFileOnDisk, AMissingFileFailsAtLineZero) {
+    LevelData target;
+    LevelFileError error;
+    EXPECT_FALSE(ReadLevelFile(dir / "Maze99.lvgrd", target, &error));
+    EXPECT_EQ(error.line, 0);
+    EXPECT_EQ(target, LevelData{});
+}
+
+TEST_F(LevelFileOnDisk, AWriteIntoAMissingDirectoryFailsCleanly) {
+    std::string error;
+    EXPECT_FALSE(WriteLevelFile(dir / "no-such-dir" / "Maze1.lvgrd", BorderedLevel(), &error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST_F(LevelFileOnDisk, AWriteThatFailsPartWayKeepsTheOldFile) {
+    WriteBytes(file, "the previous level\r\n");
+    // Limit the size of any file this process writes, so the new level breaks
+    // off part-way through, as on a full disk.
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string error;
+    const bool written = WriteLevelFile(file, BorderedLevel(), &error);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadBytes(file), "the previous level\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
+        << "the temporary file must be removed";
+}
+
+TEST_F(LevelFileOnDisk, AWriteIntoAReadOnlyDirectoryKeepsTheOldFile) {
+    WriteBytes(file, "the previous level\r\n");
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read |
+                                                 std::filesystem::perms::owner_exec);
+    if (::access(dir.path().c_str(), W_OK) == 0) {
+        GTEST_SKIP() << "running with rights that ignore directory permissions";
+    }
+    EXPECT_FALSE(WriteLevelFile(file, BorderedLevel()));
+    EXPECT_EQ(ReadBytes(file), "the previous level\r\n");
+}
+
+TEST_F(LevelFileOnDisk, AReplacedFileKeepsItsPermissions) {
+    WriteBytes(file, "old\r\n");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::group_read);
+    ASSERT_TRUE(WriteLevelFile(file, BorderedLevel()));
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read);
+}
+
+} // namespace
+} // namespace corvennel

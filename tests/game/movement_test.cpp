@@ -1,0 +1,160 @@
+#include "game/movement.h"
+
+#include "game/rounding.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace corvennel {
+namespace {
+
+constexpr HeldKeys kLeft{.left = true};
+constexpr HeldKeys kRight{.right = true};
+constexpr HeldKeys kUp{.up = true};
+constexpr HeldKeys kDown{.down = true};
+
+TEST(Rounding, HalvesGoToTheEvenNeighbour) {
+    const std::pair<double, double> cases[] = {
+        {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {0.49, 0}, {-2.51, -3}};
+    for (const auto& [value, rounded] : cases) {
+        EXPECT_EQ(RoundHalfEven(value), rounded) << value;
+    }
+}
+
+TEST(Rounding, TheCellHoldingACoordinateRoundsThenTruncates) {
+    const std::pair<double, std::int64_t> cases[] = {
+        {0, 0},    {16.5, 0},  {31.4, 0},   {31.5, 1}, {32, 1},    {63.49, 1},
+        {-10, 0},  {-31.4, 0}, {-31.5, -1}, {-32, -1}, {-64, -2},  {6432, 201}};
+    for (const auto& [c, cell] : cases) {
+        EXPECT_EQ(CellHolding(c), cell) << c;
+    }
+    EXPECT_FALSE(LevelGrid::Contains(CellHolding(3.0e38), 0));
+    EXPECT_FALSE(LevelGrid::Contains(CellHolding(-3.0e38), 0));
+}
+
+struct TurnCase {
+    float from;
+    HeldKeys keys;
+    float to;
+};
+
+TEST(TurnPlayer, WrapsDifferentlyToTheLeftAndToTheRight) {
+    const TurnCase cases[] = {
+        {25, kLeft, 0},    {0, kLeft, 695},    {700, kRight, 5},
+        {695, kRight, 720}, {720, kRight, 25},  {720, kLeft, 695},
+        {25, HeldKeys{.left = true, .right = true}, 0}, // Left wins
+        {25, kUp, 25},
+    };
+    for (const auto& c : cases) {
+        GameState state;
+        state.Heading = c.from;
+        TurnPlayer(state, c.keys);
+        EXPECT_EQ(state.Heading, c.to) << "from " << c.from;
+    }
+}
+
+class MovePlayerTest : public ::testing::Test {
+  protected:
+    std::unique_ptr<GameState> state = std::make_unique<GameState>();
+};
+
+TEST_F(MovePlayerTest, StepsSixUnitsWithExactFloatResults) {
+    state->PlayerX = 32;
+    state->PlayerY = 32;
+    state->Heading = 25;
+    MovePlayer(*state, kUp);
+    EXPECT_EQ(state->PlayerX, 37.8577766f);
+    EXPECT_EQ(state->PlayerY, 33.2986374f);
+
+    state->PlayerX = 32;
+    state->PlayerY = 32;
+    state->Heading = 695;
+    MovePlayer(*state, kDown);
+    EXPECT_EQ(state->PlayerX, 26.1422234f);
+    EXPECT_EQ(state->PlayerY, 33.2986374f);
+}
+
+TEST_F(MovePlayerTest, UpWinsOverDownAndNoKeyStaysPut) {
+    state->PlayerX = 100;
+    state->PlayerY = 100;
+    MovePlayer(*state, HeldKeys{.up = true, .down = true});
+    EXPECT_EQ(state->PlayerX, 106);
+    MovePlayer(*state, HeldKeys{.left = true, .right = true});
+    EXPECT_EQ(state->PlayerX, 106);
+    EXPECT_EQ(state->PlayerY, 100);
+}
+
+TEST_F(MovePlayerTest, AStepCanEndInsideAWallAndTheNextProbeBlocks) {
+    state->GameGrid.at(1, 0) = 2;
+    state->PlayerX = 27;
+    state->PlayerY = 10;
+    MovePlayer(*state, kUp); // probes 31, still cell 0
+    EXPECT_EQ(state->PlayerX, 33);
+    MovePlayer(*state, kUp); // probes 37, the wall
+    EXPECT_EQ(state->PlayerX, 33);
+    MovePlayer(*state, kDown); // backing out is free
+    EXPECT_EQ(state->PlayerX, 27);
+}
+
+TEST_F(MovePlayerTest, SlidesAlongAWallMetAtAnAngle) {
+    for (int y = 0; y < kGridSize; ++y) {
+        state->GameGrid.at(5, y) = 3; // a wall at cell column 5
+    }
+    state->PlayerX = 5 * 32 - 20;
+    state->PlayerY = 64;
+    state->Heading = 90; // 45 degrees, toward +x and +y
+    for (int i = 0; i < 10; ++i) {
+        MovePlayer(*state, kUp);
+    }
+    const float blockedX = state->PlayerX;
+    const float yBefore = state->PlayerY;
+    MovePlayer(*state, kUp);
+    EXPECT_EQ(state->PlayerX, blockedX) << "x is blocked by the wall";
+    EXPECT_LT(blockedX, 5 * 32 - 0.5f);
+    EXPECT_GT(state->PlayerY, yBefore + 4) << "y keeps moving";
+}
+
+TEST_F(MovePlayerTest, ExitDoorAndNegativeCodesAreFloorAndTheBorderIsOpen) {
+    state->GameGrid.at(1, 0) = -27;
+    state->GameGrid.at(2, 0) = -5;
+    state->PlayerX = 16;
+    state->PlayerY = 0;
+    for (int i = 0; i < 20; ++i) {
+        MovePlayer(*state, kUp);
+    }
+    EXPECT_EQ(state->PlayerX, 136);
+    state->Heading = 360; // looking along -x, off the grid
+    for (int i = 0; i < 40; ++i) {
+        MovePlayer(*state, kUp);
+    }
+    EXPECT_LT(state->PlayerX, -100);
+}
+
+TEST(UpdatePlayerCell, UsesTheNearestCornerNotTheCellHoldingThePlayer) {
+    const std::pair<float, std::int16_t> cases[] = {
+        {0, 0}, {15.9f, 0}, {16, 0}, {16.1f, 1}, {48, 2}, {3 * 32 + 20, 4}, {3 * 32 - 10, 3},
+        {-16, 0}, {-16.1f, -1}, {3.0e38f, 32767}, {-3.0e38f, -32768}};
+    for (const auto& [position, corner] : cases) {
+        GameState state;
+        state.PlayerX = position;
+        state.PlayerY = position;
+        UpdatePlayerCell(state);
+        EXPECT_EQ(state.PlayerCellX, corner) << position;
+        EXPECT_EQ(state.PlayerCellY, corner) << position;
+    }
+}
+
+TEST(PlacePlayerAtEntrance, StartsOnTheEntranceCornerHeading25) {
+    GameState state;
+    state.EntranceX = 3;
+    state.EntranceY = -2;
+    state.Heading = 400;
+    PlacePlayerAtEntrance(state);
+    EXPECT_EQ(state.PlayerX, 96);
+    EXPECT_EQ(state.PlayerY, -64);
+    EXPECT_EQ(state.Heading, 25);
+}
+
+} // namespace
+} // namespace corvennel

@@ -1,0 +1,141 @@
+#include "replay_keys.h"
+
+#include "editor/level_file.h"
+#include "support/level_builder.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace corvennel {
+namespace {
+
+using testing::LevelFromPicture;
+using testing::RunProgram;
+using tool::ParseReplayKeys;
+
+class ToolTest : public ::testing::Test {
+  protected:
+    std::string Save(const std::string& name, const LevelData& level) {
+        EXPECT_TRUE(WriteLevelFile(dir / name, level));
+        return (dir / name).string();
+    }
+    std::string WriteText(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+        return (dir / name).string();
+    }
+    static testing::ProgramRun Tool(const std::string& args) {
+        return RunProgram(std::string(CORVENNEL_TOOL) + " " + args);
+    }
+
+    testing::TempDir dir;
+};
+
+TEST_F(ToolTest, CheckSumsUpALevel) {
+    LevelData level = LevelFromPicture({
+        "#####",
+        "#E..#",
+        "###X#",
+        "#####",
+    }, 0x00FF8040);
+    const auto run = Tool("check " + Save("maze1.lvgrd", level));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "ok entrance=1,1 exit=3,2 colour=0xFF8040 walls=16 reachable=yes\n");
+}
+
+TEST_F(ToolTest, CheckSaysWhenTheExitCannotBeReached) {
+    LevelData level = LevelFromPicture({
+        "#####",
+        "#E#X#",
+        "#####",
+    }, 0x000001);
+    const auto run = Tool("check " + Save("maze1.lvgrd", level));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "ok entrance=1,1 exit=3,1 colour=0x000001 walls=13 reachable=no\n");
+}
+
+TEST_F(ToolTest, CheckReportsTheFileAndLineOfAFault) {
+    const std::string broken = WriteText("broken.lvgrd", "25\r\n25\r\n2.5\r\n");
+    const std::pair<std::string, std::string> cases[] = {
+        {broken, broken + ":3: "},
+        {(dir / "missing.lvgrd").string(), (dir / "missing.lvgrd").string() + ":0: "},
+    };
+    for (const auto& [file, prefix] : cases) {
+        const auto run = Tool("check " + file);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_TRUE(run.err.starts_with(prefix)) << run.err;
+    }
+}
+
+TEST_F(ToolTest, ReplayWalksToTheExitAndStopsThere) {
+    // Entrance corner (1, 1) heading 25; turn to 0 and walk along +x.
+    LevelData level = LevelFromPicture({
+        "########",
+        "#E....X#",
+        "########",
+    });
+    const std::string file = Save("maze1.lvgrd", level);
+    const auto run = Tool("replay " + file + " --keys 'L U*40 -*5'");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    // The exit corner (6, 1) is nearest from x = 176 (5.5 cells, rounding to even 6).
+    EXPECT_EQ(run.out, "pass=25 x=176 y=32 heading=0 cell=6,1 exit=yes\n");
+}
+
+TEST_F(ToolTest, ReplayPrintsTheExactPositionAfterTheLastPass) {
+    const std::string file = Save("maze1.lvgrd", LevelFromPicture({"E", "", "", "X"}));
+    const auto run = Tool("replay " + file + " --keys U,U");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "pass=2 x=11.7155523 y=2.59727526 heading=25 cell=0,0 exit=no\n");
+}
+
+TEST_F(ToolTest, BadArgumentsExitWithTwoAndABadLevelWithOne) {
+    const std::string file = Save("maze1.lvgrd", LevelFromPicture({"EX"}));
+    const std::pair<std::string, int> cases[] = {
+        {"", 2},
+        {"check", 2},
+        {"frobnicate " + file, 2},
+        {"replay " + file, 2},
+        {"replay " + file + " --keys 'U*0'", 2},
+        {"replay " + file + " --keys 'Q'", 2},
+        {"replay " + (dir / "none.lvgrd").string() + " --keys U", 1},
+    };
+    for (const auto& [args, code] : cases) {
+        const auto run = Tool(args);
+        EXPECT_EQ(run.exitCode, code) << args;
+        EXPECT_FALSE(run.err.empty()) << args;
+    }
+}
+
+TEST(ReplayKeys, ParsesTokensRepeatsAndSeparators) {
+    std::string error;
+    const auto runs = ParseReplayKeys(" UL*3, - ,R\tD*12 ", error);
+    ASSERT_TRUE(runs) << error;
+    ASSERT_EQ(runs->size(), 4u);
+    EXPECT_TRUE((*runs)[0].keys.up && (*runs)[0].keys.left && !(*runs)[0].keys.right);
+    EXPECT_EQ((*runs)[0].passes, 3);
+    EXPECT_FALSE((*runs)[1].keys.up || (*runs)[1].keys.down || (*runs)[1].keys.left);
+    EXPECT_EQ((*runs)[3].passes, 12);
+    EXPECT_TRUE(ParseReplayKeys("", error)->empty());
+}
+
+TEST(ReplayKeys, RejectsWhatIsNotAKeySequence) {
+    for (const char* text : {"u", "U*", "U*x", "U*-1", "U*0", "*3", "U**2", "-U", "U*2*3",
+                             "U*999999999999999999999", "U*60000000 U*60000000"}) {
+        std::string error;
+        EXPECT_FALSE(ParseReplayKeys(text, error)) << text;
+        EXPECT_FALSE(error.empty()) << text;
+    }
+}
+
+TEST(ReplayKeys, TokensRoundTrip) {
+    for (const char* token : {"-", "L", "RU", "LRUD", "UD"}) {
+        std::string error;
+        EXPECT_EQ(tool::ReplayToken(ParseReplayKeys(token, error)->front().keys), token);
+    }
+}
+
+} // namespace
+} // namespace corvennel

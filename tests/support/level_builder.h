@@ -1,0 +1,37 @@
+#pragma once
+
+#include "editor/level_data.h"
+
+#include <string>
+#include <vector>
+
+namespace corvennel::testing {
+
+// Builds small test levels from pictures drawn in text, one string per row:
+// '#' a wall (tile 25), '.' empty (-1), 'E' the entrance, 'X' the exit, the
+// rest of the grid empty. Row y of the picture is cell row y.
+inline LevelData LevelFromPicture(const std::vector<std::string>& rows,
+                                  std::int32_t colour = 0x00336699) {
+    LevelData level;
+    level.grid.Fill(-1);
+    level.mazeColor = colour;
+    for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
+        for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
+            switch (rows[y][x]) {
+            case '#': level.grid.at(x, y) = 25; break;
+            case 'E':
+                level.entranceX = static_cast<std::int16_t>(x);
+                level.entranceY = static_cast<std::int16_t>(y);
+                break;
+            case 'X':
+                level.exitX = static_cast<std::int16_t>(x);
+                level.exitY = static_cast<std::int16_t>(y);
+                break;
+            default: break;
+            }
+        }
+    }
+    return level;
+}
+
+} // namespace corvennel::testing
