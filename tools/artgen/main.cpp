@@ -1,0 +1,21 @@
+// corvennel-artgen: draws the game's texture atlas and built-in pictures from
+// fixed seeds, so the committed art can be remade byte for byte.
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <iostream>
+
+#include "write_art.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Corvennel art generator: writes textures.bmp and pictures/*.png."};
+    std::filesystem::path outDir;
+    app.add_option("--out", outDir, "folder to write into (pictures go to its pictures/ folder)")
+        ->required();
+    CLI11_PARSE(app, argc, argv);
+    if (!corvennel::artgen::WriteArt(outDir)) {
+        std::cerr << "corvennel-artgen: could not write the art into " << outDir << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <filesystem>
+
+namespace corvennel::artgen {
+
+// Writes textures.bmp into `outDir` and every built-in picture into
+// `outDir`/pictures. Returns false when a file cannot be written.
+bool WriteArt(const std::filesystem::path& outDir);
+
+} // namespace corvennel::artgen
