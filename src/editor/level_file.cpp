@@ -2,12 +2,14 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace corvennel {
 
@@ -15,27 +17,23 @@ namespace {
 
 constexpr int kCellCount = kGridSize * kGridSize;
 
-// What one value of the file means, for messages and range checks.
-struct FieldInfo {
-    std::string name;
-    std::int64_t min;
-    std::int64_t max;
-};
+// The range of value `index` of the file: 16 bits for cells and coordinates,
+// 32 bits for the colour.
+std::pair<std::int64_t, std::int64_t> RangeOf(int index) {
+    if (index < kLevelFileValues - 1) {
+        return {-32768, 32767};
+    }
+    return {-2147483648LL, 2147483647LL};
+}
 
-FieldInfo FieldAt(int index) {
-    constexpr std::int64_t kMin16 = -32768, kMax16 = 32767;
+// What value `index` of the file means, for messages.
+std::string FieldName(int index) {
     if (index < kCellCount) {
-        return {"cell (" + std::to_string(index / kGridSize) + ", " +
-                    std::to_string(index % kGridSize) + ")",
-                kMin16, kMax16};
+        return "cell (" + std::to_string(index / kGridSize) + ", " +
+               std::to_string(index % kGridSize) + ")";
     }
-    switch (index - kCellCount) {
-    case 0: return {"entrance x", kMin16, kMax16};
-    case 1: return {"entrance y", kMin16, kMax16};
-    case 2: return {"exit x", kMin16, kMax16};
-    case 3: return {"exit y", kMin16, kMax16};
-    default: return {"colour", -2147483648LL, 2147483647LL};
-    }
+    constexpr const char* kNames[] = {"entrance x", "entrance y", "exit x", "exit y", "colour"};
+    return kNames[index - kCellCount];
 }
 
 // Shows a piece of the file in a message, printable and short.
@@ -51,7 +49,9 @@ std::string Quote(std::string_view text) {
     return "\"" + shown + "\"";
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 bool IsWholeNumber(std::string_view token) {
     std::size_t digits = token.starts_with('-') ? 1 : 0;
@@ -69,87 +69,103 @@ bool IsWholeNumber(std::string_view token) {
 // Reads values out of the file's text in order, line by line, into a scratch level.
 class LevelTextParser {
   public:
-    LevelTextParser(std::string_view text, LevelData& scratch) : text_(text), out_(scratch) {}
+    LevelTextParser(std::string_view text, LevelData& scratch)
+        : next_(text.data()), end_(text.data() + text.size()), out_(scratch) {}
 
     bool Parse(LevelFileError& error) {
         while (count_ < kLevelFileValues) {
             ++line_;
-            if (pos_ >= text_.size()) {
+            if (next_ == end_) {
                 // The message points at the line where the missing value belongs.
                 return Fail(error, "the file ends after " + std::to_string(count_) +
-                                       " values; a level has " +
-                                       std::to_string(kLevelFileValues));
+                                       " values; a level has " + std::to_string(kLevelFileValues));
             }
-            if (!ParseLine(NextLine(), error)) {
+            const char* eol = static_cast<const char*>(std::memchr(next_, '\n', end_ - next_));
+            const char* lineEnd = eol ? eol : end_;
+            if (lineEnd > next_ && lineEnd[-1] == '\r') {
+                --lineEnd;
+            }
+            if (!ParseLine(next_, lineEnd, error)) {
                 return false;
             }
+            next_ = eol ? eol + 1 : end_;
         }
         return true;
     }
 
   private:
-    std::string_view NextLine() {
-        std::size_t end = text_.find('\n', pos_);
-        if (end == std::string_view::npos) {
-            end = text_.size();
+    static const char* SkipBlanks(const char* p, const char* end) {
+        while (p < end && IsBlank(*p)) {
+            ++p;
         }
-        std::string_view line = text_.substr(pos_, end - pos_);
-        pos_ = end + 1;
-        if (line.ends_with('\r')) {
-            line.remove_suffix(1);
-        }
-        return line;
+        return p;
     }
 
-    bool ParseLine(std::string_view line, LevelFileError& error) {
-        std::size_t i = 0;
-        auto skipBlanks = [&] {
-            while (i < line.size() && IsBlank(line[i])) {
-                ++i;
-            }
-        };
-        skipBlanks();
-        if (i == line.size()) {
+    bool ParseLine(const char* p, const char* end, LevelFileError& error) {
+        p = SkipBlanks(p, end);
+        if (p == end) {
             return Fail(error, "blank line where a value was expected");
         }
         while (count_ < kLevelFileValues) {
-            std::size_t start = i;
-            while (i < line.size() && !IsBlank(line[i]) && line[i] != ',') {
-                ++i;
-            }
-            if (!Store(line.substr(start, i - start), error)) {
+            p = ParseValue(p, end, error);
+            if (!p) {
                 return false;
             }
-            skipBlanks();
-            if (i == line.size()) {
+            p = SkipBlanks(p, end);
+            if (p == end) {
                 return true;
             }
-            if (line[i] == ',') {
-                ++i;
-                skipBlanks();
+            if (*p == ',') {
+                p = SkipBlanks(p + 1, end);
             }
         }
         return true; // The colour is read; the rest of the file is not.
     }
 
-    bool Store(std::string_view token, LevelFileError& error) {
-        const FieldInfo field = FieldAt(count_);
-        if (token.empty()) {
-            return Fail(error, "empty value for " + field.name);
-        }
-        if (!IsWholeNumber(token)) {
-            return Fail(error, "expected a whole number for " + field.name + ", found " +
-                                   Quote(token));
-        }
+    // Reads one value starting at `p`; returns where it ends, or null on failure.
+    const char* ParseValue(const char* p, const char* end, LevelFileError& error) {
+        // More digits than this cannot fit any field; stopping there keeps the
+        // sum from overflowing.
+        constexpr std::ptrdiff_t kMaxDigits = 12;
+        const char* start = p;
+        const bool negative = p < end && *p == '-';
+        p += negative ? 1 : 0;
+        const char* digits = p;
         std::int64_t value = 0;
-        auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
-        if (ec != std::errc() || value < field.min || value > field.max) {
-            return Fail(error, "value " + Quote(token) + " does not fit " + field.name + " (" +
-                                   std::to_string(field.min) + " to " +
-                                   std::to_string(field.max) + ")");
+        while (p < end && static_cast<unsigned char>(*p - '0') < 10 && p - digits < kMaxDigits) {
+            value = value * 10 + (*p - '0');
+            ++p;
+        }
+        if (p == digits || (p < end && !IsBlank(*p) && *p != ',')) {
+            return FailOnToken(start, end, error);
+        }
+        value = negative ? -value : value;
+        const auto [min, max] = RangeOf(count_);
+        if (value < min || value > max) {
+            return FailOnToken(start, end, error);
         }
         Assign(count_++, value);
-        return true;
+        return p;
+    }
+
+    // Says what is wrong with the token at `start`.
+    std::nullptr_t FailOnToken(const char* start, const char* end, LevelFileError& error) {
+        const char* stop = start;
+        while (stop < end && !IsBlank(*stop) && *stop != ',') {
+            ++stop;
+        }
+        const std::string_view token(start, static_cast<std::size_t>(stop - start));
+        const std::string field = FieldName(count_);
+        if (token.empty()) {
+            Fail(error, "empty value for " + field);
+        } else if (!IsWholeNumber(token)) {
+            Fail(error, "expected a whole number for " + field + ", found " + Quote(token));
+        } else {
+            const auto [min, max] = RangeOf(count_);
+            Fail(error, "value " + Quote(token) + " does not fit " + field + " (" +
+                            std::to_string(min) + " to " + std::to_string(max) + ")");
+        }
+        return nullptr;
     }
 
     void Assign(int index, std::int64_t value) {
@@ -172,9 +188,9 @@ class LevelTextParser {
         return false;
     }
 
-    std::string_view text_;
+    const char* next_;
+    const char* end_;
     LevelData& out_;
-    std::size_t pos_ = 0;
     int line_ = 0;
     int count_ = 0;
 };
@@ -211,13 +227,14 @@ bool ParseLevelText(std::string_view text, LevelData& out, LevelFileError* error
 }
 
 std::string FormatLevelText(const LevelData& data) {
-    std::string text;
-    text.reserve(kLevelFileValues * 7);
-    char buffer[16];
+    // Widest line: "-2147483648" and CR LF.
+    constexpr std::size_t kMaxLine = 13;
+    std::string text(kLevelFileValues * kMaxLine, '\0');
+    char* out = text.data();
     auto put = [&](std::int64_t value) {
-        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-        text.append(buffer, end);
-        text.append("\r\n");
+        out = std::to_chars(out, out + kMaxLine, value).ptr;
+        *out++ = '\r';
+        *out++ = '\n';
     };
     for (std::int16_t cell : data.grid.cells) {
         put(cell);
@@ -227,6 +244,7 @@ std::string FormatLevelText(const LevelData& data) {
           std::int64_t{data.exitY}, std::int64_t{data.mazeColor}}) {
         put(value);
     }
+    text.resize(static_cast<std::size_t>(out - text.data()));
     return text;
 }
 
@@ -254,8 +272,7 @@ bool ReadLevelFile(const std::filesystem::path& path, LevelData& out, LevelFileE
     return ParseLevelText(text, out, error);
 }
 
-bool WriteLevelFile(const std::filesystem::path& path, const LevelData& data,
-                    std::string* error) {
+bool WriteLevelFile(const std::filesystem::path& path, const LevelData& data, std::string* error) {
     const std::string text = FormatLevelText(data);
     std::filesystem::path dir = path.parent_path();
     if (dir.empty()) {
@@ -272,7 +289,7 @@ bool WriteLevelFile(const std::filesystem::path& path, const LevelData& data,
     // A replaced level keeps its permissions; a new one gets the usual ones.
     struct stat old {};
     mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 0777) : 0644;
-    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, text);
     ok = (::close(fd) == 0) && ok;
     if (ok && ::rename(temp.c_str(), path.c_str()) == 0) {
         return true;

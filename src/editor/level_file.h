@@ -29,7 +29,7 @@ bool ReadLevelFile(const std::filesystem::path& path, LevelData& out,
 
 // Writes `data` to `path` so that the old file survives any failure: the text
 // goes to a temporary file in the same directory, which replaces `path` only
-// once every byte is on disk. On failure the temporary file is removed.
+// once every byte is written. On failure the temporary file is removed.
 bool WriteLevelFile(const std::filesystem::path& path, const LevelData& data,
                     std::string* error = nullptr);
 

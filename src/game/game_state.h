@@ -15,10 +15,10 @@ inline constexpr std::int16_t kExitDoorCode = -27;
 
 // The state of play that the main window holds for the whole run.
 struct GameState {
-    float PlayerX = 0;   // world units, 32 per cell, growing to the right
-    float PlayerY = 0;   // world units, growing downward
-    float Heading = 0;   // half-degrees, a multiple of 5 in 0..720; 0 looks along +x
-    LevelGrid GameGrid;  // game cell codes of the level being played
+    float PlayerX = 0;  // world units, 32 per cell, growing to the right
+    float PlayerY = 0;  // world units, growing downward
+    float Heading = 0;  // half-degrees, a multiple of 5 in 0..720; 0 looks along +x
+    LevelGrid GameGrid; // game cell codes of the level being played
     std::int16_t EntranceX = 0;
     std::int16_t EntranceY = 0;
     std::int16_t ExitX = 0;

@@ -39,9 +39,9 @@ bool LoadLevelFile(GameState& state, const std::filesystem::path& file, LevelFil
     }
     if (!LevelGrid::Contains(level->exitX, level->exitY)) {
         if (error) {
-            *error = {kGridSize * kGridSize + 3,
-                      "the exit (" + std::to_string(level->exitX) + ", " +
-                          std::to_string(level->exitY) + ") lies outside the grid"};
+            *error = {kGridSize * kGridSize + 3, "the exit (" + std::to_string(level->exitX) +
+                                                     ", " + std::to_string(level->exitY) +
+                                                     ") lies outside the grid"};
         }
         return false;
     }

@@ -55,7 +55,8 @@ TEST_F(FindLevelFileTest, IgnoresDirectoriesWithALevelName) {
 }
 
 TEST_F(FindLevelFileTest, AMissingDirectoryGivesThePlainName) {
-    EXPECT_EQ(FindLevelFile(dir / "gone", 2, LevelNameSpelling::Game), dir / "gone" / "maze2.lvgrd");
+    EXPECT_EQ(FindLevelFile(dir / "gone", 2, LevelNameSpelling::Game),
+              dir / "gone" / "maze2.lvgrd");
 }
 
 } // namespace

@@ -61,9 +61,9 @@ TEST(LevelFileFormat, WorkedExampleHasTheDocumentedBytesAndLines) {
     const auto lines = Lines(text);
     ASSERT_EQ(lines.size(), 40406u);
     const std::pair<int, const char*> expected[] = {
-        {1, "25"},     {2, "25"},     {201, "25"},   {202, "25"},   {203, "-1"},
-        {401, "-1"},   {402, "25"},   {40201, "25"}, {40401, "25"}, {40402, "1"},
-        {40403, "1"},  {40404, "198"}, {40405, "197"}, {40406, "255"}};
+        {1, "25"},    {2, "25"},      {201, "25"},    {202, "25"},   {203, "-1"},
+        {401, "-1"},  {402, "25"},    {40201, "25"},  {40401, "25"}, {40402, "1"},
+        {40403, "1"}, {40404, "198"}, {40405, "197"}, {40406, "255"}};
     for (const auto& [line, value] : expected) {
         EXPECT_EQ(lines[line - 1], value) << "line " << line;
     }
@@ -111,8 +111,8 @@ TEST(LevelFileFormat, NothingAfterTheColourIsRead) {
 
 struct BadLine {
     const char* name;
-    int line;               // 1-based line that gets replaced
-    const char* text;       // what it is replaced with
+    int line;                // 1-based line that gets replaced
+    const char* text;        // what it is replaced with
     const char* mustMention; // a piece of the message
 };
 
@@ -138,19 +138,17 @@ TEST_P(LevelFileRejects, FailsAtTheLineAndLeavesTheTargetAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LevelFileRejects,
-    ::testing::Values(BadLine{"BlankLine", 5, "", "blank"},
-                      BadLine{"BlanksOnly", 5, "   ", "blank"},
-                      BadLine{"Fraction", 6, "1.5", "\"1.5\""},
-                      BadLine{"PlusSign", 7, "+25", "\"+25\""},
-                      BadLine{"Exponent", 8, "2e1", "\"2e1\""},
-                      BadLine{"Text", 9, "wall", "\"wall\""},
-                      BadLine{"LoneMinus", 10, "-", "\"-\""},
-                      BadLine{"EmptyBetweenCommas", 11, "25,,25", "empty"},
-                      BadLine{"CellTooLarge", 1000, "40000", "cell (4, 195)"},
-                      BadLine{"CellTooSmall", 12, "-32769", "-32768 to 32767"},
-                      BadLine{"EntranceTooLarge", 40402, "32768", "entrance x"},
-                      BadLine{"ColourTooLarge", 40406, "2147483648", "colour"},
-                      BadLine{"HugeNumber", 13, "99999999999999999999999", "does not fit"}),
+    ::testing::Values(
+        BadLine{"BlankLine", 5, "", "blank"}, BadLine{"BlanksOnly", 5, "   ", "blank"},
+        BadLine{"Fraction", 6, "1.5", "\"1.5\""}, BadLine{"PlusSign", 7, "+25", "\"+25\""},
+        BadLine{"Exponent", 8, "2e1", "\"2e1\""}, BadLine{"Text", 9, "wall", "\"wall\""},
+        BadLine{"LoneMinus", 10, "-", "\"-\""},
+        BadLine{"EmptyBetweenCommas", 11, "25,,25", "empty"},
+        BadLine{"CellTooLarge", 1000, "40000", "cell (4, 195)"},
+        BadLine{"CellTooSmall", 12, "-32769", "-32768 to 32767"},
+        BadLine{"EntranceTooLarge", 40402, "32768", "entrance x"},
+        BadLine{"ColourTooLarge", 40406, "2147483648", "colour"},
+        BadLine{"HugeNumber", 13, "99999999999999999999999", "does not fit"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelFileFormat, AFileThatEndsBeforeTheColourFails) {

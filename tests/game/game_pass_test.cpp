@@ -72,8 +72,8 @@ TEST_F(GamePassTest, TheExitTestUsesTheNearestCorner) {
     state->ExitY = 3;
     const PassResult result = RunPass(*state, services);
     EXPECT_TRUE(result.exitReached);
-    EXPECT_EQ(services.calls, (std::vector<std::string>{"keys", "render", "overview 2,3",
-                                                        "win", "present", "events"}));
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"keys", "render", "overview 2,3", "win",
+                                                        "present", "events"}));
 }
 
 TEST_F(GamePassTest, ALevelChangeInsideWinLevelAbandonsThePass) {

@@ -16,9 +16,9 @@ using testing::TempDir;
 
 TEST(GameCodeFromEditorCode, MapsEveryKindOfEditorCode) {
     const std::pair<std::int16_t, std::int16_t> cases[] = {
-        {-1, 0},    {0, 0},     {25, 2},    {50, 3},     {550, 23},   {1000, 23}, {3000, 24},
-        {5000, 25}, {7000, 26}, {2000, 0},  {4000, 0},   {9000, 0},   {12000, 0}, {551, 0},
-        {32767, 0}, {1, 1},     {12, 1},    {13, 2},     {-12, 0},    {-13, -1},  {-662, -26},
+        {-1, 0},     {0, 0},      {25, 2},     {50, 3},         {550, 23}, {1000, 23}, {3000, 24},
+        {5000, 25},  {7000, 26},  {2000, 0},   {4000, 0},       {9000, 0}, {12000, 0}, {551, 0},
+        {32767, 0},  {1, 1},      {12, 1},     {13, 2},         {-12, 0},  {-13, -1},  {-662, -26},
         {-663, -27}, {-687, -27}, {-688, -28}, {-32768, -1311},
     };
     for (const auto& [editor, game] : cases) {
@@ -48,7 +48,7 @@ TEST_F(LoadLevelTest, LoadsCodesFieldsAndMarksTheExitEvenOverAWall) {
         "#E.X#",
         "#####",
     });
-    level.grid.at(3, 1) = 25; // a wall where the exit is
+    level.grid.at(3, 1) = 25;   // a wall where the exit is
     level.grid.at(1, 1) = 3000; // a door on the entrance cell
     Save("maze3.lvgrd", level);
 
@@ -95,8 +95,8 @@ TEST_F(LoadLevelTest, AFailedLoadChangesNothing) {
         EXPECT_EQ(state->GameGrid, before->GameGrid) << "level " << number;
         EXPECT_EQ(std::tuple(state->EntranceX, state->EntranceY, state->ExitX, state->ExitY,
                              state->lgMazeColor),
-                  std::tuple(before->EntranceX, before->EntranceY, before->ExitX,
-                             before->ExitY, before->lgMazeColor));
+                  std::tuple(before->EntranceX, before->EntranceY, before->ExitX, before->ExitY,
+                             before->lgMazeColor));
     }
 }
 

@@ -15,8 +15,8 @@ constexpr HeldKeys kUp{.up = true};
 constexpr HeldKeys kDown{.down = true};
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
-    const std::pair<double, double> cases[] = {
-        {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {0.49, 0}, {-2.51, -3}};
+    const std::pair<double, double> cases[] = {{2.5, 2},   {3.5, 4},  {-0.5, 0},
+                                               {-1.5, -2}, {0.49, 0}, {-2.51, -3}};
     for (const auto& [value, rounded] : cases) {
         EXPECT_EQ(RoundHalfEven(value), rounded) << value;
     }
@@ -24,8 +24,8 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
 
 TEST(Rounding, TheCellHoldingACoordinateRoundsThenTruncates) {
     const std::pair<double, std::int64_t> cases[] = {
-        {0, 0},    {16.5, 0},  {31.4, 0},   {31.5, 1}, {32, 1},    {63.49, 1},
-        {-10, 0},  {-31.4, 0}, {-31.5, -1}, {-32, -1}, {-64, -2},  {6432, 201}};
+        {0, 0},   {16.5, 0},  {31.4, 0},   {31.5, 1}, {32, 1},   {63.49, 1},
+        {-10, 0}, {-31.4, 0}, {-31.5, -1}, {-32, -1}, {-64, -2}, {6432, 201}};
     for (const auto& [c, cell] : cases) {
         EXPECT_EQ(CellHolding(c), cell) << c;
     }
@@ -41,8 +41,12 @@ struct TurnCase {
 
 TEST(TurnPlayer, WrapsDifferentlyToTheLeftAndToTheRight) {
     const TurnCase cases[] = {
-        {25, kLeft, 0},    {0, kLeft, 695},    {700, kRight, 5},
-        {695, kRight, 720}, {720, kRight, 25},  {720, kLeft, 695},
+        {25, kLeft, 0},
+        {0, kLeft, 695},
+        {700, kRight, 5},
+        {695, kRight, 720},
+        {720, kRight, 25},
+        {720, kLeft, 695},
         {25, HeldKeys{.left = true, .right = true}, 0}, // Left wins
         {25, kUp, 25},
     };
@@ -133,8 +137,9 @@ TEST_F(MovePlayerTest, ExitDoorAndNegativeCodesAreFloorAndTheBorderIsOpen) {
 
 TEST(UpdatePlayerCell, UsesTheNearestCornerNotTheCellHoldingThePlayer) {
     const std::pair<float, std::int16_t> cases[] = {
-        {0, 0}, {15.9f, 0}, {16, 0}, {16.1f, 1}, {48, 2}, {3 * 32 + 20, 4}, {3 * 32 - 10, 3},
-        {-16, 0}, {-16.1f, -1}, {3.0e38f, 32767}, {-3.0e38f, -32768}};
+        {0, 0},       {15.9f, 0},       {16, 0},           {16.1f, 1},
+        {48, 2},      {3 * 32 + 20, 4}, {3 * 32 - 10, 3},  {-16, 0},
+        {-16.1f, -1}, {3.0e38f, 32767}, {-3.0e38f, -32768}};
     for (const auto& [position, corner] : cases) {
         GameState state;
         state.PlayerX = position;

@@ -34,23 +34,27 @@ class ToolTest : public ::testing::Test {
 };
 
 TEST_F(ToolTest, CheckSumsUpALevel) {
-    LevelData level = LevelFromPicture({
-        "#####",
-        "#E..#",
-        "###X#",
-        "#####",
-    }, 0x00FF8040);
+    LevelData level = LevelFromPicture(
+        {
+            "#####",
+            "#E..#",
+            "###X#",
+            "#####",
+        },
+        0x00FF8040);
     const auto run = Tool("check " + Save("maze1.lvgrd", level));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "ok entrance=1,1 exit=3,2 colour=0xFF8040 walls=16 reachable=yes\n");
 }
 
 TEST_F(ToolTest, CheckSaysWhenTheExitCannotBeReached) {
-    LevelData level = LevelFromPicture({
-        "#####",
-        "#E#X#",
-        "#####",
-    }, 0x000001);
+    LevelData level = LevelFromPicture(
+        {
+            "#####",
+            "#E#X#",
+            "#####",
+        },
+        0x000001);
     const auto run = Tool("check " + Save("maze1.lvgrd", level));
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "ok entrance=1,1 exit=3,1 colour=0x000001 walls=13 reachable=no\n");

@@ -6,7 +6,9 @@ namespace corvennel::tool {
 
 namespace {
 
-bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\n' || c == ','; }
+bool IsSeparator(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == ',';
+}
 
 std::optional<HeldKeys> ParseLetters(std::string_view letters) {
     HeldKeys keys;
