@@ -1,0 +1,48 @@
+#include "render/backdrop.h"
+
+#include "game/rounding.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace corvennel {
+
+std::int32_t FloorColour(std::int32_t lgMazeColor) {
+    // Halving the packed number, not each channel, lets the low bit of blue
+    // spill into green and that of green into red: the floor is a shade that
+    // belongs to the level, not an exact darker copy.
+    return static_cast<std::int32_t>(RoundHalfEven(lgMazeColor / 2.0));
+}
+
+void PaintBackdrop(RenderState& render, std::int32_t lgMazeColor) {
+    Surface24& picture = render.Picture3;
+    const PixelRows rows = SurfacePixelRows(picture);
+    if (rows.data == nullptr) {
+        return;
+    }
+    for (int y = 0; y < rows.height; ++y) {
+        std::memset(rows.Row(y), 0, static_cast<std::size_t>(rows.width) * kBytesPerPixel);
+    }
+    const std::int32_t ceiling = lgMazeColor;
+    const std::int32_t floor = FloorColour(lgMazeColor);
+    for (int x = 0; x < kFrameWidth; ++x) {
+        for (int y = 0; y < kFrameHeight; ++y) {
+            SetPixel(picture.Dc, x, y, y < kFrameHeight / 2 ? ceiling : floor);
+        }
+    }
+}
+
+void CopyBackdrop(const RenderState& render, Surface24& FrameSurface) {
+    const PixelRows from = SurfacePixelRows(render.Picture3);
+    const PixelRows to = SurfacePixelRows(FrameSurface);
+    if (from.data == nullptr || to.data == nullptr) {
+        return;
+    }
+    const int width = std::min({kFrameWidth, from.width, to.width});
+    const int height = std::min({kFrameHeight, from.height, to.height});
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(to.Row(y), from.Row(y), static_cast<std::size_t>(width) * kBytesPerPixel);
+    }
+}
+
+} // namespace corvennel

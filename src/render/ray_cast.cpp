@@ -1,0 +1,229 @@
+#include "render/ray_cast.h"
+
+#include "game/rounding.h"
+#include "render/backdrop.h"
+#include "render/face_test.h"
+#include "render/slice_drawing.h"
+#include "render/wall_slice.h"
+
+#include <algorithm>
+#include <cmath>
+
+#if defined(__x86_64__) && defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace corvennel {
+
+namespace {
+
+// Farthest sample of each pass, in world units.
+constexpr int kWallReach = 200;
+constexpr int kDoorReach = 100;
+
+enum class Pass { Walls, ExitDoor };
+
+// Rounded to the nearest whole number, halves to even; only for |v| < 2^62.
+inline std::int64_t RoundToInteger(double v) {
+#if defined(__x86_64__) && defined(__SSE2__)
+    // The processor's conversion rounds as the game does, halves to even.
+    return _mm_cvtsd_si64(_mm_set_sd(v));
+#else
+    return static_cast<std::int64_t>(RoundHalfEven(v));
+#endif
+}
+
+// CellHolding for a sample coordinate, quick for coordinates near the grid.
+inline std::int64_t CellOf(float coordinate) {
+    const double c = coordinate;
+    if (std::fabs(c) < 1e12) {
+        return RoundToInteger(c) / kCellSize;
+    }
+    return CellHolding(c);
+}
+
+// One ray: sample d lies at (px + c d, py + s d), worked in double precision and
+// kept as 32-bit floats, exactly as each sample of the march is placed.
+struct Ray {
+    double px;
+    double py;
+    double c;
+    double s;
+
+    float X(std::int64_t d) const { return static_cast<float>(px + c * static_cast<double>(d)); }
+    float Y(std::int64_t d) const { return static_cast<float>(py + s * static_cast<double>(d)); }
+};
+
+struct Sample {
+    float x = 0;
+    float y = 0;
+    std::int64_t cellX = 0;
+    std::int64_t cellY = 0;
+};
+
+Sample SampleAt(const Ray& ray, std::int64_t d) {
+    Sample sample;
+    sample.x = ray.X(d);
+    sample.y = ray.Y(d);
+    sample.cellX = CellOf(sample.x);
+    sample.cellY = CellOf(sample.y);
+    return sample;
+}
+
+// The first sample after `from` whose cell along one axis differs from `cell`
+// (a cell of the grid), or reach + 1 when none up to `reach` does. The cell
+// never moves backward along a ray, so an estimate from the cell's bounds,
+// checked against the exact samples on both sides, finds it.
+template <typename Coordinate>
+std::int64_t NextCellChange(Coordinate coordinate, double start, double step, std::int64_t from,
+                            std::int64_t cell, std::int64_t reach) {
+    if (!(step != 0)) {
+        return reach + 1;
+    }
+    // Whole coordinates of the cell: cell 0 spans -31..31, for truncation
+    // toward zero puts both sides of the origin into it.
+    const double low = cell == 0 ? -31.0 : cell * 32.0;
+    const double high = cell * 32.0 + 31.0;
+    const double bound = step > 0 ? high + 0.5 : low - 0.5;
+    const double estimate = std::ceil((bound - start) / step);
+    std::int64_t next = reach + 1;
+    if (estimate < static_cast<double>(reach + 1)) {
+        next = std::max<std::int64_t>(from + 1, static_cast<std::int64_t>(std::max(estimate, 0.0)));
+    }
+    while (next - 1 > from && CellOf(coordinate(next - 1)) != cell) {
+        --next;
+    }
+    while (next <= reach && CellOf(coordinate(next)) == cell) {
+        ++next;
+    }
+    return next;
+}
+
+// The pieces of a pass that do not change from ray to ray.
+struct PassContext {
+    RenderState& render;
+    const LevelGrid& grid;
+    PixelRows texture;
+    PixelRows frame;
+    Pass pass;
+    std::int64_t reach;
+};
+
+// True when the march stops at this cell: a cell outside the grid ends it in
+// both passes; inside, a wall ends the wall pass and the exit the door pass.
+bool EndsRay(const PassContext& context, const Sample& sample) {
+    if (!LevelGrid::Contains(sample.cellX, sample.cellY)) {
+        return true;
+    }
+    const std::int16_t code =
+        context.grid.at(static_cast<int>(sample.cellX), static_cast<int>(sample.cellY));
+    return context.pass == Pass::Walls ? code > 0 : code == kExitDoorCode;
+}
+
+void HandleHit(PassContext& context, int rayOffset) {
+    RenderState& render = context.render;
+    const std::int64_t cellX = static_cast<std::int64_t>(render.RayCellX);
+    const std::int64_t cellY = static_cast<std::int64_t>(render.RayCellY);
+    const bool inside = LevelGrid::Contains(cellX, cellY);
+    std::int16_t textureIndex = kDoorTexture;
+    if (context.pass == Pass::Walls) {
+        if (!inside) {
+            return;
+        }
+        // Distance across the view, not along the ray, so walls stay straight.
+        render.RayDistance = static_cast<float>(double{render.RayDistance} *
+                                                render.CosineTable[rayOffset + kRayCount / 2]);
+        textureIndex = static_cast<std::int16_t>(
+            context.grid.at(static_cast<int>(cellX), static_cast<int>(cellY)) - 1);
+    }
+    const FaceHit face = TestFaces(render.PrevRayX, render.PrevRayY, render.RayX, render.RayY,
+                                   render.RayCellX, render.RayCellY);
+    if (face.passed) {
+        DrawSliceRows(render, context.texture, context.frame, kFrameHeight,
+                      static_cast<float>(rayOffset + kRayCount / 2), render.RayDistance,
+                      face.offset, textureIndex, face.side);
+    }
+}
+
+void Keep(RenderState& render, const Sample& sample) {
+    render.RayX = sample.x;
+    render.RayY = sample.y;
+    render.RayCellX = static_cast<float>(sample.cellX);
+    render.RayCellY = static_cast<float>(sample.cellY);
+}
+
+// Marches one ray in steps of one world unit, visiting only the first sample
+// of each new cell: a cell's samples all end the ray or none does. The ray
+// state is left exactly as a sample-by-sample march leaves it.
+void CastRay(PassContext& context, const GameState& state, int rayOffset) {
+    RenderState& render = context.render;
+    render.RayOffset = static_cast<float>(rayOffset);
+    const double theta = (double{state.Heading} + rayOffset) / RadianDivisor;
+    const Ray ray{state.PlayerX, state.PlayerY, std::cos(theta), std::sin(theta)};
+    auto xAt = [&ray](std::int64_t d) { return ray.X(d); };
+    auto yAt = [&ray](std::int64_t d) { return ray.Y(d); };
+
+    render.PrevRayX = render.RayX;
+    render.PrevRayY = render.RayY;
+    Sample current = SampleAt(ray, 0);
+    std::int64_t d = 0;
+    bool ended = EndsRay(context, current);
+    while (!ended) {
+        const std::int64_t next =
+            std::min(NextCellChange(xAt, ray.px, ray.c, d, current.cellX, context.reach),
+                     NextCellChange(yAt, ray.py, ray.s, d, current.cellY, context.reach));
+        if (next > context.reach) {
+            break;
+        }
+        d = next;
+        current = SampleAt(ray, d);
+        ended = EndsRay(context, current);
+    }
+    if (!ended) {
+        // Nothing within reach: the state is that of the last sample.
+        d = context.reach;
+        current = SampleAt(ray, d);
+    }
+    if (d > 0) {
+        render.PrevRayX = ray.X(d - 1);
+        render.PrevRayY = ray.Y(d - 1);
+    }
+    Keep(render, current);
+    render.RayDistance = static_cast<float>(ended ? d : d + 1);
+    if (ended) {
+        HandleHit(context, rayOffset);
+    }
+}
+
+void CastAllRays(PassContext& context, const GameState& state) {
+    for (int rayOffset = -(kRayCount / 2); rayOffset <= kRayCount / 2; ++rayOffset) {
+        CastRay(context, state, rayOffset);
+    }
+}
+
+} // namespace
+
+void CastWalls(RenderState& render, const GameState& state, const Surface24& TextureSurface,
+               Surface24& FrameSurface) {
+    CopyBackdrop(render, FrameSurface);
+    PassContext context{render,
+                        state.GameGrid,
+                        SurfacePixelRows(TextureSurface),
+                        SurfacePixelRows(FrameSurface),
+                        Pass::Walls,
+                        kWallReach};
+    CastAllRays(context, state);
+}
+
+void CastExitDoor(RenderState& render, const GameState& state, const Surface24& TextureSurface,
+                  Surface24& FrameSurface) {
+    PassContext context{render,
+                        state.GameGrid,
+                        SurfacePixelRows(TextureSurface),
+                        SurfacePixelRows(FrameSurface),
+                        Pass::ExitDoor,
+                        kDoorReach};
+    CastAllRays(context, state);
+}
+
+} // namespace corvennel
