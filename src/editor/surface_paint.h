@@ -1,0 +1,24 @@
+#pragma once
+
+#include "surface/pixel24.h"
+#include "surface/surface24.h"
+
+#include <cstdint>
+
+namespace corvennel {
+
+// The pixel of a colour packed 0x00BBGGRR.
+Pixel24 PixelFromColour(std::int32_t colour);
+
+// Sets every pixel of the surface's bitmap to `colour` (0x00BBGGRR).
+void FillSurface(const Surface24& surface, std::int32_t colour);
+
+// Sets one pixel of a bitmap's rows; a pixel outside them changes nothing.
+void PutPixel(const PixelRows& rows, int x, int y, Pixel24 pixel);
+
+// Inverts the pixels under the one-pixel outline of the rectangle whose corners
+// are (left, top) and (right, bottom), both included; parts outside the surface
+// are cut off, and a pixel is inverted once even where two sides meet.
+void InvertOutline(const Surface24& surface, int left, int top, int right, int bottom);
+
+} // namespace corvennel

@@ -1,0 +1,227 @@
+#include "editor/draw_map.h"
+
+#include "editor/surface_paint.h"
+#include "map_test_pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace corvennel {
+namespace {
+
+using namespace corvennel::testing;
+
+// The map view's drawing area, in pixels.
+constexpr int kViewWidth = 618;
+constexpr int kViewHeight = 370;
+// The level colour the view is cleared to, 0x00BBGGRR.
+constexpr std::int32_t kFloor = 0x00405060;
+const Pixel24 kFloorPixel{0x40, 0x50, 0x60};
+
+class DrawMapTest : public ::testing::Test {
+  protected:
+    DrawMapTest() : map_(".", *grid_) {
+        SurfaceCreate(view_, kViewWidth, kViewHeight);
+        grid_->Fill(kEmptyCell);
+        // Markers far away unless a test puts them in view.
+        map_.EntranceX = map_.EntranceY = map_.ExitX = map_.ExitY = 1000;
+    }
+
+    ViewportRect Draw() { return DrawMap(view_, pictures_.View(), *grid_, map_, kFloor); }
+
+    // The pixel at (dx, dy) of the cell drawn at view pixel (x, y).
+    Pixel24 At(int x, int y) const { return PixelOf(view_, x, y); }
+
+    TestPictures pictures_;
+    std::unique_ptr<LevelGrid> grid_ = std::make_unique<LevelGrid>();
+    modMap map_;
+    Surface24 view_;
+};
+
+TEST_F(DrawMapTest, EmptyCellsShowTheLevelColourAndTileZeroItsPicture) {
+    grid_->at(1, 0) = 0;
+    Draw();
+    for (int dx : {0, 24}) {
+        for (int dy : {0, 24}) {
+            EXPECT_EQ(At(dx, dy), kFloorPixel);
+            EXPECT_EQ(At(25 + dx, dy), Tagged(kTileId, dx, dy));
+        }
+    }
+    EXPECT_EQ(At(kViewWidth - 1, kViewHeight - 1), kFloorPixel);
+}
+
+// What the pixel (dx, dy) of a cell with a code looks like over the floor colour.
+struct CodeCase {
+    std::int16_t code;
+    Pixel24 (*expected)(int dx, int dy);
+};
+
+Pixel24 Over(bool inShape, Pixel24 picture) {
+    return inShape ? picture : kFloorPixel;
+}
+
+const CodeCase kCodeCases[] = {
+    {25, [](int dx, int dy) { return Tagged(kTileId + 1, dx, dy); }},
+    {550, [](int dx, int dy) { return Tagged(kTileId + 22, dx, dy); }},
+    {1000, [](int dx, int dy) { return Tagged(kDoorId, dx, dy); }},
+    {3000, [](int dx, int dy) { return Tagged(kDoorId + 1, dx, dy); }},
+    {5000, [](int dx, int dy) { return Tagged(kDoorId + 2, dx, dy); }},
+    {7000, [](int dx, int dy) { return Tagged(kDoorId + 3, dx, dy); }},
+    {2000, [](int dx, int dy) { return Over(InKeyShape(dx, dy), Tagged(kKeyId, dx, dy)); }},
+    {4000, [](int dx, int dy) { return Over(InKeyShape(dx, dy), Tagged(kKeyId + 1, dx, dy)); }},
+    {6000, [](int dx, int dy) { return Over(InKeyShape(dx, dy), Tagged(kKeyId + 2, dx, dy)); }},
+    {8000, [](int dx, int dy) { return Over(InKeyShape(dx, dy), Tagged(kKeyId + 3, dx, dy)); }},
+    {9000, [](int dx, int dy) { return Tagged(kItemId, dx, dy); }},
+    {10000, [](int dx, int dy) { return Over(InItemShape(dx, dy), Tagged(kItemId + 1, dx, dy)); }},
+    {11000, [](int dx, int dy) { return Over(InItemShape(dx, dy), Tagged(kItemId + 7, dx, dy)); }},
+    {12000, [](int dx, int dy) { return Over(InItemShape(dx, dy), Tagged(kItemId + 7, dx, dy)); }},
+    // A tile code past the strip's end has no picture: the floor shows.
+    {600, [](int, int) { return kFloorPixel; }},
+    {-5, [](int, int) { return kFloorPixel; }},
+};
+
+class DrawMapCodeTest : public DrawMapTest, public ::testing::WithParamInterface<CodeCase> {};
+
+TEST_P(DrawMapCodeTest, CellShowsItsPictureThroughItsMask) {
+    constexpr int kCellX = 2, kCellY = 1;
+    grid_->at(kCellX, kCellY) = GetParam().code;
+    Draw();
+    for (int dy = 0; dy < kMapCellPixels; ++dy) {
+        for (int dx = 0; dx < kMapCellPixels; ++dx) {
+            ASSERT_EQ(At(kCellX * 25 + dx, kCellY * 25 + dy), GetParam().expected(dx, dy))
+                << "code " << GetParam().code << " at " << dx << ", " << dy;
+        }
+    }
+    EXPECT_EQ(At(kCellX * 25 - 1, kCellY * 25), kFloorPixel);
+    EXPECT_EQ(At(kCellX * 25 + 25, kCellY * 25 + 25), kFloorPixel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, DrawMapCodeTest, ::testing::ValuesIn(kCodeCases),
+                         [](const auto& info) {
+                             const int code = info.param.code;
+                             return code < 0 ? "Minus" + std::to_string(-code)
+                                             : std::to_string(code);
+                         });
+
+// The view at a scroll position: which cell and which pixel of it shows at a
+// view pixel. Every cell carries the tile (x + 2 y) mod 23 so its place can be read.
+struct ScrollCase {
+    const char* name;
+    std::int16_t mapX;
+    std::int16_t mapY;
+    int firstX, lastX, firstY, lastY; // the cell range
+    int viewX, viewY;                 // a view pixel
+    int cellX, cellY, dx, dy;         // what shows there
+};
+
+const ScrollCase kScrollCases[] = {
+    {"TopLeftCorner", 0, 0, 0, 24, 0, 14, 0, 0, 0, 0, 0, 0},
+    {"TopLeftFarCorner", 0, 0, 0, 24, 0, 14, 617, 369, 24, 14, 17, 19},
+    {"RightmostFirstColumnCut", 4382, 0, 175, 199, 0, 14, 0, 0, 175, 0, 7, 0},
+    {"RightmostLastColumn", 4382, 0, 175, 199, 0, 14, 593, 10, 199, 0, 0, 10},
+    {"RightmostViewEdge", 4382, 0, 175, 199, 0, 14, 617, 10, 199, 0, 24, 10},
+    {"BottomLastRow", 0, 4630, 0, 24, 185, 199, 3, 345, 0, 199, 3, 0},
+    {"BottomViewEdge", 0, 4630, 0, 24, 185, 199, 3, 369, 0, 199, 3, 24},
+    {"Column3Cut", 80, 0, 3, 27, 0, 14, 0, 0, 3, 0, 5, 0},
+    {"Column3LastPixel", 80, 0, 3, 27, 0, 14, 19, 0, 3, 0, 24, 0},
+    {"Column4", 80, 0, 3, 27, 0, 14, 20, 0, 4, 0, 0, 0},
+};
+
+class DrawMapScrollTest : public DrawMapTest, public ::testing::WithParamInterface<ScrollCase> {};
+
+TEST_P(DrawMapScrollTest, CellsLieAtTheirPlaceMinusTheOffsets) {
+    const ScrollCase& c = GetParam();
+    for (int x = 0; x < kGridSize; ++x) {
+        for (int y = 0; y < kGridSize; ++y) {
+            grid_->at(x, y) = static_cast<std::int16_t>(25 * ((x + 2 * y) % 23));
+        }
+    }
+    map_.MapX = c.mapX;
+    map_.MapY = c.mapY;
+    const CellRange range = VisibleCells(map_, kViewWidth, kViewHeight);
+    EXPECT_EQ(range.FirstX, c.firstX);
+    EXPECT_EQ(range.LastX, c.lastX);
+    EXPECT_EQ(range.FirstY, c.firstY);
+    EXPECT_EQ(range.LastY, c.lastY);
+    Draw();
+    EXPECT_EQ(At(c.viewX, c.viewY), Tagged(kTileId + (c.cellX + 2 * c.cellY) % 23, c.dx, c.dy));
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, DrawMapScrollTest, ::testing::ValuesIn(kScrollCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DrawMapTest, MarkersLieOverTheirCellThroughTheirMasks) {
+    grid_->at(3, 2) = 25;
+    grid_->at(5, 2) = 25;
+    map_.EntranceX = 3;
+    map_.EntranceY = 2;
+    map_.ExitX = 5;
+    map_.ExitY = 2;
+    Draw();
+    for (int dy = 0; dy < 25; ++dy) {
+        for (int dx = 0; dx < 25; ++dx) {
+            const Pixel24 tile = Tagged(kTileId + 1, dx, dy);
+            // The markers are 24 rows high: the cell's last row keeps its tile.
+            const bool entrance = dy < 24 && InEntranceShape(dx, dy);
+            const bool exit = dy < 24 && InExitShape(dx, dy);
+            ASSERT_EQ(At(75 + dx, 50 + dy), entrance ? Tagged(kEntranceId, dx, dy) : tile)
+                << dx << ", " << dy;
+            ASSERT_EQ(At(125 + dx, 50 + dy), exit ? Tagged(kExitId, dx, dy) : tile)
+                << dx << ", " << dy;
+        }
+    }
+}
+
+TEST_F(DrawMapTest, ExitIsDrawnOverTheEntranceOnTheSameCell) {
+    map_.EntranceX = map_.ExitX = 1;
+    map_.EntranceY = map_.ExitY = 1;
+    Draw();
+    // Where both shapes meet the exit shows; where only the entrance is, it shows.
+    EXPECT_EQ(At(25 + 20, 25 + 20), Tagged(kExitId, 20, 20));
+    EXPECT_EQ(At(25 + 20, 25 + 2), Tagged(kEntranceId, 20, 2));
+    EXPECT_EQ(At(25 + 2, 25 + 2), kFloorPixel);
+}
+
+TEST_F(DrawMapTest, MarkersFollowTheScrollOffsetsAndAreClippedByTheView) {
+    map_.MapX = 80;
+    map_.MapY = 30;
+    map_.EntranceX = 3; // drawn at x -5
+    map_.EntranceY = 2; // drawn at y 20
+    Draw();
+    EXPECT_EQ(At(0, 20), kFloorPixel); // entrance pixel (5, 0): outside its shape
+    EXPECT_EQ(At(15, 20 + 3), Tagged(kEntranceId, 20, 3)); // inside it
+}
+
+TEST_F(DrawMapTest, MarkersOutOfViewChangeNothing) {
+    grid_->at(0, 0) = 50;
+    map_.EntranceX = -3;
+    map_.ExitY = 500;
+    Draw();
+    auto far = std::make_unique<Surface24>();
+    SurfaceCreate(*far, kViewWidth, kViewHeight);
+    map_.EntranceX = map_.ExitY = 150;
+    DrawMap(*far, pictures_.View(), *grid_, map_, kFloor);
+    const PixelRows a = SurfacePixelRows(view_), b = SurfacePixelRows(*far);
+    for (int y = 0; y < kViewHeight; ++y) {
+        ASSERT_TRUE(std::equal(a.Row(y), a.Row(y) + kViewWidth * 3, b.Row(y))) << "row " << y;
+    }
+}
+
+TEST_F(DrawMapTest, ViewportRectangleFollowsTheScrollOffsets) {
+    ViewportRect rect = Draw();
+    EXPECT_DOUBLE_EQ(rect.Left, 0);
+    EXPECT_DOUBLE_EQ(rect.Top, 0);
+    EXPECT_DOUBLE_EQ(rect.Width, 0.5 * 24.72);
+    EXPECT_DOUBLE_EQ(rect.Height, 0.3 * 14.8);
+
+    map_.MapX = 4382;
+    map_.MapY = 4630;
+    rect = Draw();
+    EXPECT_NEAR(rect.Left, 87.64, 1e-9);
+    EXPECT_NEAR(rect.Top, 55.56, 1e-9);
+    EXPECT_NEAR(rect.Top + rect.Height, 60.0, 1e-9); // the overview's bottom edge
+}
+
+} // namespace
+} // namespace corvennel
