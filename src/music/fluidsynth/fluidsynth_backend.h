@@ -1,0 +1,78 @@
+#pragma once
+
+#include "music/fluidsynth/fluid_handles.h"
+#include "music/music_backend.h"
+
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace corvennel {
+
+// Where the synthesizer's sound goes.
+enum class AudioOutput {
+    Device,  // the machine's sound device, rendered on FluidSynth's own audio thread
+    Offline, // nowhere until RenderOffline pulls it; for tests
+};
+
+struct FluidSynthOptions {
+    AudioOutput output = AudioOutput::Device;
+    // Audio drivers tried in order; the first that opens is kept.
+    std::vector<std::string> audioDrivers = {"pulseaudio", "alsa"};
+    // SoundFonts tried in order; empty means FluidSynth's default, then the usual system ones.
+    std::vector<std::filesystem::path> soundFonts;
+};
+
+// The game's MIDI player over FluidSynth. The synthesizer and its SoundFont
+// are made on the first Init and kept for the whole run; Init opens the audio
+// output and Close lets it go. No sound device or no SoundFont means silence:
+// every call still succeeds, and Load still checks its file.
+class FluidSynthBackend final : public MusicBackend {
+  public:
+    explicit FluidSynthBackend(FluidSynthOptions options = {});
+    ~FluidSynthBackend() override;
+    FluidSynthBackend(const FluidSynthBackend&) = delete;
+    FluidSynthBackend& operator=(const FluidSynthBackend&) = delete;
+
+    void Init() override;
+    bool Load(const std::filesystem::path& midiFile) override;
+    void Play() override;
+    void Stop() override;
+    void Close() override;
+    bool HasPlayer() const override { return hasPlayer_; }
+
+    // Whether Init opened a sound device; false means the music plays in silence.
+    bool HasAudioOutput() const { return driver_ != nullptr; }
+    // Whether a SoundFont is loaded, so that notes make a sound.
+    bool HasSoundFont() const { return hasSoundFont_; }
+    // Frames per second of the synthesizer's sound.
+    int SampleRate() const;
+    // Offline output only: renders the next frames of sound, stereo samples
+    // interleaved left and right, moving the track on by that much time.
+    std::vector<float> RenderOffline(int frames);
+
+  private:
+    void EnsureSynth();
+    void LoadSoundFont();
+    void OpenAudioOutput();
+    void ForgetTrackPlayer();
+    static int RenderForDriver(void* backend, int frames, int effectCount, float* effects[],
+                               int outputCount, float* outputs[]);
+
+    FluidSynthOptions options_;
+    FluidSettings settings_;
+    FluidSynth synth_;
+    // The running track; made and dropped only while renderMutex_ is held.
+    FluidPlayer player_;
+    FluidAudioDriver driver_;
+    // The loaded MIDI file, kept so that every Play starts it afresh.
+    std::vector<char> track_;
+    bool hasPlayer_ = false;
+    bool hasSoundFont_ = false;
+    // Held by the audio thread while it renders and by the game thread while it
+    // swaps players, since FluidSynth must not render while a player comes or goes.
+    std::mutex renderMutex_;
+};
+
+} // namespace corvennel

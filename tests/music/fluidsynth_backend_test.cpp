@@ -1,0 +1,305 @@
+#include "music/fluidsynth/fluidsynth_backend.h"
+
+#include "midi_fixture.h"
+#include "music/music_module.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace corvennel {
+namespace {
+
+// Loudest sample level that still counts as silence (full scale is 1.0).
+constexpr float kSilence = 1e-4f;
+// Level a playing piano note clearly exceeds.
+constexpr float kAudible = 1e-2f;
+
+// Time the reverb of a stopped piano takes to fall below kSilence, in seconds.
+constexpr double kReverbFadeSeconds = 0.6;
+
+// C, E, G, C: four quarter notes, two seconds at the default tempo.
+const std::vector<int> kTune = {60, 64, 67, 72};
+constexpr double kTuneSeconds = 2.0;
+
+float Peak(const std::vector<float>& samples) {
+    float peak = 0.0f;
+    for (float sample : samples) {
+        peak = std::max(peak, std::fabs(sample));
+    }
+    return peak;
+}
+
+FluidSynthOptions OfflineOptions() {
+    FluidSynthOptions options;
+    options.output = AudioOutput::Offline;
+    return options;
+}
+
+class OfflineBackendTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        tune_ = dir_.path() / "tune.mid";
+        WriteBytes(tune_, MelodyMidi(kTune));
+        backend_.Init();
+        ASSERT_TRUE(backend_.HasSoundFont()) << "a General MIDI SoundFont must be installed";
+    }
+
+    float PeakOver(double seconds) {
+        return Peak(backend_.RenderOffline(static_cast<int>(seconds * backend_.SampleRate())));
+    }
+    // Lets the reverb of the last notes die away; notes still held would not.
+    void LetReverbFade() { PeakOver(kReverbFadeSeconds); }
+
+    TempDir dir_;
+    std::filesystem::path tune_;
+    FluidSynthBackend backend_{OfflineOptions()};
+};
+
+TEST_F(OfflineBackendTest, PlaysTheTrackOnceThroughAndNeverAgain) {
+    ASSERT_TRUE(backend_.Load(tune_));
+    EXPECT_LT(PeakOver(0.5), kSilence) << "nothing sounds before Play";
+    backend_.Play();
+    EXPECT_GT(PeakOver(kTuneSeconds), kAudible);
+    PeakOver(1.0); // the last note's tail
+    EXPECT_LT(PeakOver(3.0), kSilence) << "the track does not repeat";
+}
+
+TEST_F(OfflineBackendTest, StopLeavesNoNoteSounding) {
+    ASSERT_TRUE(backend_.Load(tune_));
+    backend_.Play();
+    ASSERT_GT(PeakOver(0.3), kAudible);
+    backend_.Stop();
+    LetReverbFade();
+    EXPECT_LT(PeakOver(0.5), kSilence);
+}
+
+TEST_F(OfflineBackendTest, PlayStartsAgainFromTheBeginning) {
+    ASSERT_TRUE(backend_.Load(tune_));
+    backend_.Play();
+    PeakOver(kTuneSeconds - 0.5);
+    backend_.Play();
+    // Left alone the tune would have ended by now; started again it is still going.
+    PeakOver(kTuneSeconds - 0.3);
+    EXPECT_GT(PeakOver(0.2), kAudible);
+}
+
+TEST_F(OfflineBackendTest, PlayAfterStopStartsTheTrackAgain) {
+    ASSERT_TRUE(backend_.Load(tune_));
+    backend_.Play();
+    PeakOver(0.3);
+    backend_.Stop();
+    backend_.Play();
+    EXPECT_GT(PeakOver(0.3), kAudible);
+}
+
+TEST_F(OfflineBackendTest, CloseLetsThePlayerGo) {
+    ASSERT_TRUE(backend_.Load(tune_));
+    backend_.Play();
+    ASSERT_GT(PeakOver(0.3), kAudible);
+    EXPECT_TRUE(backend_.HasPlayer());
+    backend_.Close();
+    EXPECT_FALSE(backend_.HasPlayer());
+    LetReverbFade();
+    EXPECT_LT(PeakOver(0.5), kSilence);
+    backend_.Play(); // a closed player plays nothing
+    EXPECT_LT(PeakOver(0.5), kSilence);
+    backend_.Init();
+    EXPECT_TRUE(backend_.HasPlayer());
+    ASSERT_TRUE(backend_.Load(tune_));
+    backend_.Play();
+    EXPECT_GT(PeakOver(0.3), kAudible);
+}
+
+// Files that must fail to load, each made in the test's directory.
+struct BadTrack {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+};
+
+void PrintTo(const BadTrack& track, std::ostream* out) {
+    *out << track.name;
+}
+
+std::vector<char> TuneCutShort() {
+    auto bytes = MelodyMidi(kTune);
+    bytes.resize(bytes.size() - 6);
+    return bytes;
+}
+
+std::vector<char> TuneWithMissingSecondTrack() {
+    auto bytes = MelodyMidi(kTune);
+    bytes[11] = 2; // the header claims two tracks
+    return bytes;
+}
+
+std::vector<char> TuneWithBrokenEvents() {
+    auto bytes = MelodyMidi(kTune);
+    const std::size_t trackStart = 22; // 14 bytes of header, 8 of track chunk header
+    bytes[trackStart + 1] = 0x40;      // a data byte where the first status byte belongs
+    return bytes;
+}
+
+const BadTrack kBadTracks[] = {
+    {"Missing", [](const std::filesystem::path&) {}},
+    {"Empty", [](const std::filesystem::path& file) { WriteBytes(file, std::string()); }},
+    {"Text", [](const std::filesystem::path& file) { WriteBytes(file, std::string("la la la")); }},
+    {"HeaderOnly",
+     [](const std::filesystem::path& file) {
+         auto bytes = MelodyMidi(kTune);
+         bytes.resize(14);
+         WriteBytes(file, bytes);
+     }},
+    {"CutShort", [](const std::filesystem::path& file) { WriteBytes(file, TuneCutShort()); }},
+    {"MissingTrack",
+     [](const std::filesystem::path& file) { WriteBytes(file, TuneWithMissingSecondTrack()); }},
+    {"BrokenEvents",
+     [](const std::filesystem::path& file) { WriteBytes(file, TuneWithBrokenEvents()); }},
+    {"Directory",
+     [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }},
+};
+
+class BadTrackTest : public OfflineBackendTest, public testing::WithParamInterface<BadTrack> {};
+
+TEST_P(BadTrackTest, FailsToLoadAndLeavesNothingToPlay) {
+    ASSERT_TRUE(backend_.Load(tune_));
+    backend_.Play();
+    ASSERT_GT(PeakOver(0.3), kAudible);
+    const auto bad = dir_.path() / "trance0.mid";
+    GetParam().make(bad);
+    EXPECT_FALSE(backend_.Load(bad));
+    LetReverbFade();
+    EXPECT_LT(PeakOver(0.5), kSilence) << "a failed load stops the track before it";
+    backend_.Play();
+    EXPECT_LT(PeakOver(0.5), kSilence) << "the track loaded before must not play";
+}
+
+INSTANTIATE_TEST_SUITE_P(Music, BadTrackTest, testing::ValuesIn(kBadTracks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FluidSynthBackendTest, CallsBeforeInitAreHarmless) {
+    FluidSynthBackend backend(OfflineOptions());
+    backend.Stop();
+    backend.Close();
+    backend.Play();
+    EXPECT_FALSE(backend.HasPlayer());
+    EXPECT_EQ(Peak(backend.RenderOffline(512)), 0.0f);
+}
+
+TEST(FluidSynthBackendTest, LoadChecksTheFileEvenBeforeInit) {
+    TempDir dir;
+    WriteBytes(dir.path() / "tune.mid", MelodyMidi(kTune));
+    FluidSynthBackend backend(OfflineOptions());
+    EXPECT_TRUE(backend.Load(dir.path() / "tune.mid"));
+    EXPECT_FALSE(backend.Load(dir.path() / "none.mid"));
+}
+
+TEST(FluidSynthBackendTest, WithoutSoundFontEverythingWorksInSilence) {
+    TempDir dir;
+    WriteBytes(dir.path() / "tune.mid", MelodyMidi(kTune));
+    FluidSynthOptions options = OfflineOptions();
+    options.soundFonts = {dir.path() / "absent.sf2", dir.path() / "tune.mid"};
+    FluidSynthBackend backend(options);
+    testing::internal::CaptureStderr();
+    backend.Init();
+    EXPECT_FALSE(backend.HasSoundFont());
+    EXPECT_TRUE(backend.HasPlayer());
+    EXPECT_TRUE(backend.Load(dir.path() / "tune.mid"));
+    backend.Play();
+    EXPECT_LT(Peak(backend.RenderOffline(backend.SampleRate())), kSilence);
+    backend.Stop();
+    backend.Close();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// A whole run of the game's music calls on a sound device that cannot open:
+// it must stay quiet on the terminal and still check its tracks.
+void RunWithoutExpectingSound(FluidSynthBackend& backend) {
+    TempDir dir;
+    WriteBytes(dir.path() / "tune.mid", MelodyMidi(kTune));
+    testing::internal::CaptureStderr();
+    backend.Init();
+    EXPECT_TRUE(backend.HasPlayer());
+    EXPECT_TRUE(backend.Load(dir.path() / "tune.mid"));
+    EXPECT_FALSE(backend.Load(dir.path() / "none.mid"));
+    EXPECT_TRUE(backend.Load(dir.path() / "tune.mid"));
+    backend.Play();
+    backend.Stop();
+    backend.Close();
+    EXPECT_FALSE(backend.HasPlayer());
+    backend.Init();
+    backend.Close();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(FluidSynthBackendTest, NoAudioDeviceMeansSilenceWithoutComplaint) {
+    FluidSynthOptions options;
+    options.audioDrivers = {"no-such-driver", "oss"};
+    FluidSynthBackend backend(options);
+    RunWithoutExpectingSound(backend);
+    EXPECT_FALSE(backend.HasAudioOutput());
+}
+
+// On a machine without sound this is the no-device case; with sound it plays
+// the tune briefly. Either way the game's calls go through quietly.
+TEST(FluidSynthBackendTest, DefaultAudioDriversRunQuietly) {
+    FluidSynthBackend backend;
+    RunWithoutExpectingSound(backend);
+}
+
+TEST(FluidSynthBackendTest, MusicModuleDrivesTheRealPlayer) {
+    TempDir dir;
+    for (int number = 0; number < 4; ++number) {
+        WriteBytes(dir.path() / ("trance" + std::to_string(number) + ".mid"), MelodyMidi(kTune));
+    }
+    FluidSynthBackend backend(OfflineOptions());
+    MusicModule music(backend, dir.path());
+    const int second = 44100;
+    const int fade = static_cast<int>(kReverbFadeSeconds * second);
+
+    ASSERT_TRUE(music.StartLevelMusic());
+    EXPECT_GT(Peak(backend.RenderOffline(second / 2)), kAudible);
+    EXPECT_FALSE(music.StartTitleMusic()) << "blast.mid is missing";
+    backend.RenderOffline(fade);
+    EXPECT_LT(Peak(backend.RenderOffline(second / 2)), kSilence);
+
+    music.PlayAnotherTrack();
+    EXPECT_GT(Peak(backend.RenderOffline(second / 2)), kAudible);
+    music.ToggleMusic(true);
+    EXPECT_FALSE(backend.HasPlayer());
+    backend.RenderOffline(fade);
+    EXPECT_LT(Peak(backend.RenderOffline(second / 2)), kSilence);
+    music.ToggleMusic(true);
+    EXPECT_GT(Peak(backend.RenderOffline(second / 2)), kAudible);
+}
+
+// The tracks the game ships, beside the programs once built.
+class ShippedTrackTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(ShippedTrackTest, LoadsAndSounds) {
+    const std::filesystem::path track = std::filesystem::path(CORVENNEL_BIN_DIR) / GetParam();
+    if (!std::filesystem::exists(track)) {
+        GTEST_SKIP() << track << " is not shipped yet";
+    }
+    FluidSynthBackend backend(OfflineOptions());
+    backend.Init();
+    ASSERT_TRUE(backend.HasSoundFont());
+    ASSERT_TRUE(backend.Load(track));
+    backend.Play();
+    EXPECT_GT(Peak(backend.RenderOffline(10 * backend.SampleRate())), kAudible);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Music, ShippedTrackTest,
+    testing::Values("blast.mid", "trance0.mid", "trance1.mid", "trance2.mid", "trance3.mid"),
+    [](const auto& info) {
+        return std::string(info.param).substr(0, std::string(info.param).find('.'));
+    });
+
+} // namespace
+} // namespace corvennel
