@@ -12,14 +12,10 @@ struct DoorLook {
 
 DoorLook LookOf(DoorColour colour) {
     switch (colour) {
-    case DoorColour::Blue:
-        return {{22, 28, 120}, {90, 150, 255}};
-    case DoorColour::Red:
-        return {{120, 22, 22}, {255, 96, 90}};
-    case DoorColour::Green:
-        return {{18, 96, 30}, {100, 240, 110}};
-    default:
-        return {{120, 104, 14}, {255, 236, 90}};
+    case DoorColour::Blue: return {{22, 28, 120}, {90, 150, 255}};
+    case DoorColour::Red: return {{120, 22, 22}, {255, 96, 90}};
+    case DoorColour::Green: return {{18, 96, 30}, {100, 240, 110}};
+    default: return {{120, 104, 14}, {255, 236, 90}};
     }
 }
 
@@ -39,7 +35,9 @@ double KeyCoverage(int x, int y, int size) {
 constexpr int kFrameLeft = 4, kFrameRight = 28, kFrameTop = 2;
 constexpr int kLeafLeft = 8, kLeafRight = 24, kLeafTop = 6;
 
-bool InFrame(int x, int y) { return x >= kFrameLeft && x < kFrameRight && y >= kFrameTop; }
+bool InFrame(int x, int y) {
+    return x >= kFrameLeft && x < kFrameRight && y >= kFrameTop;
+}
 
 } // namespace
 

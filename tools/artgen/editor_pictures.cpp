@@ -16,9 +16,7 @@ constexpr int kMarkerMaskTop = 26;
 // The key shared by all four key pictures, lit from the top left.
 Sprite PaintKey(Colour colour) {
     Sprite key(kCell, kCell);
-    auto on = [](int x, int y) {
-        return OnKey((x + 0.5) / kCell, (y + 0.5) / kCell);
-    };
+    auto on = [](int x, int y) { return OnKey((x + 0.5) / kCell, (y + 0.5) / kCell); };
     for (int y = 0; y < kCell; ++y) {
         for (int x = 0; x < kCell; ++x) {
             if (!on(x, y)) {

@@ -9,15 +9,23 @@ Colour Mix(Colour a, Colour b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-Colour Scale(Colour c, double f) { return {c.r * f, c.g * f, c.b * f}; }
+Colour Scale(Colour c, double f) {
+    return {c.r * f, c.g * f, c.b * f};
+}
 
 namespace {
 
-double Clamp255(double v) { return std::clamp(v, 0.0, 255.0); }
+double Clamp255(double v) {
+    return std::clamp(v, 0.0, 255.0);
+}
 
-int Wrap(int v, int n) { return ((v % n) + n) % n; }
+int Wrap(int v, int n) {
+    return ((v % n) + n) % n;
+}
 
-std::uint8_t ToByte(double v) { return static_cast<std::uint8_t>(std::lround(Clamp255(v))); }
+std::uint8_t ToByte(double v) {
+    return static_cast<std::uint8_t>(std::lround(Clamp255(v)));
+}
 
 } // namespace
 

@@ -26,7 +26,8 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 
 bool WriteBytes(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& file) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);
 }
 
@@ -35,7 +36,8 @@ bool WritePng(int w, int h, int channels, const std::vector<std::uint8_t>& pixel
     stbi_write_png_compression_level = 9;
     stbi_write_force_png_filter = -1;
     int length = 0;
-    unsigned char* png = stbi_write_png_to_mem(pixels.data(), w * channels, w, h, channels, &length);
+    unsigned char* png =
+        stbi_write_png_to_mem(pixels.data(), w * channels, w, h, channels, &length);
     if (png == nullptr) {
         return false;
     }

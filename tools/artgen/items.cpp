@@ -76,7 +76,8 @@ Sprite PaintFire(const FireFrame& f, std::uint64_t seed) {
             const double angle = std::atan2(dy, dx) / (2.0 * std::numbers::pi) + 0.5;
             const double flicker = PeriodicNoise(angle * 64.0, 0.0, 4, 64, seed);
             // Flame tongues push the edge in and out; the heart stays round.
-            const double r = std::sqrt(dx * dx + dy * dy) * (1.0 - f.ragged * (flicker - 0.4) * 0.4);
+            const double r =
+                std::sqrt(dx * dx + dy * dy) * (1.0 - f.ragged * (flicker - 0.4) * 0.4);
             const double mid = (f.inner + f.outer) / 2.0, half = (f.outer - f.inner) / 2.0;
             const double t = f.inner > 0 ? std::abs(r - mid) / half : std::max(0.0, r) / f.outer;
             if (t >= 1.0) {

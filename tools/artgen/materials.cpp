@@ -22,12 +22,12 @@ struct Course {
 };
 
 struct MasonryLook {
-    Colour stone;         // average colour of a unit
-    Colour mortar;        // colour of the joints
-    double unitSpread;    // how much units differ in brightness, 0 to 1
-    double grain;         // fine speckle strength, 0 to 1
-    double stain;         // strength of large dark blotches, 0 to 1
-    double bevel;         // light top-left and dark bottom-right edges, 0 to 1
+    Colour stone;      // average colour of a unit
+    Colour mortar;     // colour of the joints
+    double unitSpread; // how much units differ in brightness, 0 to 1
+    double grain;      // fine speckle strength, 0 to 1
+    double stain;      // strength of large dark blotches, 0 to 1
+    double bevel;      // light top-left and dark bottom-right edges, 0 to 1
     std::uint64_t seed;
 };
 
@@ -80,7 +80,8 @@ Image PaintMasonry(const std::vector<Course>& courses, const MasonryLook& look) 
             const double unitShade = 1.0 + look.unitSpread * (unitRandom.unit() - 0.5);
             const double tint = 0.06 * (unitRandom.unit() - 0.5);
             const double blotch = PeriodicFractal(x, y, 16, N, look.seed + 7);
-            double shade = unitShade + look.grain * speck - look.stain * std::max(0.0, blotch - 0.45);
+            double shade =
+                unitShade + look.grain * speck - look.stain * std::max(0.0, blotch - 0.45);
             if (p.localY == 0 || p.localX == 0) {
                 shade += 0.22 * look.bevel;
             } else if (p.localY == p.height - 2 || p.localX == p.width - 2) {
@@ -219,7 +220,8 @@ Image PanelledStone() {
                 const int ix = x, iy = panelTop + y;
                 const bool frameEdge = y == 0 || x == 0;
                 const bool frameShadow = y == 15 || x == N - 1;
-                const bool recessTop = (y == 3 && x >= 3 && x <= N - 4) || (x == 3 && y >= 3 && y <= 12);
+                const bool recessTop =
+                    (y == 3 && x >= 3 && x <= N - 4) || (x == 3 && y >= 3 && y <= 12);
                 const bool recessBottom =
                     (y == 12 && x >= 3 && x <= N - 4) || (x == N - 4 && y >= 3 && y <= 12);
                 const bool inside = x > 3 && x < N - 4 && y > 3 && y < 12;
@@ -331,50 +333,30 @@ Image Parquet() {
 
 Image PaintMaterial(int index) {
     switch (index) {
-    case 0:
-        return Blocks({190, 190, 186}, {110, 110, 108}, 16, 16, 11);
-    case 1:
-        return Bricks({128, 30, 26}, {70, 58, 54}, 0.55, 21);
-    case 2:
-        return Bricks({160, 82, 56}, {178, 168, 150}, 0.15, 31);
+    case 0: return Blocks({190, 190, 186}, {110, 110, 108}, 16, 16, 11);
+    case 1: return Bricks({128, 30, 26}, {70, 58, 54}, 0.55, 21);
+    case 2: return Bricks({160, 82, 56}, {178, 168, 150}, 0.15, 31);
     case 3:
-        return PaintMasonry(RunningBond(16, 32), {{84, 86, 90}, {34, 34, 36}, 0.2, 0.3, 0.2, 1.0, 41});
-    case 4:
-        return Bricks({40, 132, 130}, {30, 52, 52}, 0.2, 51);
-    case 5:
-        return Blocks({210, 186, 130}, {140, 118, 80}, 11, 16, 61);
-    case 6:
-        return Rough({112, 128, 152}, 8, 2.4, 61);
-    case 7:
-        return MossyCourses();
-    case 8:
-        return Water();
-    case 9:
-        return Rough({118, 136, 112}, 16, 2.0, 121);
-    case 10:
-        return Rough({92, 62, 38}, 4, 2.8, 131);
-    case 11:
-        return Marble();
-    case 12:
-        return Foliage();
-    case 13:
-        return PanelledStone();
-    case 14:
-        return Planks({{160, 110, 66}, {96, 60, 32}, 0.55, 141});
-    case 15:
-        return Blocks({204, 184, 182}, {130, 116, 116}, 10, 24, 151);
-    case 16:
-        return VerticalWood({{236, 150, 60}, {168, 84, 24}, 0.2, 161}, 0);
-    case 17:
-        return VerticalWood({{156, 48, 36}, {80, 18, 16}, 0.22, 171}, 0);
-    case 18:
-        return VerticalWood({{100, 66, 40}, {52, 32, 18}, 0.3, 181}, 8);
-    case 19:
-        return Planks({{240, 154, 64}, {184, 96, 30}, 0.55, 191});
-    case 20:
-        return Parquet();
-    default:
-        return Bricks({88, 50, 70}, {44, 34, 40}, 0.25, 211);
+        return PaintMasonry(RunningBond(16, 32),
+                            {{84, 86, 90}, {34, 34, 36}, 0.2, 0.3, 0.2, 1.0, 41});
+    case 4: return Bricks({40, 132, 130}, {30, 52, 52}, 0.2, 51);
+    case 5: return Blocks({210, 186, 130}, {140, 118, 80}, 11, 16, 61);
+    case 6: return Rough({112, 128, 152}, 8, 2.4, 61);
+    case 7: return MossyCourses();
+    case 8: return Water();
+    case 9: return Rough({118, 136, 112}, 16, 2.0, 121);
+    case 10: return Rough({92, 62, 38}, 4, 2.8, 131);
+    case 11: return Marble();
+    case 12: return Foliage();
+    case 13: return PanelledStone();
+    case 14: return Planks({{160, 110, 66}, {96, 60, 32}, 0.55, 141});
+    case 15: return Blocks({204, 184, 182}, {130, 116, 116}, 10, 24, 151);
+    case 16: return VerticalWood({{236, 150, 60}, {168, 84, 24}, 0.2, 161}, 0);
+    case 17: return VerticalWood({{156, 48, 36}, {80, 18, 16}, 0.22, 171}, 0);
+    case 18: return VerticalWood({{100, 66, 40}, {52, 32, 18}, 0.3, 181}, 8);
+    case 19: return Planks({{240, 154, 64}, {184, 96, 30}, 0.55, 191});
+    case 20: return Parquet();
+    default: return Bricks({88, 50, 70}, {44, 34, 40}, 0.25, 211);
     }
 }
 

@@ -15,7 +15,9 @@ double LatticeValue(int ix, int iy, int points, std::uint64_t seed) {
 }
 
 // Smoothstep keeps the noise free of visible lattice creases.
-double Smooth(double t) { return t * t * (3.0 - 2.0 * t); }
+double Smooth(double t) {
+    return t * t * (3.0 - 2.0 * t);
+}
 
 } // namespace
 

@@ -94,7 +94,9 @@ Image PaintTitle() {
     return img;
 }
 
-Image PaintPanel() { return Image(522, 112, kPanelColour); }
+Image PaintPanel() {
+    return Image(522, 112, kPanelColour);
+}
 
 Image PaintBevel(int width, int height) {
     Image img(width, height, kPanelColour);

@@ -8,7 +8,9 @@ namespace corvennel::artgen {
 Sprite::Sprite(int width, int height)
     : picture_(width, height), coverage_(static_cast<std::size_t>(width * height), 0.0) {}
 
-void Sprite::paint(int x, int y, Colour c) { paintSoft(x, y, c, 1.0); }
+void Sprite::paint(int x, int y, Colour c) {
+    paintSoft(x, y, c, 1.0);
+}
 
 void Sprite::paintSoft(int x, int y, Colour c, double coverage) {
     if (x < 0 || y < 0 || x >= width() || y >= height() || coverage <= 0.0) {
@@ -73,7 +75,8 @@ Image Sprite::picture() const {
     Image out(width(), height());
     for (int y = 0; y < height(); ++y) {
         for (int x = 0; x < width(); ++x) {
-            out.set(x, y, Scale(picture_.at(x, y), coverage_[static_cast<std::size_t>(y * width() + x)]));
+            out.set(x, y,
+                    Scale(picture_.at(x, y), coverage_[static_cast<std::size_t>(y * width() + x)]));
         }
     }
     return Quantise(out);
