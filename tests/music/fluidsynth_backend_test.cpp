@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace corvennel {
@@ -276,6 +279,37 @@ TEST(FluidSynthBackendTest, MusicModuleDrivesTheRealPlayer) {
     EXPECT_LT(Peak(backend.RenderOffline(second / 2)), kSilence);
     music.ToggleMusic(true);
     EXPECT_GT(Peak(backend.RenderOffline(second / 2)), kAudible);
+}
+
+// The game thread changes tracks while another thread renders, as FluidSynth's
+// audio thread does with a sound device; the sanitizers catch a player used
+// after it went.
+TEST(FluidSynthBackendTest, TracksChangeSafelyWhileSoundIsRendered) {
+    TempDir dir;
+    WriteBytes(dir.path() / "trance1.mid", MelodyMidi(kTune));
+    WriteBytes(dir.path() / "trance2.mid", MelodyMidi({72, 67, 64, 60}));
+    FluidSynthBackend backend(OfflineOptions());
+    backend.Init();
+    std::atomic<bool> done = false;
+    std::atomic<float> loudest = 0.0f;
+    std::thread audio([&] {
+        while (!done) {
+            loudest = std::max(loudest.load(), Peak(backend.RenderOffline(64)));
+            std::this_thread::sleep_for(std::chrono::microseconds(200)); // a sound card's pace
+        }
+    });
+    MusicModule music(backend, dir.path(), [turn = 0]() mutable { return 1 + turn++ % 2; });
+    for (int change = 0; change < 40; ++change) {
+        EXPECT_TRUE(music.StartLevelMusic());
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (change % 10 == 9) {
+            music.ToggleMusic(true);
+            music.ToggleMusic(true);
+        }
+    }
+    done = true;
+    audio.join();
+    EXPECT_GT(loudest.load(), kAudible);
 }
 
 // The tracks the game ships, beside the programs once built.

@@ -95,10 +95,13 @@ int FluidSynthBackend::SampleRate() const {
 
 std::vector<float> FluidSynthBackend::RenderOffline(int frames) {
     std::vector<float> samples(2 * static_cast<std::size_t>(frames), 0.0f);
-    if (options_.output != AudioOutput::Offline || !synth_ || frames <= 0) {
+    if (options_.output != AudioOutput::Offline || frames <= 0) {
         return samples;
     }
     std::lock_guard lock(renderMutex_);
+    if (!synth_) {
+        return samples;
+    }
     fluid_synth_write_float(synth_.get(), frames, samples.data(), 0, 2, samples.data(), 1, 2);
     return samples;
 }

@@ -13,6 +13,8 @@ namespace {
 
 // Frames the trial synthesizer renders so that its player reads the file (one block).
 constexpr int kTrialFrames = 64;
+// Voices of the trial synthesizer.
+constexpr int kTrialVoices = 1;
 
 std::optional<std::vector<char>> ReadWholeFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -34,6 +36,8 @@ bool PlayerAcceptsMidi(const std::vector<char>& bytes) {
     if (!settings) {
         return false;
     }
+    // With no SoundFont the trial sounds no voice; a small voice pool makes it quick to create.
+    fluid_settings_setint(settings.get(), "synth.polyphony", kTrialVoices);
     fluid_settings_setint(settings.get(), "synth.reverb.active", 0);
     fluid_settings_setint(settings.get(), "synth.chorus.active", 0);
     FluidSynth synth(new_fluid_synth(settings.get()));
