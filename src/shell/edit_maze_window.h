@@ -1,0 +1,97 @@
+#pragma once
+
+#include "editor/draw_map.h"
+#include "editor/mod_map.h"
+#include "shell/edit_maze_dialogs.h"
+#include "shell/edit_maze_pictures.h"
+#include "surface/surface24.h"
+
+#include <QMainWindow>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QScrollBar;
+class QTimer;
+class QAction;
+
+namespace corvennel {
+
+class EditPictureBox;
+
+// The maze editor's window: a tile strip to choose from, the level colour, the
+// map view to paint with the mouse, an overview of the whole level, and menus to
+// load, save and clear levels. It works on EditorGrid and keeps the level's
+// entrance, exit and colour in one modMap while it is open.
+class fEditMaze : public QMainWindow {
+    Q_OBJECT
+  public:
+    // Runs the load step: level 1 from `levelDir` is loaded and drawn. `onClosed`
+    // runs when the window closes, for whatever reason. Without `dialogs` the
+    // window shows real Qt boxes.
+    fEditMaze(std::filesystem::path levelDir, const EditMazePictures& pictures,
+              std::function<void()> onClosed, std::unique_ptr<EditMazeDialogs> dialogs = nullptr,
+              QWidget* parent = nullptr);
+    ~fEditMaze() override;
+
+    // Repaints the overview from EditorGrid; the timer calls it every second.
+    void RefreshMiniMap();
+    // Redraws the map view and moves the viewport rectangle on the overview.
+    void DrawMap();
+
+    // File > "Load", File > "Save...", Edit > "Clear", File > "Return to Game".
+    void LoadLevel();
+    void SaveLevel();
+    void ClearLevel();
+    void ReturnToGame();
+    // A click on the colour swatch.
+    void ChooseColour();
+
+    const modMap& Map() const { return *map_; }
+    // The tile code the left button paints.
+    std::int16_t ChosenTile() const { return chosenTile_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void BuildMenus();
+    void BuildTileFrame(QWidget* client);
+    void BuildColourFrame(QWidget* client);
+    void BuildHelpFrame(QWidget* client);
+    void BuildMapArea(QWidget* client);
+    void BuildStatusBar();
+    void OnTileStripMouse(QPointF position, bool pressed);
+    void OnMapMouse(QPointF position, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+    void ScrollTileStrip(int value);
+    void ShowLevelNumber(std::int16_t level);
+    void FillSwatch(std::int32_t colour);
+    void ShowOverview();
+    std::optional<std::int16_t> AskLevelNumber(const std::string& title);
+
+    std::filesystem::path levelDir_;
+    std::function<void()> onClosed_;
+    std::unique_ptr<EditMazeDialogs> dialogs_;
+    std::unique_ptr<modMap> map_;
+    std::int16_t chosenTile_ = 0;
+    std::int32_t swatchColour_ = 0;
+
+    Surface24 tileset_, keys_, items_, man_, special_;
+    Surface24 mapSurface_;
+    Surface24 overviewSurface_;
+    ViewportRect viewport_;
+
+    EditPictureBox* picTileset_ = nullptr;
+    EditPictureBox* Shape1_ = nullptr;
+    EditPictureBox* picMiniMap_ = nullptr;
+    EditPictureBox* picMap_ = nullptr;
+    QScrollBar* HScroll2_ = nullptr;
+    QScrollBar* HScroll1_ = nullptr;
+    QScrollBar* VScroll1_ = nullptr;
+    QTimer* tmrUpdate_ = nullptr;
+};
+
+} // namespace corvennel

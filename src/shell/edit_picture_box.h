@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+
+namespace corvennel {
+
+// A picture box of the maze editor: it shows its image pixel for pixel from its
+// top-left corner, keeps it between repaints, can outline one rectangle over it
+// and reports mouse presses and movements in its own pixels.
+class EditPictureBox : public QWidget {
+    Q_OBJECT
+  public:
+    explicit EditPictureBox(QWidget* parent = nullptr);
+
+    // Shows `image` from now on and repaints.
+    void SetImage(QImage image);
+    const QImage& Image() const { return image_; }
+
+    // Draws a one-pixel outline of `rect` in `colour` over the image; an empty
+    // rectangle draws none.
+    void SetOutline(QRect rect, QColor colour);
+    QRect Outline() const { return outline_; }
+
+  signals:
+    // A press (`pressed` true) or a movement of the mouse over the box.
+    void MouseAt(QPointF position, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
+                 bool pressed);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+  private:
+    QImage image_;
+    QRect outline_;
+    QColor outlineColour_;
+};
+
+} // namespace corvennel

@@ -1,0 +1,481 @@
+// The maze editor's window on the offscreen platform: layout, mouse editing,
+// menus, the overview, and the hand-off from and back to the main window.
+
+#include "shell/edit_maze_window.h"
+
+#include "editor/editor_grid.h"
+#include "editor/level_file.h"
+#include "shell/edit_maze_launch.h"
+#include "shell/edit_picture_box.h"
+#include "shell/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <deque>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace corvennel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers the editor's boxes from queues and records what they showed.
+class ScriptedDialogs : public EditMazeDialogs {
+  public:
+    std::deque<std::optional<std::string>> texts;
+    std::deque<std::optional<std::int32_t>> colours;
+    std::vector<std::string> asked;    // titles of the input boxes
+    std::vector<std::string> messages; // texts of the message boxes
+
+    std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
+                                       const std::string& preset) override {
+        asked.push_back(title + "|" + prompt + "|" + preset);
+        auto answer = texts.front();
+        texts.pop_front();
+        return answer;
+    }
+    void ShowMessage(const std::string& text, const std::string&) override {
+        messages.push_back(text);
+    }
+    std::optional<std::int32_t> AskColour(std::int32_t) override {
+        auto answer = colours.front();
+        colours.pop_front();
+        return answer;
+    }
+};
+
+// Counts what the main window asks of the music player.
+class CountingMusicBackend : public MusicBackend {
+  public:
+    int stops = 0, closes = 0, plays = 0;
+    void Init() override { player = true; }
+    bool Load(const fs::path&) override { return true; }
+    void Play() override { ++plays; }
+    void Stop() override { ++stops; }
+    void Close() override {
+        ++closes;
+        player = false;
+    }
+    bool HasPlayer() const override { return player; }
+    bool player = false;
+};
+
+// Tile i of the test strip is a flat colour: red 10 i, green 100, blue 200.
+QColor TileColour(int tile) {
+    return QColor(10 * tile, 100, 200);
+}
+
+EditMazePictures TestPictures() {
+    QImage tiles(575, 25, QImage::Format_RGB888);
+    for (int x = 0; x < 575; ++x) {
+        for (int y = 0; y < 25; ++y) {
+            tiles.setPixelColor(x, y, TileColour(x / 25));
+        }
+    }
+    // Entrance and exit: pictures all white, masks all black, so a marker's
+    // 25 x 24 block turns white.
+    QImage special(50, 50, QImage::Format_RGB888);
+    special.fill(Qt::black);
+    for (int x = 0; x < 50; ++x) {
+        for (int y = 0; y < 24; ++y) {
+            special.setPixelColor(x, y, Qt::white);
+        }
+    }
+    QImage black(225, 25, QImage::Format_RGB888);
+    black.fill(Qt::black);
+    return {QPixmap::fromImage(tiles), QPixmap::fromImage(black), QPixmap::fromImage(black),
+            QPixmap::fromImage(black), QPixmap::fromImage(special)};
+}
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Sends a mouse event with exactly these buttons and modifiers held.
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons held, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, held, modifiers);
+    QApplication::sendEvent(widget, &event);
+}
+
+} // namespace
+
+class EditMazeWindowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<fEditMaze> window_;
+    ScriptedDialogs* dialogs_ = nullptr;
+    int closed_ = 0;
+
+    fs::path Dir() const { return dir_->path().toStdString(); }
+
+    void Open() {
+        auto dialogs = std::make_unique<ScriptedDialogs>();
+        dialogs_ = dialogs.get();
+        window_ = std::make_unique<fEditMaze>(
+            Dir(), TestPictures(), [this] { ++closed_; }, std::move(dialogs));
+    }
+
+    template <typename T> T* Child(const char* name) {
+        T* child = window_->findChild<T*>(name);
+        if (!child) {
+            qFatal("no child %s", name);
+        }
+        return child;
+    }
+
+    QColor MapPixel(int x, int y) {
+        return Child<EditPictureBox>("picMap")->Image().pixelColor(x, y);
+    }
+    QColor OverviewPixel(int x, int y) {
+        return Child<EditPictureBox>("picMiniMap")->Image().pixelColor(x, y);
+    }
+
+    void WriteLevel(std::int16_t level, const LevelData& data) {
+        QVERIFY(WriteLevelFile(Dir() / ("Maze" + std::to_string(level) + ".lvgrd"), data));
+    }
+
+  private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        EditorGrid().Fill(0);
+        closed_ = 0;
+    }
+    void cleanup() { window_.reset(); }
+
+    void opensOnLevelOneEvenWithoutItsFile() {
+        EditorGrid().at(0, 1) = 50;
+        Open();
+        QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level1]"));
+        QCOMPARE(window_->Map().EntranceX, 0);
+        QCOMPARE(window_->Map().ExitY, 0);
+        QCOMPARE(window_->Map().lgMazeColor, 0);
+        QCOMPARE(Child<EditPictureBox>("Shape1")->Image().pixelColor(5, 5), QColor(Qt::black));
+        QCOMPARE(window_->ChosenTile(), 0);
+        // The grid shows what it held: tile 0 and the tile 50 below it.
+        QCOMPARE(MapPixel(30, 5), TileColour(0));
+        QCOMPARE(MapPixel(10, 30), TileColour(2));
+    }
+
+    void opensOnLevelOneFromItsFile() {
+        auto level = std::make_unique<LevelData>();
+        level->grid.Fill(kEmptyCell);
+        level->grid.at(2, 0) = 75;
+        level->entranceX = 4;
+        level->mazeColor = 0x00FF0000; // blue
+        WriteLevel(1, *level);
+        Open();
+        QCOMPARE(EditorGrid(), level->grid);
+        QCOMPARE(window_->Map().EntranceX, 4);
+        QCOMPARE(Child<EditPictureBox>("Shape1")->Image().pixelColor(5, 5), QColor(Qt::blue));
+        QCOMPARE(MapPixel(55, 5), TileColour(3));
+        QCOMPARE(MapPixel(80, 5), QColor(Qt::blue)); // empty cell: the level colour
+    }
+
+    void laysOutItsControls() {
+        Open();
+        QCOMPARE(window_->centralWidget()->height() + window_->statusBar()->height(), 480);
+        QCOMPARE(window_->centralWidget()->width(), 640);
+        QCOMPARE(Child<QWidget>("picMap")->geometry(), QRect(1, 71, 618, 370));
+        QCOMPARE(Child<QWidget>("picMiniMap")->geometry(), QRect(400, 6, 100, 60));
+        QCOMPARE(Child<QWidget>("picFrame")->geometry(), QRect(3, 14, 125, 29));
+        QCOMPARE(Child<QGroupBox>("Frame2")->title(), QString("Tile"));
+        QCOMPARE(Child<QGroupBox>("Frame3")->title(), QString("Floor Color"));
+        QCOMPARE(Child<QGroupBox>("Frame1")->title(), QString("Entrance/Exit"));
+        QCOMPARE(Child<QLabel>("Label1")->text(), QString("Shift + Button 1:  Place Entrance"));
+        QCOMPARE(Child<QLabel>("Label2")->text(), QString("Shift + Button 2:  Place Exit"));
+        QStringList panels;
+        for (QLabel* label : window_->statusBar()->findChildren<QLabel*>()) {
+            panels << label->text();
+        }
+        QCOMPARE(panels,
+                 QStringList({"Left-Click to place a tile ", "Right-Click to remove tile "}));
+        QStringList menus;
+        for (QAction* menu : window_->menuBar()->actions()) {
+            menus << menu->text();
+            for (QAction* item : menu->menu()->actions()) {
+                menus << (item->isSeparator() ? "-" : item->text());
+            }
+        }
+        QCOMPARE(menus, QStringList({"File", "Load", "-", "Save...", "-", "Return to Game", "Edit",
+                                     "Clear"}));
+        auto* timer = Child<QTimer>("tmrUpdate");
+        QCOMPARE(timer->interval(), 1000);
+        QVERIFY(timer->isActive());
+    }
+
+    void scrollBarsHaveTheirRangesAndSteps() {
+        Open();
+        struct Bar {
+            const char* name;
+            int maximum;
+        };
+        for (const Bar& bar :
+             {Bar{"HScroll2", 425}, Bar{"HScroll1", 4382}, Bar{"VScroll1", 4630}}) {
+            auto* scroll = Child<QScrollBar>(bar.name);
+            QCOMPARE(scroll->minimum(), 0);
+            QCOMPARE(scroll->maximum(), bar.maximum);
+            QCOMPARE(scroll->singleStep(), 25);
+            QCOMPARE(scroll->pageStep(), 100);
+        }
+        QVERIFY(!Child<QScrollBar>("HScroll1")->hasTracking());
+        QVERIFY(!Child<QScrollBar>("VScroll1")->hasTracking());
+    }
+
+    void tileStripPressChoosesTheNearestTile() {
+        Open();
+        auto* strip = Child<EditPictureBox>("picTileset");
+        const std::pair<int, int> presses[] = {{25, 0}, {50, 50}, {26, 25}, {574, 550}};
+        for (const auto& [x, tile] : presses) {
+            SendMouse(strip, QEvent::MouseButtonPress, {x, 3}, Qt::RightButton, Qt::RightButton);
+            QCOMPARE(window_->ChosenTile(), tile);
+            QCOMPARE(strip->Outline(), QRect(tile, 0, 25, 25));
+        }
+        Child<QScrollBar>("HScroll2")->setValue(425);
+        QCOMPARE(strip->pos(), QPoint(-425, 0));
+    }
+
+    void mouseButtonsAndModifiersEditTheCellUnderThePointer() {
+        Open();
+        auto* map = Child<EditPictureBox>("picMap");
+        SendMouse(Child<EditPictureBox>("picTileset"), QEvent::MouseButtonPress, {60, 3},
+                  Qt::LeftButton, Qt::LeftButton);
+        const QPoint cell34(3 * 25 + 5, 4 * 25 + 5);
+        SendMouse(map, QEvent::MouseButtonPress, cell34, Qt::LeftButton, Qt::LeftButton);
+        QCOMPARE(EditorGrid().at(3, 4), std::int16_t{50});
+        QCOMPARE(MapPixel(cell34.x(), cell34.y()), TileColour(2));
+
+        // A drag with the right button held erases each cell it passes.
+        SendMouse(map, QEvent::MouseMove, cell34, Qt::NoButton, Qt::RightButton);
+        QCOMPARE(EditorGrid().at(3, 4), kEmptyCell);
+        QCOMPARE(MapPixel(cell34.x(), cell34.y()), QColor(Qt::black));
+
+        SendMouse(map, QEvent::MouseButtonPress, {130, 55}, Qt::LeftButton, Qt::LeftButton,
+                  Qt::ControlModifier);
+        QCOMPARE(window_->Map().EntranceX, 5);
+        QCOMPARE(window_->Map().EntranceY, 2);
+        SendMouse(map, QEvent::MouseButtonPress, {155, 80}, Qt::RightButton, Qt::RightButton,
+                  Qt::ShiftModifier);
+        QCOMPARE(window_->Map().ExitX, 6);
+        QCOMPARE(window_->Map().ExitY, 3);
+        QCOMPARE(MapPixel(155, 80), QColor(Qt::white)); // the exit marker
+        QCOMPARE(EditorGrid().at(5, 2), std::int16_t{0});
+        QCOMPARE(EditorGrid().at(6, 3), std::int16_t{0});
+
+        SendMouse(map, QEvent::MouseButtonPress, {205, 5}, Qt::MiddleButton,
+                  Qt::LeftButton | Qt::RightButton);
+        QCOMPARE(EditorGrid().at(8, 0), std::int16_t{0});
+    }
+
+    void placingOutsideTheGridIsIgnored() {
+        Open();
+        auto* map = Child<EditPictureBox>("picMap");
+        SendMouse(map, QEvent::MouseMove, {-40, 30}, Qt::NoButton, Qt::LeftButton,
+                  Qt::ShiftModifier);
+        SendMouse(map, QEvent::MouseMove, {30, -40}, Qt::NoButton, Qt::RightButton,
+                  Qt::ShiftModifier);
+        QCOMPARE(window_->Map().EntranceX, 0);
+        QCOMPARE(window_->Map().EntranceY, 0);
+        QCOMPARE(window_->Map().ExitX, 0);
+        QCOMPARE(window_->Map().ExitY, 0);
+    }
+
+    void scrollingMovesTheViewAndTheViewportRectangle() {
+        EditorGrid().at(199, 199) = 25;
+        Open();
+        Child<QScrollBar>("HScroll1")->setValue(4382);
+        Child<QScrollBar>("VScroll1")->setValue(4630);
+        QCOMPARE(window_->Map().MapX, 4382);
+        QCOMPARE(window_->Map().MapY, 4630);
+        QCOMPARE(MapPixel(617, 369), TileColour(1));
+        // The rectangle inverts the overview's pixels under its outline, which
+        // now ends at the overview's right and bottom edges.
+        window_->RefreshMiniMap();
+        const QColor dot = OverviewPixel(50, 30);
+        const QColor inverted(255 - dot.red(), 255 - dot.green(), 255 - dot.blue());
+        QCOMPARE(OverviewPixel(88, 56), inverted);
+        QCOMPARE(OverviewPixel(99, 59), inverted);
+        QCOMPARE(OverviewPixel(90, 57), dot);
+        QCOMPARE(OverviewPixel(87, 56), dot);
+    }
+
+    void colourDialogSetsTheLevelColourAndCancelKeepsIt() {
+        Open();
+        dialogs_->colours = {0x000000FF, std::nullopt};
+        auto* swatch = Child<EditPictureBox>("Shape1");
+        SendMouse(swatch, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+        QCOMPARE(window_->Map().lgMazeColor, 0x000000FF);
+        QCOMPARE(swatch->Image().pixelColor(5, 5), QColor(Qt::red));
+        EditorGrid().at(2, 2) = kEmptyCell;
+        window_->DrawMap();
+        QCOMPARE(MapPixel(55, 55), QColor(Qt::red));
+        SendMouse(swatch, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+        QCOMPARE(window_->Map().lgMazeColor, 0x000000FF);
+        QCOMPARE(swatch->Image().pixelColor(5, 5), QColor(Qt::red));
+    }
+
+    void loadAsksForANumberAndLoadsThatLevel() {
+        auto level = std::make_unique<LevelData>();
+        level->grid.Fill(125);
+        level->exitX = 9;
+        level->mazeColor = 0x0000FF00;
+        WriteLevel(3, *level);
+        Open();
+        dialogs_->texts = {std::string("3")};
+        window_->LoadLevel();
+        QCOMPARE(dialogs_->asked.back(),
+                 std::string("Load Maze|Level Index: (Must be a number)|1"));
+        QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level3]"));
+        QCOMPARE(window_->Map().ExitX, 9);
+        QCOMPARE(EditorGrid().at(100, 100), std::int16_t{125});
+        QCOMPARE(Child<EditPictureBox>("Shape1")->Image().pixelColor(1, 1), QColor(Qt::green));
+    }
+
+    void loadOfAMissingLevelShowsItsNumberAndKeepsTheGrid() {
+        Open();
+        EditorGrid().at(7, 7) = 300;
+        dialogs_->texts = {std::string("12")};
+        window_->LoadLevel();
+        QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level12]"));
+        QCOMPARE(EditorGrid().at(7, 7), std::int16_t{300});
+        QVERIFY(dialogs_->messages.empty());
+    }
+
+    void cancelledOrUnusableAnswersChangeNothing() {
+        Open();
+        dialogs_->texts = {std::nullopt, std::string("abc"), std::string(""), std::string("40000"),
+                           std::nullopt};
+        window_->LoadLevel();
+        QVERIFY(dialogs_->messages.empty());
+        window_->LoadLevel();
+        window_->SaveLevel();
+        window_->SaveLevel();
+        window_->SaveLevel();
+        QCOMPARE(dialogs_->messages.size(), std::size_t{3});
+        QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level1]"));
+        QVERIFY(fs::is_empty(Dir()));
+    }
+
+    void saveRoundsTheAnswerAndWritesTheLevel() {
+        Open();
+        EditorGrid().at(1, 2) = 550;
+        dialogs_->texts = {std::string("3.5")};
+        window_->SaveLevel();
+        QCOMPARE(dialogs_->asked.back(),
+                 std::string("Save Maze|Level Index: (Must be a number)|1"));
+        QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level4]"));
+        auto saved = std::make_unique<LevelData>();
+        QVERIFY(ReadLevelFile(Dir() / "Maze4.lvgrd", *saved));
+        QCOMPARE(saved->grid, EditorGrid());
+        QVERIFY(dialogs_->messages.empty());
+    }
+
+    void failedSaveSaysSoAndKeepsTheOldFile() {
+        Open();
+        fs::create_directory(Dir() / "Maze5.lvgrd"); // nothing can replace it
+        dialogs_->texts = {std::string("5")};
+        window_->SaveLevel();
+        QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level5]"));
+        QCOMPARE(dialogs_->messages, std::vector<std::string>{"Cannot save level 5."});
+        QVERIFY(fs::is_directory(Dir() / "Maze5.lvgrd"));
+    }
+
+    void clearEmptiesTheViewAtOnceAndTheOverviewAtTheNextTick() {
+        Open();
+        dialogs_->colours = {0x00FFFFFF};
+        window_->ChooseColour();
+        window_->RefreshMiniMap();
+        const QColor dot(0, 0, 0x80); // 0x00FFFFFF / 2 rounds to 0x00800000
+        QCOMPARE(OverviewPixel(40, 30), dot);
+        window_->ClearLevel();
+        QCOMPARE(EditorGrid().at(200, 200), kEmptyCell);
+        QCOMPARE(MapPixel(300, 200), QColor(Qt::white));
+        QCOMPARE(OverviewPixel(40, 30), dot);
+        window_->RefreshMiniMap();
+        QCOMPARE(OverviewPixel(40, 30), QColor(Qt::white)); // the swatch's colour
+    }
+
+    void overviewShowsCellsInTheDarkerLevelColour() {
+        auto level = std::make_unique<LevelData>();
+        level->grid.Fill(kEmptyCell);
+        level->grid.at(20, 20) = 0;
+        level->mazeColor = 0x00FF00FF; // halved as one number: 0x007F8080
+        WriteLevel(1, *level);
+        Open();
+        window_->RefreshMiniMap();
+        QCOMPARE(OverviewPixel(10, 6), QColor(0x80, 0x80, 0x7F));
+        QCOMPARE(OverviewPixel(30, 30), QColor(0xFF, 0x00, 0xFF));
+    }
+
+    void closingDropsTheLevelValuesButKeepsTheGrid() {
+        Open();
+        auto* map = Child<EditPictureBox>("picMap");
+        SendMouse(map, QEvent::MouseButtonPress, {55, 55}, Qt::LeftButton, Qt::LeftButton,
+                  Qt::ShiftModifier);
+        SendMouse(map, QEvent::MouseButtonPress, {80, 80}, Qt::RightButton, Qt::RightButton);
+        QCOMPARE(window_->Map().EntranceX, 2);
+        window_->ReturnToGame();
+        QCOMPARE(closed_, 1);
+        QCOMPARE(window_->Map().EntranceX, 0);
+        QCOMPARE(EditorGrid().at(3, 3), kEmptyCell);
+        QVERIFY(!Child<QTimer>("tmrUpdate")->isActive());
+    }
+
+    void mazeEditorMenuHandsOverAndReturnsToTheTitleScreen() {
+        CountingMusicBackend music;
+        auto main = std::make_unique<MainWindow>(Dir(), music);
+        auto* launch = new EditMazeLaunch(*main);
+        main->show();
+        main->State().CurrentLevel = 3;
+        main->State().LevelActive = true;
+        main->EnableRestart(true);
+        main->ShowPlayScreen();
+        const int playsBefore = music.plays;
+
+        main->mnuMazeEdit->trigger();
+        fEditMaze* editor = launch->Editor();
+        QVERIFY(editor);
+        QVERIFY(editor->isVisible());
+        QVERIFY(!main->isVisible());
+        QCOMPARE(main->State().CurrentLevel, 0);
+        QVERIFY(!main->State().LevelActive);
+        QVERIFY(main->State().StopFlag);
+        QVERIFY(!main->mnuRestart->isEnabled());
+        QVERIFY(main->picTitle->isVisibleTo(main.get()));
+        QVERIFY(!main->picInventory->isVisibleTo(main.get()));
+        QVERIFY(music.stops >= 1);
+        QVERIFY(music.closes >= 1);
+        QVERIFY(!music.HasPlayer());
+        QCOMPARE(editor->windowTitle(), QString("Maze Editor [Level1]"));
+
+        editor->ReturnToGame();
+        QVERIFY(main->isVisible());
+        QVERIFY(main->picTitle->isVisibleTo(main.get()));
+        QVERIFY(!main->mnuRestart->isEnabled());
+        QCOMPARE(music.plays, playsBefore);
+        QVERIFY(!music.HasPlayer());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!launch->Editor());
+    }
+};
+
+} // namespace corvennel
+
+QTEST_MAIN(corvennel::EditMazeWindowTest)
+#include "edit_maze_window_test.moc"
