@@ -1,0 +1,144 @@
+#include "game/game_session.h"
+
+#include "game/game_pass.h"
+#include "game/level_number.h"
+#include "game/load_level.h"
+
+#include <limits>
+#include <optional>
+
+namespace corvennel {
+
+std::string LevelCaption(std::int16_t level) {
+    return "Exploring Level " + std::to_string(level) + "...";
+}
+
+GameSession::GameSession(SessionParts parts) : parts_(parts) {}
+
+void GameSession::Startup() {
+    MusicModule& music = parts_.music;
+    music.MusicInit();
+    // A title track that cannot be loaded leaves the game silent, not broken.
+    if (music.MusicLoad(music.TitleTrack())) {
+        music.MusicPlay();
+    }
+    parts_.screen.ShowTitleScreen();
+    parts_.screen.EnableRestart(false);
+}
+
+void GameSession::SetupGame() {
+    parts_.view.PaintBackdrop();
+    parts_.view.DrawMiniMap();
+    parts_.screen.ResizeClientArea(kClientWidth, kClientHeight);
+    BeginPlay(parts_.state);
+    parts_.loop.Start();
+}
+
+void GameSession::SetLevelActive() {
+    if (!parts_.state.LevelActive) {
+        parts_.state.LevelActive = true;
+        parts_.screen.EnableRestart(true);
+    }
+}
+
+bool GameSession::EnterLoadedLevel() {
+    parts_.screen.SetLevelCaption(LevelCaption(parts_.state.CurrentLevel));
+    parts_.screen.ShowPlayScreen();
+    if (!parts_.music.StartLevelMusic()) {
+        return false;
+    }
+    SetLevelActive();
+    SetupGame();
+    return true;
+}
+
+void GameSession::ReturnToTitle() {
+    parts_.screen.ShowTitleScreen();
+    parts_.music.StartTitleMusic();
+    parts_.state.LevelActive = false;
+    parts_.screen.EnableRestart(false);
+}
+
+void GameSession::WinLevel() {
+    GameState& state = parts_.state;
+    parts_.dialogs.ShowMessage("Congratulations, you passed this level!", kProgramName,
+                               MessageIcon::None);
+    if (state.CurrentLevel == std::numeric_limits<std::int16_t>::max()) {
+        WinFailure();
+        return;
+    }
+    ++state.CurrentLevel;
+    if (!LoadLevel(state, parts_.programDir, state.CurrentLevel)) {
+        state.CurrentLevel = 1;
+        LoadLevel(state, parts_.programDir, 1);
+    }
+    if (!EnterLoadedLevel()) {
+        WinFailure();
+    }
+}
+
+void GameSession::WinFailure() {
+    parts_.state.StopFlag = true;
+    ReturnToTitle();
+}
+
+void GameSession::ImportFailure(std::int16_t level) {
+    parts_.dialogs.ShowMessage("Cannot load level " + std::to_string(level) + ".", "Oops!",
+                               MessageIcon::Information);
+    parts_.state.StopFlag = true;
+    ReturnToTitle();
+}
+
+void GameSession::ImportLevel() {
+    const std::optional<std::string> answer =
+        parts_.dialogs.AskText("Please type in a level:", "Change Level", "1");
+    if (!answer) {
+        return; // a cancelled box changes nothing and a running game goes on
+    }
+    const std::optional<std::int16_t> level = ParseLevelNumber(*answer);
+    if (!level) {
+        ImportFailure(0);
+        return;
+    }
+    GameState& state = parts_.state;
+    if (*level == state.CurrentLevel) {
+        return;
+    }
+    if (!LoadLevel(state, parts_.programDir, *level)) {
+        ImportFailure(*level);
+        return;
+    }
+    state.CurrentLevel = *level;
+    if (!EnterLoadedLevel()) {
+        ImportFailure(*level);
+    }
+}
+
+void GameSession::RestartLevel() {
+    if (!parts_.state.LevelActive) {
+        return; // the menu item is disabled then
+    }
+    LoadLevel(parts_.state, parts_.programDir, parts_.state.CurrentLevel);
+    SetupGame();
+}
+
+void GameSession::Escape() {
+    parts_.state.StopFlag = true;
+}
+
+void GameSession::Shutdown() {
+    parts_.loop.Stop();
+    parts_.music.MusicClose();
+    parts_.view.ReleaseSurfaces();
+    parts_.screen.EndProgram();
+}
+
+void GameSession::ToggleMusic() {
+    parts_.music.ToggleMusic(parts_.state.LevelActive);
+}
+
+void GameSession::PlayAnotherTrack() {
+    parts_.music.PlayAnotherTrack();
+}
+
+} // namespace corvennel

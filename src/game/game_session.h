@@ -1,0 +1,84 @@
+#pragma once
+
+#include "game/dialogs.h"
+#include "game/game_state.h"
+#include "game/level_view.h"
+#include "game/play_loop.h"
+#include "game/screen.h"
+#include "music/music_module.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace corvennel {
+
+// The program's name: the main window's caption and the title of its plain messages.
+inline constexpr const char* kProgramName = "Corvennel";
+// The client area of the main window, in pixels.
+inline constexpr int kClientWidth = 640;
+inline constexpr int kClientHeight = 480;
+
+// "Exploring Level 7..." for level 7.
+std::string LevelCaption(std::int16_t level);
+
+// Everything a session works through.
+struct SessionParts {
+    GameState& state;
+    std::filesystem::path programDir; // where the level files lie
+    Dialogs& dialogs;
+    Screen& screen;
+    LevelView& view;
+    PlayLoop& loop;
+    MusicModule& music;
+};
+
+// How play moves from level to level and what the main window's game commands
+// do: winning a level, importing one by number, restarting it, and the end of
+// the program. Every rule lives here; the window only shows and asks.
+class GameSession {
+  public:
+    explicit GameSession(SessionParts parts);
+
+    // The music at startup: the title track, with no stop or close first. The
+    // window then opens on the title screen with "Restart Level" disabled.
+    void Startup();
+
+    // Starts play on the level now in GameGrid: backdrop, overview, the player
+    // on the entrance, the client area, StopFlag clear, and the loop running.
+    void SetupGame();
+
+    // The player stands on the exit: congratulate, then the next level, or
+    // level 1 after the last one.
+    void WinLevel();
+    // File > "Import Level...": asks for a number and plays that level.
+    void ImportLevel();
+    // File > "Restart Level": the same level afresh from its entrance.
+    void RestartLevel();
+    // Escape: the running loop ends after its pass; the play screen stays.
+    void Escape();
+    // Any close of the main window: music, then the surfaces, then the end.
+    void Shutdown();
+
+    // Options > "Music" and Options > "Play another track..".
+    void ToggleMusic();
+    void PlayAnotherTrack();
+
+    GameState& State() { return parts_.state; }
+    MusicModule& Music() { return parts_.music; }
+    Screen& ScreenShown() { return parts_.screen; }
+    PlayLoop& Loop() { return parts_.loop; }
+
+  private:
+    // Back to the title screen, its music, and no level active.
+    void ReturnToTitle();
+    // The steps shared by every successful level change after the load.
+    bool EnterLoadedLevel();
+    void SetLevelActive();
+    void WinFailure();
+    void ImportFailure(std::int16_t level);
+
+    SessionParts parts_;
+};
+
+} // namespace corvennel

@@ -1,0 +1,59 @@
+#include "shell/keyboard_state.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace corvennel {
+
+KeyboardState::KeyboardState(QWidget& window, std::function<void()> onEscape)
+    : window_(window), onEscape_(std::move(onEscape)) {
+    qApp->installEventFilter(this);
+}
+
+KeyboardState::~KeyboardState() {
+    qApp->removeEventFilter(this);
+}
+
+bool KeyboardState::IsForWindow(QObject* watched) const {
+    if (QApplication::activeModalWidget() != nullptr) {
+        return false;
+    }
+    if (auto* widget = qobject_cast<QWidget*>(watched)) {
+        return widget->window() == &window_;
+    }
+    return watched == window_.windowHandle();
+}
+
+bool KeyboardState::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::ApplicationDeactivate) {
+        // Releases that happen elsewhere never reach us; forget what was held.
+        held_ = HeldKeys{};
+        return false;
+    }
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) {
+        return false;
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->isAutoRepeat()) {
+        return false;
+    }
+    const bool down = type == QEvent::KeyPress;
+    switch (key->key()) {
+    case Qt::Key_Left: held_.left = down; break;
+    case Qt::Key_Right: held_.right = down; break;
+    case Qt::Key_Up: held_.up = down; break;
+    case Qt::Key_Down: held_.down = down; break;
+    case Qt::Key_Escape:
+        if (down && IsForWindow(watched)) {
+            onEscape_();
+        }
+        break;
+    default: break;
+    }
+    return false;
+}
+
+} // namespace corvennel

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "game/game_session.h"
+#include "game/game_state.h"
+#include "game/level_view.h"
+#include "game/overview_map.h"
+#include "game/pass_services.h"
+#include "game/play_loop.h"
+#include "game/screen.h"
+#include "music/music_module.h"
+#include "render/renderer.h"
+#include "shell/built_in_pictures.h"
+#include "shell/keyboard_state.h"
+#include "shell/message_boxes.h"
+#include "surface/surface24.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+
+namespace corvennel {
+
+class PictureView;
+
+// frmMain: the game's window. It owns the game for the whole run: the state
+// of play, the renderer and its surfaces, the overview, the music and the
+// paced game loop. Its menus and keys call the game session; the session
+// shows and asks through this window.
+class MainWindow : public QMainWindow, public Screen, public LevelView {
+    Q_OBJECT
+  public:
+    // Starts the game in `programDir`, where it finds its textures, music and
+    // levels. `dialogs` answers the message and input boxes; without one the
+    // window shows real modal boxes.
+    MainWindow(std::filesystem::path programDir, MusicBackend& musicBackend,
+               Dialogs* dialogs = nullptr, MusicModule::TrackDraw drawTrack = {});
+    ~MainWindow() override;
+
+    GameSession& Session() { return *session_; }
+    GameState& State() { return *state_; }
+    PlayLoop& Loop() { return *loop_; }
+    MusicModule& Music() { return music_; }
+    const BuiltInPictures& Pictures() const { return pictures_; }
+    const std::filesystem::path& ProgramDir() const { return programDir_; }
+
+    // What ends the program after the shutdown steps; it quits the application
+    // unless replaced (tests record it instead).
+    std::function<void()> endProgram;
+
+    // Screen
+    void ShowTitleScreen() override;
+    void ShowPlayScreen() override;
+    void SetLevelCaption(const std::string& caption) override;
+    void EnableRestart(bool enabled) override;
+    void ResizeClientArea(int width, int height) override;
+    void EndProgram() override;
+
+    // LevelView
+    void PaintBackdrop() override;
+    void DrawMiniMap() override;
+    void ReleaseSurfaces() override;
+
+    // The menu items, named as the game knows them.
+    QMenu* mnuFile = nullptr;
+    QAction* mnuLevel = nullptr;
+    QAction* mnuRestart = nullptr;
+    QAction* sep1 = nullptr;
+    QAction* mnuExit = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QAction* mnuMazeEdit = nullptr;
+    QMenu* mnuOptions = nullptr;
+    QAction* mnuMusic = nullptr;
+    QAction* mnuPlay = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuAbout = nullptr;
+
+    // The controls of the client area.
+    QLabel* Image1 = nullptr;
+    QLabel* Image2 = nullptr;
+    QLabel* Image3 = nullptr;
+    QLabel* Image4 = nullptr;
+    PictureView* pctView = nullptr;
+    QLabel* picTitle = nullptr;
+    QLabel* picInventory = nullptr;
+    QLabel* lblLevel = nullptr;
+    QFrame* PMiniMap = nullptr;
+    PictureView* miniMapArea = nullptr; // the part of PMiniMap inside its border
+    QLabel* Label1 = nullptr;
+
+  signals:
+    // Edit > "Maze Editor" was chosen. Whoever opens the editor connects here;
+    // the session, the screen and the music above are what it needs.
+    void mazeEditorRequested();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    class Passes;
+    class Clock;
+
+    void BuildMenus();
+    void BuildClientArea();
+    void ShowAbout();
+    void ToggleMusic();
+    // The pass steps the loop calls through Passes.
+    void Render();
+    void UpdateOverview();
+    void Present();
+
+    std::filesystem::path programDir_;
+    std::unique_ptr<GameState> state_;
+    std::unique_ptr<RenderState> render_;
+    Surface24 TextureSurface;
+    Surface24 FrameSurface;
+    Surface24 viewSurface_; // the frame stretched to the view's size
+    OverviewMap overview_;
+    Surface24 shownMiniMap_;
+    MusicModule music_;
+    BuiltInPictures pictures_;
+    std::unique_ptr<Passes> passes_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<PlayLoop> loop_;
+    std::unique_ptr<MessageBoxes> messageBoxes_;
+    std::unique_ptr<GameSession> session_;
+    std::unique_ptr<KeyboardState> keyboard_;
+    QTimer passTimer_;
+    bool ended_ = false;
+};
+
+} // namespace corvennel

@@ -1,0 +1,26 @@
+#include "shell/picture_view.h"
+
+#include <QPainter>
+
+namespace corvennel {
+
+PictureView::PictureView(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureView::SetImage(const QImage& image) {
+    image_ = image.copy();
+    update();
+}
+
+void PictureView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (image_.isNull()) {
+        painter.fillRect(rect(), palette().window());
+        return;
+    }
+    painter.drawImage(rect(), image_);
+}
+
+} // namespace corvennel

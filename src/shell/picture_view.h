@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace corvennel {
+
+// A picture box that keeps what was last drawn on it: it shows its image
+// stretched to its own size by repeating pixels, never smoothed.
+class PictureView : public QWidget {
+    Q_OBJECT
+  public:
+    explicit PictureView(QWidget* parent = nullptr);
+
+    // Shows `image` from now on (a deep copy is kept) and repaints.
+    void SetImage(const QImage& image);
+    const QImage& Image() const { return image_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QImage image_;
+};
+
+} // namespace corvennel

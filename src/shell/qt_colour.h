@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QColor>
+
+#include <cstdint>
+
+namespace corvennel {
+
+// The Qt colour of a packed 0x00BBGGRR game colour.
+inline QColor QtColour(std::int32_t bgr) {
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+} // namespace corvennel
