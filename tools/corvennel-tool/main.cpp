@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     int status = kExitOk;
     AddCheckCommand(app, status);
     AddReplayCommand(app, status);
+    AddRenderCommand(app, status);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {

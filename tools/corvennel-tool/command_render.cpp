@@ -1,0 +1,128 @@
+// corvennel-tool render: draws the 3D view of a level from a given pose, as
+// one pass of the game would, into a PNG file.
+#include "commands.h"
+#include "tool_level.h"
+
+#include "render/renderer.h"
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#endif
+#include <stb_image_write.h>
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace corvennel::tool {
+
+namespace {
+
+struct RenderOptions {
+    std::string file;
+    float x = 0;
+    float y = 0;
+    float heading = 0;
+    std::string textures;
+    bool frameOnly = false;
+    std::string output;
+};
+
+// textures.bmp beside the tool, where the game keeps it beside itself.
+std::string DefaultTexturePath() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return (error ? std::filesystem::path("textures.bmp") : self.parent_path() / "textures.bmp")
+        .string();
+}
+
+// Writes width x height pixels of `rows` as a 24-bit PNG.
+bool WritePng(const std::string& path, const PixelRows& rows, int width, int height) {
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t* p = rows.Row(y) + x * kBytesPerPixel;
+            std::uint8_t* q = rgb.data() + (static_cast<std::size_t>(y) * width + x) * 3;
+            q[0] = p[2];
+            q[1] = p[1];
+            q[2] = p[0];
+        }
+    }
+    return stbi_write_png(path.c_str(), width, height, 3, rgb.data(), width * 3) != 0;
+}
+
+int Render(const RenderOptions& options) {
+    auto state = std::make_unique<GameState>();
+    if (!LoadLevelForTool(*state, options.file)) {
+        return kExitBadLevel;
+    }
+    state->PlayerX = options.x;
+    state->PlayerY = options.y;
+    state->Heading = options.heading;
+
+    auto render = std::make_unique<RenderState>();
+    BuildCosineTable(*render);
+    BuildColumnTables(*render);
+    const std::string texturePath =
+        options.textures.empty() ? DefaultTexturePath() : options.textures;
+    Surface24 TextureSurface;
+    SurfaceLoadBmp(TextureSurface, texturePath, 0, 0);
+    if (!SurfaceIsValid(TextureSurface)) {
+        std::fprintf(stderr,
+                     "warning: cannot load the texture atlas %s; drawing the backdrop only\n",
+                     texturePath.c_str());
+    }
+    Surface24 FrameSurface;
+    SurfaceCreate(FrameSurface, kFrameSurfaceWidth, kFrameSurfaceHeight);
+    PaintBackdrop(*render, state->lgMazeColor);
+    CastWalls(*render, *state, TextureSurface, FrameSurface);
+    CastExitDoor(*render, *state, TextureSurface, FrameSurface);
+
+    bool written = false;
+    if (options.frameOnly) {
+        written =
+            WritePng(options.output, SurfacePixelRows(FrameSurface), kFrameWidth, kFrameHeight);
+    } else {
+        Surface24 view;
+        SurfaceCreate(view, kViewWidth, kViewHeight);
+        PresentFrame(FrameSurface, view);
+        written = WritePng(options.output, SurfacePixelRows(view), kViewWidth, kViewHeight);
+    }
+    if (!written) {
+        std::fprintf(stderr, "%s: cannot write the picture\n", options.output.c_str());
+        return kExitBadLevel;
+    }
+    return kExitOk;
+}
+
+} // namespace
+
+void AddRenderCommand(CLI::App& app, int& status) {
+    auto* command = app.add_subcommand(
+        "render", "Draw the 3D view of a level from a position and heading into a PNG file");
+    auto options = std::make_shared<RenderOptions>();
+    command->add_option("FILE", options->file, "level file")->required();
+    command->add_option("--x", options->x, "player x in world units (32 per cell)")->required();
+    command->add_option("--y", options->y, "player y in world units")->required();
+    command->add_option("--heading", options->heading, "heading in half-degrees (720 per turn)")
+        ->required();
+    command->add_option("--textures", options->textures,
+                        "texture atlas BMP (default: textures.bmp beside the tool)");
+    command->add_flag("--frame", options->frameOnly,
+                      "write the 120 x 80 frame instead of the 540 x 320 view");
+    command->add_option("-o,--output", options->output, "PNG file to write")->required();
+    command->callback([options, &status] { status = Render(*options); });
+}
+
+} // namespace corvennel::tool
