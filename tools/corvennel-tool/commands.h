@@ -12,6 +12,8 @@ inline constexpr int kExitBadArguments = 2;
 // Each adds one subcommand; when it runs, it stores its exit status in `status`.
 void AddCheckCommand(CLI::App& app, int& status);
 void AddReplayCommand(CLI::App& app, int& status);
+void AddGenerateCommand(CLI::App& app, int& status);
+void AddSolveCommand(CLI::App& app, int& status);
 void AddRenderCommand(CLI::App& app, int& status);
 
 } // namespace corvennel::tool

@@ -9,6 +9,8 @@ int main(int argc, char** argv) {
     int status = kExitOk;
     AddCheckCommand(app, status);
     AddReplayCommand(app, status);
+    AddGenerateCommand(app, status);
+    AddSolveCommand(app, status);
     AddRenderCommand(app, status);
     try {
         app.parse(argc, argv);
