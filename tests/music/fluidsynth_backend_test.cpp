@@ -220,23 +220,33 @@ TEST(FluidSynthBackendTest, WithoutSoundFontEverythingWorksInSilence) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
-// A whole run of the game's music calls on a sound device that cannot open:
-// it must stay quiet on the terminal and still check its tracks.
-void RunWithoutExpectingSound(FluidSynthBackend& backend) {
+// A whole run of the game's music on a sound device that cannot open: every
+// start sequence works as with sound, tracks are still checked, and nothing
+// is printed on the terminal.
+void RunTheGamesMusic(FluidSynthBackend& backend) {
     TempDir dir;
-    WriteBytes(dir.path() / "tune.mid", MelodyMidi(kTune));
+    for (const char* track :
+         {"blast.mid", "trance0.mid", "trance1.mid", "trance2.mid", "trance3.mid"}) {
+        WriteBytes(dir.path() / track, MelodyMidi(kTune));
+    }
+    MusicModule music(backend, dir.path());
     testing::internal::CaptureStderr();
-    backend.Init();
+    EXPECT_TRUE(music.StartStartupMusic());
     EXPECT_TRUE(backend.HasPlayer());
-    EXPECT_TRUE(backend.Load(dir.path() / "tune.mid"));
-    EXPECT_FALSE(backend.Load(dir.path() / "none.mid"));
-    EXPECT_TRUE(backend.Load(dir.path() / "tune.mid"));
-    backend.Play();
-    backend.Stop();
-    backend.Close();
+    EXPECT_TRUE(music.StartLevelMusic());
+    music.PlayAnotherTrack();
+    music.ToggleMusic(true);
     EXPECT_FALSE(backend.HasPlayer());
-    backend.Init();
-    backend.Close();
+    music.ToggleMusic(true);
+    EXPECT_TRUE(backend.HasPlayer());
+    std::filesystem::remove(dir.path() / "blast.mid");
+    EXPECT_FALSE(music.StartTitleMusic());
+    music.MusicStop(); // the editor opens
+    music.MusicClose();
+    EXPECT_FALSE(backend.HasPlayer());
+    EXPECT_TRUE(music.StartLevelMusic());
+    music.MusicClose(); // the main window closes
+    EXPECT_FALSE(backend.HasPlayer());
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
@@ -244,7 +254,7 @@ TEST(FluidSynthBackendTest, NoAudioDeviceMeansSilenceWithoutComplaint) {
     FluidSynthOptions options;
     options.audioDrivers = {"no-such-driver", "oss"};
     FluidSynthBackend backend(options);
-    RunWithoutExpectingSound(backend);
+    RunTheGamesMusic(backend);
     EXPECT_FALSE(backend.HasAudioOutput());
 }
 
@@ -252,7 +262,7 @@ TEST(FluidSynthBackendTest, NoAudioDeviceMeansSilenceWithoutComplaint) {
 // the tune briefly. Either way the game's calls go through quietly.
 TEST(FluidSynthBackendTest, DefaultAudioDriversRunQuietly) {
     FluidSynthBackend backend;
-    RunWithoutExpectingSound(backend);
+    RunTheGamesMusic(backend);
 }
 
 TEST(FluidSynthBackendTest, MusicModuleDrivesTheRealPlayer) {
