@@ -63,25 +63,34 @@ CellPicture PictureOf(std::int16_t code) {
     }
 }
 
-const Surface24* PictureSurface(const MapPictures& pictures, Source from) {
+// The pixel rows of the four pictures, looked up once per drawing.
+struct PictureRows {
+    PixelRows Tileset, Keys, Items, Special;
+};
+
+PixelRows RowsOf(const Surface24* surface) {
+    return surface ? SurfacePixelRows(*surface) : PixelRows{};
+}
+
+const PixelRows* PictureSource(const PictureRows& rows, Source from) {
     switch (from) {
-    case Source::Tileset: return pictures.Tileset;
-    case Source::Keys: return pictures.Keys;
-    case Source::Items: return pictures.Items;
+    case Source::Tileset: return &rows.Tileset;
+    case Source::Keys: return &rows.Keys;
+    case Source::Items: return &rows.Items;
     default: return nullptr;
     }
 }
 
-void Blit(Surface24& view, int x, int y, int width, int height, const Surface24* source,
+void Blit(const PixelRows& view, int x, int y, int width, int height, const PixelRows* source,
           const Copy& copy) {
     if (source) {
-        BitBlt(view.Dc, x, y, width, height, source->Dc, copy.X, copy.Y, copy.Op);
+        BlockCopy(view, x, y, width, height, *source, copy.X, copy.Y, copy.Op);
     }
 }
 
-void DrawCell(Surface24& view, const MapPictures& pictures, std::int16_t code, int x, int y) {
+void DrawCell(const PixelRows& view, const PictureRows& pictures, std::int16_t code, int x, int y) {
     const CellPicture picture = PictureOf(code);
-    const Surface24* source = PictureSurface(pictures, picture.From);
+    const PixelRows* source = PictureSource(pictures, picture.From);
     Blit(view, x, y, kMapCellPixels, kMapCellPixels, source, picture.First);
     if (picture.Masked) {
         Blit(view, x, y, kMapCellPixels, kMapCellPixels, source, picture.Second);
@@ -89,14 +98,13 @@ void DrawCell(Surface24& view, const MapPictures& pictures, std::int16_t code, i
 }
 
 // Entrance (pictureX 0) or exit (pictureX 25) on the cell (cellX, cellY).
-void DrawMarker(Surface24& view, const MapPictures& pictures, const modMap& map, int cellX,
+void DrawMarker(const PixelRows& view, const PixelRows& special, const modMap& map, int cellX,
                 int cellY, int pictureX) {
     const int x = cellX * kMapCellPixels - map.MapX;
     const int y = cellY * kMapCellPixels - map.MapY;
-    Blit(view, x, y, kMapCellPixels, kMarkerRows, pictures.Special,
+    Blit(view, x, y, kMapCellPixels, kMarkerRows, &special,
          {pictureX, kMarkerMaskY, RasterOp::SrcAnd});
-    Blit(view, x, y, kMapCellPixels, kMarkerRows, pictures.Special,
-         {pictureX, 0, RasterOp::SrcPaint});
+    Blit(view, x, y, kMapCellPixels, kMarkerRows, &special, {pictureX, 0, RasterOp::SrcPaint});
 }
 
 // Whole-number division rounded down.
@@ -128,18 +136,21 @@ ViewportRect MapViewport(const modMap& map, int viewWidth, int viewHeight) {
 ViewportRect DrawMap(Surface24& view, const MapPictures& pictures, const LevelGrid& grid,
                      const modMap& map, std::int32_t fillColor) {
     FillSurface(view, fillColor);
+    const PixelRows to = SurfacePixelRows(view);
+    const PictureRows from{RowsOf(pictures.Tileset), RowsOf(pictures.Keys), RowsOf(pictures.Items),
+                           RowsOf(pictures.Special)};
     const CellRange range = VisibleCells(map, view.Width, view.Height);
     for (int x = range.FirstX; x <= range.LastX; ++x) {
         for (int y = range.FirstY; y <= range.LastY; ++y) {
             const std::int16_t code = grid.at(x, y);
             if (code >= 0) {
-                DrawCell(view, pictures, code, x * kMapCellPixels - map.MapX,
+                DrawCell(to, from, code, x * kMapCellPixels - map.MapX,
                          y * kMapCellPixels - map.MapY);
             }
         }
     }
-    DrawMarker(view, pictures, map, map.EntranceX, map.EntranceY, 0);
-    DrawMarker(view, pictures, map, map.ExitX, map.ExitY, kMapCellPixels);
+    DrawMarker(to, from.Special, map, map.EntranceX, map.EntranceY, 0);
+    DrawMarker(to, from.Special, map, map.ExitX, map.ExitY, kMapCellPixels);
     return MapViewport(map, view.Width, view.Height);
 }
 
