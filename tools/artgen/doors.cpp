@@ -44,7 +44,7 @@ bool InFrame(int x, int y) {
 bool OnKey(double u, double v) {
     const double du = u - 0.5, dv = v - 0.3;
     const double r2 = du * du + dv * dv;
-    const bool ring = r2 <= 0.2 * 0.2 && r2 >= 0.09 * 0.09;
+    const bool ring = r2 <= 0.19 * 0.19 && r2 >= 0.08 * 0.08;
     const bool shaft = std::abs(du) <= 0.06 && v >= 0.48 && v <= 0.88;
     const bool tooth1 = u >= 0.5 && u <= 0.7 && v >= 0.64 && v <= 0.72;
     const bool tooth2 = u >= 0.5 && u <= 0.66 && v >= 0.78 && v <= 0.88;

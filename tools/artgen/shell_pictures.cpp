@@ -74,7 +74,9 @@ Image PaintTitle() {
     Image img(540, 320);
     for (int y = 0; y < img.height(); ++y) {
         for (int x = 0; x < img.width(); ++x) {
-            const double cloud = PeriodicFractal(x / 4.0, y / 4.0, 16, 256, 601);
+            // Stretched contrast turns the soft noise into distinct clouds.
+            const double cloud = std::clamp(
+                (PeriodicFractal(x / 4.0, y / 4.0, 16, 256, 601) - 0.5) * 1.8 + 0.5, 0.0, 1.0);
             const double wisp = std::pow(PeriodicFractal(x / 4.0, y / 2.0, 16, 256, 602), 3.0);
             // The sky darkens toward the top and bottom edges.
             const double fade = 1.0 - 0.5 * std::abs(y - 150.0) / 170.0;
