@@ -16,12 +16,8 @@ std::string LevelCaption(std::int16_t level) {
 GameSession::GameSession(SessionParts parts) : parts_(parts) {}
 
 void GameSession::Startup() {
-    MusicModule& music = parts_.music;
-    music.MusicInit();
     // A title track that cannot be loaded leaves the game silent, not broken.
-    if (music.MusicLoad(music.TitleTrack())) {
-        music.MusicPlay();
-    }
+    parts_.music.StartStartupMusic();
     parts_.screen.ShowTitleScreen();
     parts_.screen.EnableRestart(false);
 }

@@ -9,6 +9,7 @@
 #endif
 
 #include <QApplication>
+#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +51,11 @@ int main(int argc, char** argv) {
 #endif
     corvennel::MainWindow window(programDir, music);
     new corvennel::EditMazeLaunch(window); // owned by the window: Edit > "Maze Editor"
+    // Open centred on the screen.
+    window.adjustSize();
+    if (const QScreen* screen = window.screen()) {
+        window.move(screen->availableGeometry().center() - window.rect().center());
+    }
     window.show();
     return QApplication::exec();
 }

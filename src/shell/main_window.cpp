@@ -20,8 +20,17 @@ constexpr std::int32_t kLevelCaptionText = 0x00FFC0C0; // pale blue
 constexpr std::int32_t kHintText = 0x00FFFFC0;         // pale cyan
 constexpr std::int32_t kMiniMapBack = 0x00404000;      // dark teal
 
-// The caption's font size in points: 8.25, the classic small dialog size.
-constexpr double kCaptionPointSize = 8.25;
+// The labels' font height in pixels: 8.25 points at 96 dots per inch, so the
+// hint fits its box whatever the display's resolution.
+constexpr int kLabelPixelSize = 11;
+
+QFont LabelFont(bool bold) {
+    QFont font("MS Sans Serif");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(kLabelPixelSize);
+    font.setBold(bold);
+    return font;
+}
 
 QLabel* PictureLabel(QWidget* parent, const char* name, const QPixmap& picture, QRect place) {
     auto* label = new QLabel(parent);
@@ -194,11 +203,7 @@ void MainWindow::BuildClientArea() {
     lblLevel->setGeometry(0, 0, 519, 13);
     lblLevel->setAutoFillBackground(true);
     SetColours(lblLevel, kLevelCaptionBack, kLevelCaptionText);
-    QFont captionFont("MS Sans Serif");
-    captionFont.setStyleHint(QFont::SansSerif);
-    captionFont.setPointSizeF(kCaptionPointSize);
-    captionFont.setBold(true);
-    lblLevel->setFont(captionFont);
+    lblLevel->setFont(LabelFont(true));
 
     PMiniMap = new QFrame(picInventory);
     PMiniMap->setObjectName("PMiniMap");
@@ -218,6 +223,7 @@ void MainWindow::BuildClientArea() {
     Label1->setObjectName("Label1");
     Label1->setGeometry(112, 24, 161, 33);
     Label1->setWordWrap(true);
+    Label1->setFont(LabelFont(false));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetColours(Label1, 0, kHintText);
 }

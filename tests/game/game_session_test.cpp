@@ -1,0 +1,407 @@
+#include "game/game_session.h"
+
+#include "editor/level_file.h"
+#include "game/load_level.h"
+#include "support/level_builder.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace corvennel {
+namespace {
+
+using testing::LevelFromPicture;
+using Log = std::vector<std::string>;
+
+// Every fake below writes into one log, so the order of steps across the
+// boxes, the screen, the drawing and the music can be asserted.
+class LoggingMusicBackend : public MusicBackend {
+  public:
+    explicit LoggingMusicBackend(Log& log) : log_(log) {}
+    void Init() override { log_.push_back("music init"); }
+    bool Load(const std::filesystem::path& file) override {
+        log_.push_back("music load " + file.filename().string());
+        return !failing.contains(file.filename().string());
+    }
+    void Play() override { log_.push_back("music play"); }
+    void Stop() override { log_.push_back("music stop"); }
+    void Close() override { log_.push_back("music close"); }
+    bool HasPlayer() const override { return true; }
+    std::set<std::string> failing;
+
+  private:
+    Log& log_;
+};
+
+class AnsweringDialogs : public Dialogs {
+  public:
+    explicit AnsweringDialogs(Log& log) : log_(log) {}
+    void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override {
+        log_.push_back("message [" + title + "] " + text +
+                       (icon == MessageIcon::Information ? " (information)" : " (no icon)"));
+    }
+    std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
+                                       const std::string& preset) override {
+        log_.push_back("ask [" + title + "] " + prompt + " preset " + preset);
+        std::optional<std::string> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::deque<std::optional<std::string>> answers;
+
+  private:
+    Log& log_;
+};
+
+class RecordingScreen : public Screen {
+  public:
+    explicit RecordingScreen(Log& log) : log_(log) {}
+    void ShowTitleScreen() override { log_.push_back("title screen"); }
+    void ShowPlayScreen() override { log_.push_back("play screen"); }
+    void SetLevelCaption(const std::string& caption) override {
+        caption_ = caption;
+        log_.push_back("caption " + caption);
+    }
+    void EnableRestart(bool enabled) override {
+        restartEnabled = enabled;
+        log_.push_back(enabled ? "restart on" : "restart off");
+    }
+    void ResizeClientArea(int width, int height) override {
+        log_.push_back("resize " + std::to_string(width) + "x" + std::to_string(height));
+    }
+    void EndProgram() override { log_.push_back("end"); }
+    std::string caption_;
+    bool restartEnabled = false;
+
+  private:
+    Log& log_;
+};
+
+class RecordingView : public LevelView {
+  public:
+    explicit RecordingView(Log& log) : log_(log) {}
+    void PaintBackdrop() override { log_.push_back("backdrop"); }
+    void DrawMiniMap() override { log_.push_back("minimap"); }
+    void ReleaseSurfaces() override { log_.push_back("release surfaces"); }
+
+  private:
+    Log& log_;
+};
+
+class NoPasses : public PassServices {
+  public:
+    HeldKeys HeldArrowKeys() override { return {}; }
+    void Render() override {}
+    void UpdateOverview() override {}
+    void WinLevel() override {}
+    void Present() override {}
+    void HandleEvents() override {}
+};
+
+class RecordingClock : public PassClock {
+  public:
+    explicit RecordingClock(Log& log) : log_(log) {}
+    void StartTicking() override { log_.push_back("loop start"); }
+    void StopTicking() override { log_.push_back("loop stop"); }
+
+  private:
+    Log& log_;
+};
+
+// A walled room with its entrance at (2, 3), its exit at (8, 3) and the given colour.
+LevelData SmallLevel(std::int32_t colour) {
+    return LevelFromPicture({"##########", "#........#", "#........#", "#.E.....X#", "##########"},
+                            colour);
+}
+
+class GameSessionTest : public ::testing::Test {
+  protected:
+    void WriteLevel(int number, std::int32_t colour) {
+        ASSERT_TRUE(
+            WriteLevelFile(dir / ("maze" + std::to_string(number) + ".lvgrd"), SmallLevel(colour)));
+    }
+    // Starts a level through the import box, then forgets the log so far.
+    void PlayLevel(int number) {
+        dialogs.answers.push_back(std::to_string(number));
+        session.ImportLevel();
+        ASSERT_EQ(state->CurrentLevel, number);
+        ASSERT_TRUE(state->LevelActive);
+        log.clear();
+    }
+
+    testing::TempDir dir;
+    Log log;
+    std::unique_ptr<GameState> state = std::make_unique<GameState>();
+    LoggingMusicBackend backend{log};
+    MusicModule music{backend, dir.path(), [] { return 2; }};
+    AnsweringDialogs dialogs{log};
+    RecordingScreen screen{log};
+    RecordingView view{log};
+    NoPasses passes;
+    RecordingClock clock{log};
+    PlayLoop loop{*state, passes, clock};
+    GameSession session{SessionParts{*state, dir.path(), dialogs, screen, view, loop, music}};
+};
+
+TEST_F(GameSessionTest, StartupPlaysTheTitleTrackWithNoStopFirstAndShowsTheTitle) {
+    session.Startup();
+    EXPECT_EQ(log, (Log{"music init", "music load blast.mid", "music play", "title screen",
+                        "restart off"}));
+    EXPECT_EQ(state->CurrentLevel, 0);
+    EXPECT_FALSE(state->LevelActive);
+}
+
+TEST_F(GameSessionTest, ImportingALevelRunsEveryStepInOrder) {
+    WriteLevel(3, 0x00112233);
+    dialogs.answers.push_back(" 3 ");
+    session.ImportLevel();
+    EXPECT_EQ(log, (Log{"ask [Change Level] Please type in a level: preset 1",
+                        "caption Exploring Level 3...", "play screen", "music stop", "music close",
+                        "music init", "music load trance2.mid", "music play", "restart on",
+                        "backdrop", "minimap", "resize 640x480", "loop start"}));
+    EXPECT_EQ(state->CurrentLevel, 3);
+    EXPECT_TRUE(state->LevelActive);
+    EXPECT_EQ(state->lgMazeColor, 0x00112233);
+    EXPECT_EQ(state->PlayerX, 2 * 32);
+    EXPECT_EQ(state->PlayerY, 3 * 32);
+    EXPECT_EQ(state->Heading, 25);
+    EXPECT_TRUE(loop.IsRunning());
+}
+
+TEST_F(GameSessionTest, ALevelChangeWhilePlayingKeepsTheOneLoopAndClearsStop) {
+    WriteLevel(1, 1);
+    WriteLevel(2, 2);
+    PlayLevel(1);
+    state->StopFlag = true; // Escape pressed just before the change
+    dialogs.answers.push_back("2");
+    session.ImportLevel();
+    EXPECT_FALSE(state->StopFlag);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "loop start"), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "restart on"), 0); // already enabled
+}
+
+TEST_F(GameSessionTest, CancellingTheLevelBoxChangesNothing) {
+    WriteLevel(1, 1);
+    PlayLevel(1);
+    dialogs.answers.push_back(std::nullopt);
+    session.ImportLevel();
+    EXPECT_EQ(log, (Log{"ask [Change Level] Please type in a level: preset 1"}));
+    EXPECT_FALSE(state->StopFlag);
+    EXPECT_TRUE(state->LevelActive);
+    EXPECT_TRUE(loop.IsRunning());
+}
+
+struct FailedImport {
+    std::optional<std::string> typed;
+    std::string message;
+    std::int16_t levelAfter; // CurrentLevel afterwards, level 1 being played before
+};
+
+class ImportFailureTest : public GameSessionTest,
+                          public ::testing::WithParamInterface<FailedImport> {};
+
+TEST_P(ImportFailureTest, TakesTheFailurePathInOrder) {
+    WriteLevel(1, 1);
+    PlayLevel(1);
+    dialogs.answers.push_back(GetParam().typed);
+    session.ImportLevel();
+    EXPECT_EQ(log, (Log{"ask [Change Level] Please type in a level: preset 1",
+                        "message [Oops!] " + GetParam().message + " (information)", "title screen",
+                        "music stop", "music close", "music init", "music load blast.mid",
+                        "music play", "restart off"}));
+    EXPECT_TRUE(state->StopFlag);
+    EXPECT_FALSE(state->LevelActive);
+    EXPECT_EQ(state->CurrentLevel, GetParam().levelAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(BadAnswers, ImportFailureTest,
+                         ::testing::Values(FailedImport{"", "Cannot load level 0.", 1},
+                                           FailedImport{"   ", "Cannot load level 0.", 1},
+                                           FailedImport{"two", "Cannot load level 0.", 1},
+                                           FailedImport{"40000", "Cannot load level 0.", 1},
+                                           FailedImport{"-32769", "Cannot load level 0.", 1},
+                                           FailedImport{"9", "Cannot load level 9.", 1},
+                                           FailedImport{"-4", "Cannot load level -4.", 1},
+                                           FailedImport{"6.5", "Cannot load level 6.", 1}));
+
+TEST_F(GameSessionTest, ALevelTrackThatFailsToLoadFailsTheImportAfterTheLevelLoaded) {
+    WriteLevel(1, 1);
+    WriteLevel(2, 0x00445566);
+    PlayLevel(1);
+    backend.failing.insert("trance2.mid");
+    dialogs.answers.push_back("2");
+    session.ImportLevel();
+    EXPECT_EQ(log[1], "caption Exploring Level 2...");
+    EXPECT_EQ(log[2], "play screen");
+    EXPECT_NE(
+        std::find(log.begin(), log.end(), "message [Oops!] Cannot load level 2. (information)"),
+        log.end());
+    EXPECT_EQ(log.back(), "restart off");
+    EXPECT_EQ(state->CurrentLevel, 2);
+    EXPECT_EQ(state->lgMazeColor, 0x00445566);
+    EXPECT_TRUE(state->StopFlag);
+    EXPECT_FALSE(state->LevelActive);
+}
+
+TEST_F(GameSessionTest, TypingTheLevelBeingPlayedDoesNothing) {
+    // Before any level, CurrentLevel is 0, so 0 does nothing either.
+    dialogs.answers.push_back("0");
+    session.ImportLevel();
+    EXPECT_EQ(log.size(), 1u);
+    WriteLevel(4, 1);
+    PlayLevel(4);
+    dialogs.answers.push_back("+4.4");
+    session.ImportLevel();
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_TRUE(state->LevelActive);
+}
+
+TEST_F(GameSessionTest, AfterAFailedImportTheOldNumberStillDoesNothing) {
+    WriteLevel(1, 1);
+    PlayLevel(1);
+    dialogs.answers.push_back("7");
+    session.ImportLevel(); // no level 7: title screen
+    log.clear();
+    dialogs.answers.push_back("1");
+    session.ImportLevel();
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_FALSE(state->LevelActive);
+}
+
+TEST_F(GameSessionTest, WinningCongratulatesThenPlaysTheNextLevel) {
+    WriteLevel(1, 1);
+    WriteLevel(2, 0x00070809);
+    PlayLevel(1);
+    const auto startsBefore = state->PlayStarts;
+    session.WinLevel();
+    EXPECT_EQ(log, (Log{"message [Corvennel] Congratulations, you passed this level! (no icon)",
+                        "caption Exploring Level 2...", "play screen", "music stop", "music close",
+                        "music init", "music load trance2.mid", "music play", "backdrop", "minimap",
+                        "resize 640x480"}));
+    EXPECT_EQ(state->CurrentLevel, 2);
+    EXPECT_EQ(state->lgMazeColor, 0x00070809);
+    EXPECT_EQ(state->PlayStarts, startsBefore + 1);
+    EXPECT_FALSE(state->StopFlag);
+}
+
+TEST_F(GameSessionTest, WinningTheLastLevelGoesBackToLevelOne) {
+    WriteLevel(1, 0x00010101);
+    WriteLevel(5, 0x00050505);
+    PlayLevel(5);
+    session.WinLevel();
+    EXPECT_EQ(state->CurrentLevel, 1);
+    EXPECT_EQ(state->lgMazeColor, 0x00010101);
+    EXPECT_EQ(screen.caption_, "Exploring Level 1...");
+}
+
+TEST_F(GameSessionTest, WinningWhenLevelOneIsGoneTooGoesOnInTheOldGrid) {
+    WriteLevel(5, 0x00050505);
+    PlayLevel(5);
+    session.WinLevel();
+    EXPECT_EQ(state->CurrentLevel, 1);
+    EXPECT_EQ(state->lgMazeColor, 0x00050505);
+    EXPECT_EQ(screen.caption_, "Exploring Level 1...");
+    EXPECT_TRUE(state->LevelActive);
+    EXPECT_FALSE(state->StopFlag);
+}
+
+TEST_F(GameSessionTest, WinningLevel32767TakesTheFailurePathWithNoFurtherMessage) {
+    WriteLevel(32767, 1);
+    PlayLevel(32767);
+    session.WinLevel();
+    EXPECT_EQ(log, (Log{"message [Corvennel] Congratulations, you passed this level! (no icon)",
+                        "title screen", "music stop", "music close", "music init",
+                        "music load blast.mid", "music play", "restart off"}));
+    EXPECT_EQ(state->CurrentLevel, 32767);
+    EXPECT_TRUE(state->StopFlag);
+    EXPECT_FALSE(state->LevelActive);
+}
+
+TEST_F(GameSessionTest, ALevelTrackFailureAfterAWinGoesToTheTitleWithNoMessage) {
+    WriteLevel(1, 1);
+    WriteLevel(2, 2);
+    PlayLevel(1);
+    backend.failing.insert("trance2.mid");
+    session.WinLevel();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& s) { return s.starts_with("message"); }),
+              1);
+    EXPECT_EQ(log.back(), "restart off");
+    EXPECT_EQ(state->CurrentLevel, 2);
+    EXPECT_TRUE(state->StopFlag);
+}
+
+TEST_F(GameSessionTest, RestartReloadsTheGridAndPutsThePlayerBackOnTheEntrance) {
+    WriteLevel(1, 1);
+    PlayLevel(1);
+    state->PlayerX = 200;
+    state->Heading = 300;
+    state->GameGrid.at(5, 2) = 9;
+    state->StopFlag = true;
+    session.RestartLevel();
+    EXPECT_EQ(log, (Log{"backdrop", "minimap", "resize 640x480"}));
+    EXPECT_EQ(state->GameGrid.at(5, 2), 0);
+    EXPECT_EQ(state->PlayerX, 64);
+    EXPECT_EQ(state->Heading, 25);
+    EXPECT_FALSE(state->StopFlag);
+    EXPECT_TRUE(state->LevelActive);
+}
+
+TEST_F(GameSessionTest, RestartWhenTheFileHasGoneReplaysTheGridAsItIs) {
+    WriteLevel(1, 1);
+    PlayLevel(1);
+    std::filesystem::remove(dir / "maze1.lvgrd");
+    state->GameGrid.at(5, 2) = 9;
+    session.RestartLevel();
+    EXPECT_EQ(state->GameGrid.at(5, 2), 9);
+    EXPECT_EQ(state->PlayerX, 64);
+}
+
+TEST_F(GameSessionTest, RestartAfterEscapeStartsTheLoopAgain) {
+    WriteLevel(1, 1);
+    PlayLevel(1);
+    session.Escape();
+    loop.Tick(); // the loop notices the stop
+    EXPECT_FALSE(loop.IsRunning());
+    log.clear();
+    session.RestartLevel();
+    EXPECT_EQ(log.back(), "loop start");
+    EXPECT_TRUE(loop.IsRunning());
+}
+
+TEST_F(GameSessionTest, ShutdownStopsPlayThenClosesMusicThenReleasesSurfacesThenEnds) {
+    WriteLevel(1, 1);
+    PlayLevel(1);
+    session.Shutdown();
+    EXPECT_EQ(log, (Log{"loop stop", "music close", "release surfaces", "end"}));
+}
+
+TEST_F(GameSessionTest, MusicToggleStartsALevelTrackOnlyWhileALevelIsActive) {
+    session.ToggleMusic();
+    session.ToggleMusic();
+    EXPECT_EQ(log, (Log{"music stop", "music close", "music init", "music load blast.mid",
+                        "music play"}));
+    WriteLevel(1, 1);
+    PlayLevel(1);
+    session.ToggleMusic();
+    session.ToggleMusic();
+    EXPECT_EQ(log, (Log{"music stop", "music close", "music init", "music load trance2.mid",
+                        "music play"}));
+}
+
+TEST_F(GameSessionTest, AnotherTrackIsALevelTrackEvenOnTheTitleScreen) {
+    session.PlayAnotherTrack();
+    EXPECT_EQ(log, (Log{"music stop", "music close", "music init", "music load trance2.mid",
+                        "music play"}));
+}
+
+} // namespace
+} // namespace corvennel
