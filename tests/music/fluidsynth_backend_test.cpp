@@ -327,9 +327,7 @@ class ShippedTrackTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(ShippedTrackTest, LoadsAndSounds) {
     const std::filesystem::path track = std::filesystem::path(CORVENNEL_BIN_DIR) / GetParam();
-    if (!std::filesystem::exists(track)) {
-        GTEST_SKIP() << track << " is not shipped yet";
-    }
+    ASSERT_TRUE(std::filesystem::exists(track)) << track << " is not beside the programs";
     FluidSynthBackend backend(OfflineOptions());
     backend.Init();
     ASSERT_TRUE(backend.HasSoundFont());
@@ -344,6 +342,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return std::string(info.param).substr(0, std::string(info.param).find('.'));
     });
+
+TEST(ShippedMusicTest, TitleAndLevelMusicPlayFromTheProgramDirectory) {
+    FluidSynthBackend backend(OfflineOptions());
+    MusicModule music(backend, CORVENNEL_BIN_DIR);
+    ASSERT_TRUE(music.StartStartupMusic());
+    EXPECT_GT(Peak(backend.RenderOffline(10 * backend.SampleRate())), kAudible);
+    ASSERT_TRUE(music.StartLevelMusic());
+    EXPECT_GT(Peak(backend.RenderOffline(10 * backend.SampleRate())), kAudible);
+}
 
 } // namespace
 } // namespace corvennel
