@@ -1,12 +1,13 @@
 #pragma once
 
+#include "shell/edit_maze_window.h"
+
 #include <QObject>
 #include <QPointer>
 
 namespace corvennel {
 
 class MainWindow;
-class fEditMaze;
 
 // Edit > "Maze Editor": leaves play for the maze editor, and brings the main
 // window back on its title screen when the editor closes.
