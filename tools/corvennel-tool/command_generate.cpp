@@ -69,7 +69,16 @@ void AddGenerateCommand(CLI::App& app, int& status) {
     auto* command = app.add_subcommand("generate", "Write a new maze level made from a seed");
     auto arguments = std::make_shared<GenerateArguments>();
     command->add_option("--seed", arguments->seed, "seed; the same seed makes the same level")
-        ->required();
+        ->required()
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                std::uint64_t value = 0;
+                const char* end = text.data() + text.size();
+                const auto [stop, error] = std::from_chars(text.data(), end, value);
+                const bool whole = !text.empty() && error == std::errc{} && stop == end;
+                return whole ? std::string() : "must be a whole number from 0 to 2^64 - 1";
+            },
+            "UINT"));
     command
         ->add_option("--size", arguments->size,
                      "maze side in cells, " + std::to_string(kMinMazeSize) + " to " +
