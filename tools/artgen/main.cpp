@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
         ->required();
     CLI11_PARSE(app, argc, argv);
     if (!corvennel::artgen::WriteArt(outDir)) {
-        std::cerr << "corvennel-artgen: could not write the art into " << outDir << "\n";
+        std::cerr << "corvennel-artgen: could not write the art into " << outDir
+                  << " (it needs a writable folder and the DejaVu fonts)\n";
         return 1;
     }
     return 0;

@@ -9,6 +9,7 @@
 #include "image_files.h"
 #include "items.h"
 #include "shell_pictures.h"
+#include "text.h"
 
 namespace corvennel::artgen {
 
@@ -50,6 +51,10 @@ bool WritePictures(const std::filesystem::path& dir) {
 } // namespace
 
 bool WriteArt(const std::filesystem::path& outDir) {
+    // Without the fonts the title and the top bar would silently lose their letters.
+    if (!std::filesystem::exists(kBoldFontFile) || !std::filesystem::exists(kRegularFontFile)) {
+        return false;
+    }
     std::error_code error;
     std::filesystem::create_directories(outDir / "pictures", error);
     if (error) {
