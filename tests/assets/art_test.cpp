@@ -2,6 +2,7 @@
 // the sizes, cells and mask rules that the game and the editor draw by.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -290,6 +291,44 @@ TEST(TileStrip, TileIShowsTheMaterialOfAtlasSlotIAndTheLastIsBlack) {
         for (int x = 550; x < 575; ++x) {
             ASSERT_EQ(strip.at(x, y), kBlack) << x << "," << y;
         }
+    }
+}
+
+// A few tiles whose colour alone tells them apart, to catch a strip out of order.
+struct TileLook {
+    int tile;
+    const char* what;
+    bool (*fits)(Mean m);
+};
+
+double LumaOf(Mean m) {
+    return 0.299 * m.r + 0.587 * m.g + 0.114 * m.b;
+}
+bool Greyish(Mean m) {
+    return std::max({m.r, m.g, m.b}) - std::min({m.r, m.g, m.b}) < 0.15 * std::max({m.r, m.g, m.b});
+}
+
+const TileLook kTileLooks[] = {
+    {0, "light grey stone", [](Mean m) { return Greyish(m) && LumaOf(m) > 150; }},
+    {1, "dark red bricks", [](Mean m) { return m.r > 1.6 * m.g && m.r > 1.6 * m.b && m.r < 160; }},
+    {3, "dark grey blocks", [](Mean m) { return Greyish(m) && LumaOf(m) < 100; }},
+    {4, "teal bricks", [](Mean m) { return m.g > 1.6 * m.r && m.b > 1.6 * m.r; }},
+    {8, "light blue water", [](Mean m) { return m.b > m.r + 50 && LumaOf(m) > 140; }},
+    {11, "white marble", [](Mean m) { return Greyish(m) && LumaOf(m) > 200; }},
+    {12, "dark green foliage",
+     [](Mean m) { return m.g > 1.3 * m.r && m.g > 1.3 * m.b && LumaOf(m) < 100; }},
+    {16, "orange wood", [](Mean m) { return m.r > 180 && m.r > m.g && m.g > 1.3 * m.b; }},
+    {21, "dark purple-brown bricks",
+     [](Mean m) { return m.r > m.g && m.b > m.g && LumaOf(m) < 90; }},
+};
+
+TEST(TileStrip, TilesComeInTheirOrder) {
+    const Picture strip = LoadPng(kPictures / "tile_strip.png");
+    ASSERT_EQ(strip.width, 575);
+    for (const TileLook& look : kTileLooks) {
+        const Mean m = MeanOf(strip, look.tile * 25, 0, 25, 25);
+        EXPECT_TRUE(look.fits(m)) << "tile " << look.tile << " should be " << look.what
+                                  << " but averages " << m.r << ", " << m.g << ", " << m.b;
     }
 }
 
