@@ -34,7 +34,7 @@ struct CellPicture {
 };
 
 CellPicture Opaque(Source from, int x, int y) {
-    return {from, {x, y, RasterOp::SrcCopy}};
+    return {from, {x, y, RasterOp::SrcCopy}, false, {}};
 }
 
 CellPicture Masked(Source from, int maskX, int maskY, int x, int y) {
