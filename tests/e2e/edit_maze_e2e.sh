@@ -1,0 +1,181 @@
+#!/usr/bin/env bash
+# The maze editor end to end, in a real window on a virtual screen: open the
+# editor from the game, clear the maze, paint a ring of wall cells, place the
+# entrance and the exit, save it as a new level, return to the game, import the
+# new level and see its walls drawn in the 3D view.
+# Usage: edit_maze_e2e.sh BIN_DIR   (the folder holding the game and its files)
+set -euo pipefail
+
+bin_dir=$(cd "$1" && pwd)
+work=$(mktemp -d /tmp/corvennel-edit-e2e-XXXXXX)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  # CORVENNEL_E2E_KEEP names a folder that receives the screenshots and the game's output.
+  if [ -n "${CORVENNEL_E2E_KEEP:-}" ]; then
+    mkdir -p "$CORVENNEL_E2E_KEEP"
+    cp "$work"/*.png "$work"/*.log "$CORVENNEL_E2E_KEEP"/ 2>/dev/null || true
+  fi
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -f "$work/game.log" ] && sed 's/^/game: /' "$work/game.log" >&2
+  exit 1
+}
+
+# The game finds its files beside itself and saves levels there: give it its own folder.
+prog="$work/prog"
+mkdir -p "$prog"
+cp "$bin_dir/corvennel" "$bin_dir/textures.bmp" "$prog/"
+cp "$bin_dir"/*.mid "$bin_dir"/*.lvgrd "$prog/" 2>/dev/null || true
+level=77
+rm -f "$prog"/[Mm]aze$level.lvgrd
+
+# A virtual screen on the first free display number.
+display=""
+for n in $(seq 91 130); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+    display=":$n"
+    break
+  fi
+done
+[ -n "$display" ] || fail "no free display number"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 50); do
+  xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.1
+done
+xdpyinfo >/dev/null 2>&1 || fail "the virtual screen did not start"
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+"$prog/corvennel" >"$work/game.log" 2>&1 &
+game_pid=$!
+
+# Waits for a visible window whose name matches $1 and prints its id.
+wait_window() {
+  local id=""
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "no window named '$1'"
+}
+
+# Screen place of a window's top-left corner: sets wx, wy and the menu bar height mb.
+locate() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  wx=$X
+  wy=$Y
+  mb=$((HEIGHT - 480))
+}
+
+# Opens menu number $1 of the menu bar (0 "File", 1 "Edit") and picks item $2
+# (1 the first; separators are skipped).
+menu() {
+  local x
+  case $1 in
+  0) x=$((wx + 20)) ;;
+  1) x=$((wx + 56)) ;;
+  esac
+  xdotool mousemove "$x" $((wy + mb / 2)) click 1
+  sleep 0.4
+  for _ in $(seq "$2"); do xdotool key Down; done
+  xdotool key Return
+  sleep 0.4
+}
+
+# Answers the input box titled $1 with $2.
+answer_box() {
+  local box
+  box=$(wait_window "^$1\$")
+  sleep 0.3
+  # The box takes the keyboard as it opens; its preset text is replaced.
+  xdotool key ctrl+a
+  xdotool type "$2"
+  xdotool key Return
+  sleep 0.5
+}
+
+# The 540 x 320 3D view of the main window, as a picture file $1.
+grab_view() {
+  import -window root -crop 540x320+$((wx + 50))+$((wy + mb + 32)) +repage "$1"
+}
+
+main=$(wait_window '^Corvennel$')
+locate "$main"
+sleep 0.5
+grab_view "$work/title.png"
+
+menu 1 1 # Edit > "Maze Editor"
+editor=$(wait_window 'Maze Editor \[Level1\]')
+locate "$editor"
+xdotool search --onlyvisible --name '^Corvennel$' >/dev/null 2>&1 && fail "the main window stays visible"
+menu 1 1 # Edit > "Clear"
+
+# The second tile of the strip (code 25, a wall in the game).
+xdotool mousemove $((wx + 5 + 30)) $((wy + mb + 16 + 12)) click 1
+# Centre of cell ($1, $2) of the map view on the screen.
+cell() { echo "$((wx + 1 + 25 * $1 + 12)) $((wy + mb + 71 + 25 * $2 + 12))"; }
+# A ring of wall cells from (1, 1) to (5, 5), painted in one drag through every cell.
+read -r x y <<<"$(cell 1 1)"
+xdotool mousemove "$x" "$y" mousedown 1
+for c in 2 3 4 5; do read -r x y <<<"$(cell "$c" 1)"; xdotool mousemove "$x" "$y"; sleep 0.05; done
+for c in 2 3 4 5; do read -r x y <<<"$(cell 5 "$c")"; xdotool mousemove "$x" "$y"; sleep 0.05; done
+for c in 4 3 2 1; do read -r x y <<<"$(cell "$c" 5)"; xdotool mousemove "$x" "$y"; sleep 0.05; done
+for c in 4 3 2; do read -r x y <<<"$(cell 1 "$c")"; xdotool mousemove "$x" "$y"; sleep 0.05; done
+xdotool mouseup 1
+# Inside the ring: the entrance with Shift and the left button, the exit with Shift and the right.
+read -r x y <<<"$(cell 2 2)"
+xdotool mousemove "$x" "$y" keydown shift click 1 keyup shift
+read -r x y <<<"$(cell 4 4)"
+xdotool mousemove "$x" "$y" keydown shift click 3 keyup shift
+sleep 0.3
+
+menu 0 2 # File > "Save..."
+answer_box "Save Maze" "$level"
+wait_window "Maze Editor \\[Level$level\\]" >/dev/null
+saved="$prog/Maze$level.lvgrd"
+[ -f "$saved" ] || fail "no level file $saved"
+
+# Line of cell (x, y) in a level file: x 201 + y + 1.
+value_at() { sed -n "$1p" "$saved" | tr -d '\r'; }
+line_of() { echo $(($1 * 201 + $2 + 1)); }
+[ "$(wc -l <"$saved")" -eq 40406 ] || fail "the saved level is not 40 406 lines"
+for c in 1 2 3 4 5; do
+  for p in "1 $c" "5 $c" "$c 1" "$c 5"; do
+    [ "$(value_at "$(line_of $p)")" = 25 ] || fail "ring cell ($p) not painted"
+  done
+done
+[ "$(value_at "$(line_of 3 3)")" = -1 ] || fail "the middle of the ring is not empty"
+[ "$(value_at "$(line_of 9 9)")" = -1 ] || fail "the maze was not cleared"
+[ "$(value_at 40402) $(value_at 40403) $(value_at 40404) $(value_at 40405)" = "2 2 4 4" ] ||
+  fail "entrance and exit not saved at (2, 2) and (4, 4)"
+
+menu 0 3 # File > "Return to Game"
+main=$(wait_window '^Corvennel$')
+xdotool search --onlyvisible --name 'Maze Editor' >/dev/null 2>&1 && fail "the editor stays open"
+locate "$main"
+
+menu 0 1 # File > "Import Level..."
+answer_box "Change Level" "$level"
+sleep 1.5
+grab_view "$work/level.png"
+
+# The view now shows the level instead of the title picture: most pixels differ,
+# and the textured walls give it many colours.
+pixels=$((540 * 320))
+changed=$(compare -metric AE -fuzz 10% "$work/title.png" "$work/level.png" null: 2>&1 || true)
+changed=${changed%%.*}
+[ "${changed:-0}" -gt $((pixels / 2)) ] || fail "the 3D view still looks like the title ($changed pixels changed)"
+colours=$(convert "$work/level.png" -format %k info:)
+[ "$colours" -gt 40 ] || fail "the 3D view shows only $colours colours: no textured walls"
+echo "PASS: level $level painted, saved and played ($changed pixels changed, $colours colours)"

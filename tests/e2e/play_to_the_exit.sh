@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Plays the real game on its own virtual screen: imports level 3 through the
+# File menu by typing its number, walks to the exit with Up held, is
+# congratulated, and goes on to level 4.
+# Usage: play_to_the_exit.sh PATH_TO_GAME
+# Screenshots go to $E2E_SHOT_DIR when it is set.
+set -euo pipefail
+
+game=$1
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+shots=${E2E_SHOT_DIR:-$work}
+xvfb_pid=
+game_pid=
+
+finish() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap finish EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  import -window root "$shots/failure.png" 2>/dev/null || true
+  exit 1
+}
+
+# The game finds everything beside itself: a copy of it with two test levels
+# and silent tracks (a MIDI file with one empty track).
+cp "$game" "$work/corvennel"
+if [ -f "$(dirname "$game")/textures.bmp" ]; then
+  cp "$(dirname "$game")/textures.bmp" "$work/"
+fi
+"$here/write_test_level.sh" "$work/maze3.lvgrd" 2109504   # 0x00203040
+"$here/write_test_level.sh" "$work/maze4.lvgrd" 32832     # 0x00008040
+for track in blast trance0 trance1 trance2 trance3; do
+  printf 'MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60MTrk\x00\x00\x00\x04\x00\xff\x2f\x00' \
+    > "$work/$track.mid"
+done
+
+# A virtual screen on a free display number.
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# Without a sound device the game plays in silence.
+ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} "$work/corvennel" > "$work/game.log" 2>&1 &
+game_pid=$!
+
+# Waits up to $2 tenths of a second until exactly $1 windows named
+# "Corvennel" are visible: the main window, and the congratulations box.
+wait_for_corvennel_windows() {
+  for _ in $(seq "$2"); do
+    count=$(xdotool search --onlyvisible --name '^Corvennel$' 2>/dev/null | wc -l)
+    [ "$count" -eq "$1" ] && return 0
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended: $(cat "$work/game.log")"
+    sleep 0.1
+  done
+  return 1
+}
+
+wait_for_corvennel_windows 1 300 || fail "the main window did not show"
+main=$(xdotool search --onlyvisible --name '^Corvennel$' | head -n1)
+eval "$(xdotool getwindowgeometry --shell "$main")"
+menu_height=$((HEIGHT - 480))
+import -window root "$shots/1-title.png"
+
+# File > "Import Level...": open the menu with the mouse, pick the item with the keyboard.
+xdotool mousemove $((X + 20)) $((Y + menu_height / 2)) click 1
+sleep 0.5
+xdotool key Down Return
+box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Change Level$' | head -n1) ||
+  fail "the Change Level box did not open"
+xdotool windowfocus --sync "$box" 2>/dev/null || true
+xdotool key ctrl+a
+xdotool type 3
+import -window root "$shots/2-change-level.png"
+xdotool key Return
+sleep 1
+import -window root "$shots/3-level-3.png"
+
+# Walk straight ahead to the exit with Up held.
+xdotool mousemove $((X + 320)) $((Y + menu_height + 200))
+xdotool keydown Up
+wait_for_corvennel_windows 2 150 || { xdotool keyup Up; fail "no congratulations"; }
+xdotool keyup Up
+import -window root "$shots/4-congratulations.png"
+
+# OK, and play goes on in level 4: the overview shows level 4's colour.
+xdotool key Return
+wait_for_corvennel_windows 1 50 || fail "the congratulations box did not close"
+sleep 0.5
+import -window root "$shots/5-level-4.png"
+pixel=$(import -window root -crop "1x1+$((X + 74))+$((Y + menu_height + 386))" -depth 8 txt:- |
+  grep -o '#[0-9A-Fa-f]\{6\}' | head -n1)
+[ "$pixel" = "#408000" ] || fail "the overview shows $pixel, not level 4's colour #408000"
+kill -0 "$game_pid" || fail "the game ended"
+echo "PASS: level 3 imported, walked to its exit, congratulated, playing level 4"
