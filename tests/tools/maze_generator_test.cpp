@@ -165,7 +165,11 @@ TEST_P(GeneratorPromises, HasLoopsAndRooms) {
 INSTANTIATE_TEST_SUITE_P(SeedsAndSizes, GeneratorPromises,
                          ::testing::Values(GeneratorCase{1, 9}, GeneratorCase{2, 10},
                                            GeneratorCase{3, 21}, GeneratorCase{4, 48},
-                                           GeneratorCase{5, 101}, GeneratorCase{6, 199}));
+                                           GeneratorCase{5, 101}, GeneratorCase{6, 199}),
+                         [](const auto& info) {
+                             return "Seed" + std::to_string(info.param.seed) + "Size" +
+                                    std::to_string(info.param.size);
+                         });
 
 TEST(GenerateMaze, TheSameSeedMakesTheSameLevelAndAnotherSeedAnother) {
     const LevelData first = GenerateMaze({42, 31, std::nullopt});
