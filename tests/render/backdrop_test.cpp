@@ -1,0 +1,112 @@
+#include "render/backdrop.h"
+
+#include "render/present.h"
+#include "render/ray_cast.h"
+#include "render_rig.h"
+#include "test_levels.h"
+
+#include <gtest/gtest.h>
+
+namespace corvennel {
+namespace {
+
+using testing::PixelOfColour;
+using testing::RenderRig;
+
+struct FloorCase {
+    std::int32_t ceiling;
+    std::int32_t floor;
+};
+
+class FloorColours : public ::testing::TestWithParam<FloorCase> {};
+
+TEST_P(FloorColours, HalveThePackedNumberWithHalvesToEven) {
+    EXPECT_EQ(FloorColour(GetParam().ceiling), GetParam().floor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Colours, FloorColours,
+    ::testing::Values(FloorCase{0x00FF8040, 0x007FC020}, FloorCase{0x00FFFFFF, 0x00800000},
+                      FloorCase{0x00000001, 0x00000000}, FloorCase{0x00000003, 0x00000002},
+                      FloorCase{0x00000000, 0x00000000}, FloorCase{0x00010100, 0x00008080}));
+
+TEST(Backdrop, IsBlackBeforeTheFirstLevel) {
+    RenderRig rig;
+    rig.FillFrame({1, 2, 3});
+    CopyBackdrop(rig.render, rig.frame);
+    EXPECT_EQ(rig.FramePixel(0, 0), Pixel24{});
+    EXPECT_EQ(rig.FramePixel(119, 79), Pixel24{});
+}
+
+TEST(Backdrop, CopyFillsTheFrameBlockWithCeilingAndFloor) {
+    RenderRig rig;
+    const Pixel24 elsewhere{1, 2, 3};
+    rig.FillFrame(elsewhere);
+    PaintBackdrop(rig.render, 0x00FFFFFF);
+    CopyBackdrop(rig.render, rig.frame);
+    for (int x = 0; x < 120; ++x) {
+        for (int y = 0; y < 80; ++y) {
+            ASSERT_EQ(rig.FramePixel(x, y), PixelOfColour(y < 40 ? 0x00FFFFFF : 0x00800000))
+                << x << "," << y;
+        }
+    }
+    // Column 120 and row 80 lie outside the frame block.
+    EXPECT_EQ(rig.FramePixel(120, 0), elsewhere);
+    EXPECT_EQ(rig.FramePixel(0, 80), elsewhere);
+}
+
+TEST(Backdrop, ANewLevelColourRepaintsIt) {
+    RenderRig rig;
+    PaintBackdrop(rig.render, 0x00FFFFFF);
+    PaintBackdrop(rig.render, 0x00000003);
+    CopyBackdrop(rig.render, rig.frame);
+    EXPECT_EQ(rig.FramePixel(5, 5), PixelOfColour(0x00000003));
+    EXPECT_EQ(rig.FramePixel(5, 75), PixelOfColour(0x00000002));
+}
+
+TEST(Backdrop, APassThatDrawsNothingPresentsTheBackdropFourRowsPerFrameRow) {
+    RenderRig rig;
+    auto state = testing::OpenLevel();
+    state->lgMazeColor = 0x00204080;
+    state->PlayerX = 3200;
+    state->PlayerY = 3200;
+    PaintBackdrop(rig.render, state->lgMazeColor);
+    CastWalls(rig.render, *state, rig.texture, rig.frame);
+    CastExitDoor(rig.render, *state, rig.texture, rig.frame);
+    PresentFrame(rig.frame, rig.view);
+    for (int y = 0; y < 320; ++y) {
+        const Pixel24 expected = PixelOfColour(y < 160 ? 0x00204080 : FloorColour(0x00204080));
+        for (int x = 0; x < 540; ++x) {
+            ASSERT_EQ(rig.ViewPixel(x, y), expected) << x << "," << y;
+        }
+    }
+}
+
+TEST(Present, StretchesEachFramePixelOverFourOrFiveColumnsAndFourRows) {
+    RenderRig rig;
+    const PixelRows frame = SurfacePixelRows(rig.frame);
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            std::uint8_t* p = frame.Row(y) + x * 3;
+            p[0] = static_cast<std::uint8_t>(x);
+            p[1] = static_cast<std::uint8_t>(y);
+            p[2] = 7;
+        }
+    }
+    PresentFrame(rig.frame, rig.view);
+    int viewX = 0;
+    for (int x = 0; x < 120; ++x) {
+        const int run = x % 2 == 0 ? 5 : 4;
+        for (int i = 0; i < run; ++i, ++viewX) {
+            for (int y = 0; y < 320; ++y) {
+                ASSERT_EQ(rig.ViewPixel(viewX, y), (Pixel24{static_cast<std::uint8_t>(x),
+                                                            static_cast<std::uint8_t>(y / 4), 7}))
+                    << viewX << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(viewX, 540);
+}
+
+} // namespace
+} // namespace corvennel

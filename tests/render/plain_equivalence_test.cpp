@@ -1,0 +1,167 @@
+// The renderer skips from cell to cell and draws only what is shown; the plain
+// sample-by-sample renderer is the reference it must match bit for bit.
+#include "game/rounding.h"
+#include "plain_renderer.h"
+#include "render_rig.h"
+#include "test_levels.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <limits>
+#include <random>
+
+namespace corvennel {
+namespace {
+
+using testing::RenderRig;
+
+struct Pose {
+    float x;
+    float y;
+    float heading;
+};
+
+std::string Describe(const Pose& pose) {
+    return "pose (" + std::to_string(pose.x) + ", " + std::to_string(pose.y) + ") heading " +
+           std::to_string(pose.heading);
+}
+
+// Ray fields compared bit for bit, so that -0 and 0 or two NaNs are told apart.
+void ExpectSameRayState(const RenderState& a, const RenderState& b, const std::string& where) {
+    const float fa[] = {a.RayOffset, a.RayDistance, a.RayX,     a.RayY,
+                        a.PrevRayX,  a.PrevRayY,    a.RayCellX, a.RayCellY};
+    const float fb[] = {b.RayOffset, b.RayDistance, b.RayX,     b.RayY,
+                        b.PrevRayX,  b.PrevRayY,    b.RayCellX, b.RayCellY};
+    EXPECT_EQ(std::memcmp(fa, fb, sizeof fa), 0) << where;
+}
+
+// Frame columns 0..120 (the last one drawn but never shown), rows 0..79.
+bool SameFrameBlock(const Surface24& a, const Surface24& b) {
+    const PixelRows ra = SurfacePixelRows(a);
+    const PixelRows rb = SurfacePixelRows(b);
+    for (int y = 0; y < kFrameHeight; ++y) {
+        if (std::memcmp(ra.Row(y), rb.Row(y), kRayCount * 3) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SameView(const Surface24& a, const Surface24& b) {
+    const PixelRows ra = SurfacePixelRows(a);
+    const PixelRows rb = SurfacePixelRows(b);
+    for (int y = 0; y < kViewHeight; ++y) {
+        if (std::memcmp(ra.Row(y), rb.Row(y), kViewWidth * 3) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+class PlainEquivalence : public ::testing::Test {
+  protected:
+    // Renders `poses` one after another with both renderers, each keeping its
+    // ray state from pose to pose as the game does from pass to pass.
+    void RenderBoth(GameState& state, const std::vector<Pose>& poses) {
+        PaintBackdrop(fast_.render, state.lgMazeColor);
+        PaintBackdrop(plain_.render, state.lgMazeColor);
+        for (const Pose& pose : poses) {
+            state.PlayerX = pose.x;
+            state.PlayerY = pose.y;
+            state.Heading = pose.heading;
+            const std::string where = Describe(pose);
+            CastWalls(fast_.render, state, fast_.texture, fast_.frame);
+            plain::CastWalls(plain_.render, state, plain_.texture, plain_.frame);
+            ASSERT_TRUE(SameFrameBlock(fast_.frame, plain_.frame)) << "wall pass, " << where;
+            ExpectSameRayState(fast_.render, plain_.render, "wall pass, " + where);
+            CastExitDoor(fast_.render, state, fast_.texture, fast_.frame);
+            plain::CastExitDoor(plain_.render, state, plain_.texture, plain_.frame);
+            ASSERT_TRUE(SameFrameBlock(fast_.frame, plain_.frame)) << "door pass, " << where;
+            ExpectSameRayState(fast_.render, plain_.render, "door pass, " + where);
+            PresentFrame(fast_.frame, fast_.view);
+            plain::PresentFrame(plain_.frame, plain_.view);
+            ASSERT_TRUE(SameView(fast_.view, plain_.view)) << "present, " << where;
+        }
+    }
+
+    RenderRig fast_;
+    RenderRig plain_;
+};
+
+// Open cells of a level, so that most poses stand where a player can.
+std::vector<Pose> RandomPoses(const GameState& state, std::uint32_t seed, int count) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> coordinate(0.0f, 6432.0f);
+    std::vector<Pose> poses;
+    while (static_cast<int>(poses.size()) < count) {
+        const float x = coordinate(random);
+        const float y = coordinate(random);
+        const bool open = state.GameGrid.CodeOrFloor(CellHolding(x), CellHolding(y)) <= 0;
+        if (!open && random() % 8 != 0) {
+            continue;
+        }
+        // Whole multiples of 5 as the game turns, and any angle at all.
+        const float heading = random() % 2 == 0 ? static_cast<float>(5 * (random() % 145))
+                                                : static_cast<float>(random() % 720000) / 1000.0f;
+        poses.push_back({x, y, heading});
+    }
+    return poses;
+}
+
+TEST_F(PlainEquivalence, RoomsAndCorridors) {
+    auto state = testing::RoomsAndCorridors(7);
+    RenderBoth(*state, RandomPoses(*state, 1, 150));
+    // Inside the rooms themselves, where the walls are near.
+    std::vector<Pose> inside;
+    for (int i = 0; i < 100; ++i) {
+        inside.push_back(
+            {70.0f + i * 13.7f, 70.0f + (i % 13) * 9.1f, static_cast<float>(i * 35 % 720)});
+    }
+    RenderBoth(*state, inside);
+}
+
+TEST_F(PlainEquivalence, ScatteredWallsWithOpenAndWalledBorders) {
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        auto state = testing::ScatteredWalls(seed, static_cast<int>(seed * 5), seed % 2 == 0);
+        RenderBoth(*state, RandomPoses(*state, seed + 100, 60));
+    }
+}
+
+TEST_F(PlainEquivalence, EdgesCornersAndOffTheGrid) {
+    auto state = testing::ScatteredWalls(42, 3, false);
+    std::vector<Pose> poses;
+    const float places[] = {-200.0f, -31.5f, -0.5f, 15.5f, 3200.0f, 6415.5f, 6431.5f, 7000.0f};
+    for (float x : places) {
+        for (float y : places) {
+            for (float heading : {0.0f, 135.0f, 275.0f, 450.0f, 630.0f, -90.0f}) {
+                poses.push_back({x, y, heading});
+            }
+        }
+    }
+    RenderBoth(*state, poses);
+}
+
+TEST_F(PlainEquivalence, PlayersOnGridLinesAndInsideWalls) {
+    auto state = testing::ScatteredWalls(9, 30, true);
+    std::vector<Pose> poses;
+    for (int i = 0; i < 60; ++i) {
+        const float x = 32.0f * (3 + i) - 0.5f + (i % 3) * 0.5f;
+        const float y = 32.0f * (5 + i % 50) + 31.5f - (i % 4);
+        poses.push_back({x, y, static_cast<float>(i * 5)});
+        poses.push_back({x, y, static_cast<float>(i * 6) + 0.25f});
+    }
+    RenderBoth(*state, poses);
+}
+
+TEST_F(PlainEquivalence, FarAwayAndNonsensePoses) {
+    auto state = testing::ScatteredWalls(3, 10, false);
+    RenderBoth(*state, {{1e9f, 5.0f, 0.0f},
+                        {-1e20f, 3e20f, 90.0f},
+                        {100.0f, 100.0f, 1e7f},
+                        {std::numeric_limits<float>::infinity(), 0.0f, 10.0f},
+                        {3000.0f, 3000.0f, -12345.5f}});
+}
+
+} // namespace
+} // namespace corvennel
