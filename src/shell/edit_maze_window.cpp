@@ -39,6 +39,8 @@ constexpr int kSmallStep = 25;
 constexpr int kLargeStep = 100;
 // How often the overview catches up with the edits, in milliseconds.
 constexpr int kOverviewRefreshMs = 1000;
+// The window's text size in pixels: small enough for the help lines to fit their frame.
+constexpr int kTextPixels = 11;
 // The tile cursor's colour: yellow.
 const QColor kCursorColour(255, 255, 0);
 
@@ -74,6 +76,9 @@ fEditMaze::fEditMaze(std::filesystem::path levelDir, const EditMazePictures& pic
         dialogs_ = std::make_unique<QtEditMazeDialogs>(*this);
     }
     setObjectName("fEditMaze");
+    QFont text = font();
+    text.setPixelSize(kTextPixels);
+    setFont(text);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
