@@ -12,9 +12,16 @@ int ScaleKey(int tonic, int degree) {
     return tonic + octave * kOctave + kMinorScale[step];
 }
 
+int RootDegree(Chord chord) {
+    // Degree 3 (a fourth up) is the highest root kept; 4 and up drop an octave.
+    constexpr int kHighestRoot = 3;
+    return chord.degree > kHighestRoot ? chord.degree - kScaleDegrees : chord.degree;
+}
+
 std::array<int, 3> ChordKeys(int tonic, Chord chord) {
-    const int third = ScaleKey(tonic, chord.degree + 2) + (chord.raisedThird ? 1 : 0);
-    return {ScaleKey(tonic, chord.degree), third, ScaleKey(tonic, chord.degree + 4)};
+    const int root = RootDegree(chord);
+    const int third = ScaleKey(tonic, root + 2) + (chord.raisedThird ? 1 : 0);
+    return {ScaleKey(tonic, root), third, ScaleKey(tonic, root + 4)};
 }
 
 Chord ChordAt(const Progression& progression, int bar) {

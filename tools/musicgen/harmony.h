@@ -27,8 +27,11 @@ using Progression = std::vector<Chord>;
 // octave up) in the minor key whose tonic is the MIDI key `tonic`.
 int ScaleKey(int tonic, int degree);
 
-// The chord's root, third and fifth as MIDI keys, the root on the scale degree
-// above `tonic`.
+// The scale degree of the chord's root, taken within a fourth of the tonic
+// (the upper degrees an octave down), so chords move by small steps.
+int RootDegree(Chord chord);
+
+// The chord's root, third and fifth as MIDI keys, the root on RootDegree.
 std::array<int, 3> ChordKeys(int tonic, Chord chord);
 
 // The chord for bar `bar` of a progression that repeats.

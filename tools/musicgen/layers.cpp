@@ -144,7 +144,7 @@ std::vector<RiffNote> MakeRiff(SeededRandom& random, int bars) {
                 degree = 2 * random.Below(3); // a chord tone on the downbeat
             } else {
                 constexpr int kMoves[] = {-2, -1, -1, 1, 1, 2, 0, 3};
-                degree = std::clamp(degree + kMoves[random.Below(8)], -2, 9);
+                degree = std::clamp(degree + kMoves[random.Below(8)], -2, 7);
             }
             const bool rest = at != 0 && random.Chance(12);
             if (!rest) {
@@ -167,7 +167,7 @@ void AddRiff(Part& part, Span span, const Progression& chords, int tonic,
             const Chord chord = ChordAt(chords, bar);
             const int accent = note.step % 4 == 0 ? 10 : 0;
             part.notes.push_back({Tick(start, note.step), note.length * kTicksPerStep - kGapTicks,
-                                  ScaleKey(tonic, chord.degree + note.degree),
+                                  ScaleKey(tonic, RootDegree(chord) + note.degree),
                                   ClampVelocity(velocity + accent)});
         }
     }

@@ -33,7 +33,7 @@ std::vector<TranceStyle> LevelStyles() {
         {"Corridor Run",
          0x7C0A11,
          138,
-         33,
+         45,
          {kI, kVI, kIII, kVII},
          {kVI, kVII, kI, kI},
          kSawLead,

@@ -22,6 +22,15 @@ constexpr int kRiffBars = 4;
 // Loudness the outro fades to, in 100 of the full.
 constexpr int kOutroEndPercent = 25;
 
+// Lowest tonic of the pads and of the arpeggio and lead, as MIDI keys (C3, C4).
+constexpr int kPadTonic = 48;
+constexpr int kMelodyTonic = 60;
+
+// The style's tonic moved into the octave that starts at `lowest`.
+int Register(const TranceStyle& style, int lowest) {
+    return lowest + (style.tonic - lowest % kOctave + kOctave) % kOctave;
+}
+
 // Span helpers: the first or second half of a span.
 constexpr Span FirstHalf(Span s) {
     return {s.firstBar, s.bars / 2};
@@ -85,7 +94,7 @@ Part MakeBass(const TranceStyle& style) {
 
 Part MakePad(const TranceStyle& style) {
     Part pad{"Pad", 2, style.padProgram, 85, 50, 80, {}};
-    const int tonic = style.tonic + 2 * kOctave;
+    const int tonic = Register(style, kPadTonic);
     AddPad(pad, kIntro, style.mainChords, tonic, 70);
     AddPad(pad, kBuild, style.mainChords, tonic, 70);
     AddPad(pad, kDrop, style.mainChords, tonic, 60);
@@ -98,7 +107,7 @@ Part MakePad(const TranceStyle& style) {
 
 Part MakeArpeggio(const TranceStyle& style) {
     Part arp{"Arpeggio", 3, style.arpProgram, 80, 84, 60, {}};
-    const int tonic = style.tonic + 3 * kOctave;
+    const int tonic = Register(style, kMelodyTonic);
     const auto& chords = style.mainChords;
     AddArpeggio(arp, SecondHalf(kIntro), chords, tonic, style.arpShape, 55, 2);
     AddArpeggio(arp, kBuild, chords, tonic, style.arpShape, 70, 1);
@@ -115,7 +124,7 @@ Part MakeLead(const TranceStyle& style) {
     SeededRandom random(style.seed);
     const auto riff = MakeRiff(random, kRiffBars);
     const auto answer = MakeRiff(random, kRiffBars);
-    const int tonic = style.tonic + 3 * kOctave;
+    const int tonic = Register(style, kMelodyTonic);
     const auto& chords = style.mainChords;
     AddRiff(lead, SecondHalf(kDrop), chords, tonic, riff, kRiffBars, 90);
     AddRiff(lead, FirstHalf(kDrop), chords, tonic, riff, kRiffBars, 80);
