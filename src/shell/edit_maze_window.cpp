@@ -41,6 +41,9 @@ constexpr int kLargeStep = 100;
 constexpr int kOverviewRefreshMs = 1000;
 // The window's text size in pixels: small enough for the help lines to fit their frame.
 constexpr int kTextPixels = 11;
+// The help lines' text size in pixels and their letter spacing in percent.
+constexpr int kHelpTextPixels = 10;
+constexpr int kHelpLetterSpacingPercent = 94;
 // The tile cursor's colour: yellow.
 const QColor kCursorColour(255, 255, 0);
 
@@ -182,6 +185,12 @@ void fEditMaze::BuildHelpFrame(QWidget* client) {
     auto* label2 = new QLabel("Shift + Button 2:  Place Exit", frame);
     label2->setObjectName("Label2");
     label2->setGeometry(5, 38, 162, 15);
+    // The help lines are a touch smaller and tighter than the rest, to fit their 162 pixels.
+    QFont help = font();
+    help.setPixelSize(kHelpTextPixels);
+    help.setLetterSpacing(QFont::PercentageSpacing, kHelpLetterSpacingPercent);
+    label1->setFont(help);
+    label2->setFont(help);
 }
 
 void fEditMaze::BuildMapArea(QWidget* client) {

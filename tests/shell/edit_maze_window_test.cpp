@@ -21,9 +21,7 @@
 #include <QtTest>
 
 #include <deque>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 namespace corvennel {
 namespace {
@@ -96,13 +94,6 @@ EditMazePictures TestPictures() {
     black.fill(Qt::black);
     return {QPixmap::fromImage(tiles), QPixmap::fromImage(black), QPixmap::fromImage(black),
             QPixmap::fromImage(black), QPixmap::fromImage(special)};
-}
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // Sends a mouse event with exactly these buttons and modifiers held.
