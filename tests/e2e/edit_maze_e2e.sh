@@ -87,10 +87,10 @@ menu() {
   1) x=$((wx + 56)) ;;
   esac
   xdotool mousemove "$x" $((wy + mb / 2)) click 1
-  sleep 0.4
+  sleep 1
   for _ in $(seq "$2"); do xdotool key Down; done
   xdotool key Return
-  sleep 0.4
+  sleep 1
 }
 
 # Answers the input box titled $1 with $2.
@@ -167,15 +167,20 @@ locate "$main"
 
 menu 0 1 # File > "Import Level..."
 answer_box "Change Level" "$level"
-sleep 1.5
-grab_view "$work/level.png"
-
-# The view now shows the level instead of the title picture: most pixels differ,
-# and the textured walls give it many colours.
+# The view now shows the level instead of the title picture: most pixels differ
+# (the level may take a moment to come up on a busy machine).
 pixels=$((540 * 320))
-changed=$(compare -metric AE -fuzz 10% "$work/title.png" "$work/level.png" null: 2>&1 || true)
-changed=${changed%%.*}
+changed=0
+for _ in $(seq 20); do
+  sleep 0.5
+  grab_view "$work/level.png"
+  changed=$(compare -metric AE -fuzz 10% "$work/title.png" "$work/level.png" null: 2>&1 || true)
+  changed=${changed%% *}
+  changed=${changed%%.*}
+  [ "${changed:-0}" -gt $((pixels / 2)) ] 2>/dev/null && break
+done
 [ "${changed:-0}" -gt $((pixels / 2)) ] || fail "the 3D view still looks like the title ($changed pixels changed)"
-colours=$(convert "$work/level.png" -format %k info:)
+# The textured walls give the view many colours.
+colours=$(identify -format %k "$work/level.png")
 [ "$colours" -gt 40 ] || fail "the 3D view shows only $colours colours: no textured walls"
 echo "PASS: level $level painted, saved and played ($changed pixels changed, $colours colours)"
