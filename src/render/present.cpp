@@ -2,6 +2,7 @@
 
 #include "render/render_state.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -15,22 +16,26 @@ namespace {
 // written with overlapping 8-byte stores, so the row has room for the spill.
 using ViewRow = std::array<std::uint8_t, kViewWidth * kBytesPerPixel + 8>;
 
+// Eight bytes of one pixel repeated: B G R B G R B G.
+inline std::uint64_t Repeated(std::uint64_t pixel) {
+    return pixel * 0x0001'000001'000001;
+}
+
+// Reads 8 bytes from each pair of frame pixels, so the frame row must hold
+// two bytes beyond its 120 pixels.
 void StretchRow(const std::uint8_t* frameRow, ViewRow& out) {
+    constexpr std::uint64_t kPixel = 0xFFFFFF;
     std::uint8_t* to = out.data();
-    for (int s = 0; s < kFrameWidth; ++s) {
-        const std::uint8_t* p = frameRow + s * kBytesPerPixel;
-        const std::uint64_t pixel =
-            std::uint64_t{p[0]} | std::uint64_t{p[1]} << 8 | std::uint64_t{p[2]} << 16;
-        // Eight bytes of the pixel repeated: B G R B G R B G.
-        const std::uint64_t pattern = pixel | pixel << 24 | pixel << 48;
-        std::memcpy(to, &pattern, 8);
-        std::memcpy(to + 6, &pattern, 8);
-        if (s % 2 == 0) {
-            std::memcpy(to + 12, &pattern, 8);
-            to += 5 * kBytesPerPixel;
-        } else {
-            to += 4 * kBytesPerPixel;
-        }
+    for (int s = 0; s < kFrameWidth; s += 2, frameRow += 6, to += 27) {
+        std::uint64_t pair;
+        std::memcpy(&pair, frameRow, 8);
+        const std::uint64_t left = Repeated(pair & kPixel);
+        const std::uint64_t right = Repeated((pair >> 24) & kPixel);
+        std::memcpy(to, &left, 8);
+        std::memcpy(to + 6, &left, 8);
+        std::memcpy(to + 12, &left, 8);
+        std::memcpy(to + 15, &right, 8);
+        std::memcpy(to + 21, &right, 8);
     }
 }
 
@@ -42,19 +47,22 @@ void PresentFrame(const Surface24& FrameSurface, Surface24& view) {
     if (from.data == nullptr || to.data == nullptr) {
         return;
     }
-    if (from.width < kFrameWidth || from.height < kFrameHeight || to.width < kViewWidth ||
+    if (from.width < kFrameWidth + 1 || from.height < kFrameHeight || to.width < kViewWidth ||
         to.height < kViewHeight) {
         StretchBlt(view.Dc, 0, 0, kViewWidth, kViewHeight, FrameSurface.Dc, 0, 0, kFrameWidth,
                    kFrameHeight, RasterOp::SrcCopy);
         return;
     }
     constexpr int kRowsPerFrameRow = kViewHeight / kFrameHeight;
+    // Worked from the view's own width so the copy goes to the library's
+    // wide block copy rather than a byte-counting loop.
+    const std::size_t rowBytes =
+        static_cast<std::size_t>(std::min(to.width, kViewWidth)) * kBytesPerPixel;
     ViewRow row;
     for (int y = 0; y < kFrameHeight; ++y) {
         StretchRow(from.Row(y), row);
         for (int i = 0; i < kRowsPerFrameRow; ++i) {
-            std::memcpy(to.Row(y * kRowsPerFrameRow + i), row.data(),
-                        static_cast<std::size_t>(kViewWidth) * kBytesPerPixel);
+            std::memcpy(to.Row(y * kRowsPerFrameRow + i), row.data(), rowBytes);
         }
     }
 }

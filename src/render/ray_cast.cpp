@@ -49,6 +49,8 @@ struct Ray {
     double py;
     double c;
     double s;
+    double inverseC = 1 / c; // for estimates only; the samples use c and s
+    double inverseS = 1 / s;
 
     float X(std::int64_t d) const { return static_cast<float>(px + c * static_cast<double>(d)); }
     float Y(std::int64_t d) const { return static_cast<float>(py + s * static_cast<double>(d)); }
@@ -75,8 +77,8 @@ Sample SampleAt(const Ray& ray, std::int64_t d) {
 // never moves backward along a ray, so an estimate from the cell's bounds,
 // checked against the exact samples on both sides, finds it.
 template <typename Coordinate>
-std::int64_t NextCellChange(Coordinate coordinate, double start, double step, std::int64_t from,
-                            std::int64_t cell, std::int64_t reach) {
+std::int64_t NextCellChange(Coordinate coordinate, double start, double step, double inverse,
+                            std::int64_t from, std::int64_t cell, std::int64_t reach) {
     if (!(step != 0)) {
         return reach + 1;
     }
@@ -85,10 +87,13 @@ std::int64_t NextCellChange(Coordinate coordinate, double start, double step, st
     const double low = cell == 0 ? -31.0 : cell * 32.0;
     const double high = cell * 32.0 + 31.0;
     const double bound = step > 0 ? high + 0.5 : low - 0.5;
-    const double estimate = std::ceil((bound - start) / step);
+    // Where the coordinate reaches the bound, rounded up (near enough: the
+    // checks below settle it exactly).
+    const double estimate = (bound - start) * inverse;
     std::int64_t next = reach + 1;
-    if (estimate < static_cast<double>(reach + 1)) {
-        next = std::max<std::int64_t>(from + 1, static_cast<std::int64_t>(std::max(estimate, 0.0)));
+    if (estimate < static_cast<double>(reach)) {
+        next = std::max<std::int64_t>(from + 1,
+                                      static_cast<std::int64_t>(std::max(estimate, 0.0)) + 1);
     }
     while (next - 1 > from && CellOf(coordinate(next - 1)) != cell) {
         --next;
@@ -168,10 +173,20 @@ void CastRay(PassContext& context, const GameState& state, int rayOffset) {
     Sample current = SampleAt(ray, 0);
     std::int64_t d = 0;
     bool ended = EndsRay(context, current);
+    // The next change of cell along each axis; one stays valid while only
+    // the other axis changes cell.
+    std::int64_t nextX = 0;
+    std::int64_t nextY = 0;
     while (!ended) {
-        const std::int64_t next =
-            std::min(NextCellChange(xAt, ray.px, ray.c, d, current.cellX, context.reach),
-                     NextCellChange(yAt, ray.py, ray.s, d, current.cellY, context.reach));
+        if (nextX <= d) {
+            nextX =
+                NextCellChange(xAt, ray.px, ray.c, ray.inverseC, d, current.cellX, context.reach);
+        }
+        if (nextY <= d) {
+            nextY =
+                NextCellChange(yAt, ray.py, ray.s, ray.inverseS, d, current.cellY, context.reach);
+        }
+        const std::int64_t next = std::min(nextX, nextY);
         if (next > context.reach) {
             break;
         }
@@ -195,7 +210,52 @@ void CastRay(PassContext& context, const GameState& state, int rayOffset) {
     }
 }
 
+// True when no sample of the door pass can end a ray: no exit cell and no
+// edge of the grid within reach of the player. Every ray then runs to its
+// last sample, and only the last ray's state outlives the pass.
+bool NoDoorWithinReach(const GameState& state, std::int64_t reach) {
+    // Beyond this a float's rounding could outgrow the one-unit margin.
+    constexpr float kNearOrigin = 65536;
+    if (!(std::fabs(state.PlayerX) < kNearOrigin && std::fabs(state.PlayerY) < kNearOrigin)) {
+        return false;
+    }
+    // Every sample lies within reach units of the player, give or take its
+    // rounding to a float, and cells grow with the coordinate.
+    const double margin = static_cast<double>(reach) + 1;
+    const std::int64_t lowX = CellHolding(state.PlayerX - margin);
+    const std::int64_t highX = CellHolding(state.PlayerX + margin);
+    const std::int64_t lowY = CellHolding(state.PlayerY - margin);
+    const std::int64_t highY = CellHolding(state.PlayerY + margin);
+    if (!LevelGrid::Contains(lowX, lowY) || !LevelGrid::Contains(highX, highY)) {
+        return false;
+    }
+    for (std::int64_t x = lowX; x <= highX; ++x) {
+        for (std::int64_t y = lowY; y <= highY; ++y) {
+            if (state.GameGrid.at(static_cast<int>(x), static_cast<int>(y)) == kExitDoorCode) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The state the last ray leaves when it meets nothing within reach.
+void LeaveLastRayAtReach(RenderState& render, const GameState& state, std::int64_t reach) {
+    constexpr int kLastRay = kRayCount / 2;
+    render.RayOffset = static_cast<float>(kLastRay);
+    const double theta = (double{state.Heading} + kLastRay) / RadianDivisor;
+    const Ray ray{state.PlayerX, state.PlayerY, std::cos(theta), std::sin(theta)};
+    render.PrevRayX = ray.X(reach - 1);
+    render.PrevRayY = ray.Y(reach - 1);
+    Keep(render, SampleAt(ray, reach));
+    render.RayDistance = static_cast<float>(reach + 1);
+}
+
 void CastAllRays(PassContext& context, const GameState& state) {
+    if (context.pass == Pass::ExitDoor && NoDoorWithinReach(state, context.reach)) {
+        LeaveLastRayAtReach(context.render, state, context.reach);
+        return;
+    }
     for (int rayOffset = -(kRayCount / 2); rayOffset <= kRayCount / 2; ++rayOffset) {
         CastRay(context, state, rayOffset);
     }

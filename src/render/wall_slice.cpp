@@ -43,12 +43,16 @@ struct RowStepper {
         : size(size), height(height), row(static_cast<int>(std::int64_t{first} * size / height)),
           remainder(static_cast<int>(std::int64_t{first} * size % height)) {}
 
-    void Next() {
+    // Moves to the next slice row; true when that reads the next texture row.
+    // S is below h at every texture size, so a step moves at most one row.
+    bool Next() {
         remainder += size;
-        while (remainder >= height) {
-            remainder -= height;
-            ++row;
+        if (remainder < height) {
+            return false;
         }
+        remainder -= height;
+        ++row;
+        return true;
     }
 };
 
@@ -86,29 +90,50 @@ void DrawSliceRows(const RenderState& render, const PixelRows& texture, const Pi
     if (picture < 0 && mask < 0) {
         return;
     }
+    // Slice rows i (frame row top + i) from `first` to `last`, clipped to the
+    // frame and to the atlas rows that exist.
     const int first = top < 0 ? -top : 0;
-    const int last = std::min(height, std::min(rowLimit, frame.height) - top);
-    std::uint8_t* to = frame.data + static_cast<std::ptrdiff_t>(column) * kBytesPerPixel;
+    int last = std::min(height, std::min(rowLimit, frame.height) - top);
+    const int atlasRows = texture.height - sourceRow;
+    if (atlasRows <= 0) {
+        return;
+    }
+    if (level.size > atlasRows) {
+        // Row i reads texture row i * S / h; keep those below atlasRows.
+        last = std::min(last, static_cast<int>((std::int64_t{atlasRows} * height + level.size - 1) /
+                                               level.size));
+    }
+    if (first >= last) {
+        return;
+    }
+    std::uint8_t* to = frame.data + (top + first) * frame.stride +
+                       static_cast<std::ptrdiff_t>(column) * kBytesPerPixel;
     RowStepper step(level.size, height, first);
-    for (int i = first; i < last; ++i, step.Next()) {
-        const int row = sourceRow + step.row;
-        if (row >= texture.height) {
-            continue;
+    const std::uint8_t* from = texture.Row(sourceRow + step.row);
+    if (!door) {
+        from += picture;
+        for (int i = first; i < last; ++i, to += frame.stride) {
+            to[0] = from[0];
+            to[1] = from[1];
+            to[2] = from[2];
+            if (step.Next()) {
+                from += texture.stride;
+            }
         }
-        std::uint8_t* d = to + (top + i) * frame.stride;
-        const std::uint8_t* from = texture.Row(row);
-        if (!door) {
-            std::memcpy(d, from + picture, kBytesPerPixel);
-            continue;
-        }
+        return;
+    }
+    for (int i = first; i < last; ++i, to += frame.stride) {
         for (int b = 0; b < kBytesPerPixel; ++b) {
             // The door over what is there: (frame AND mask) OR door.
             if (mask >= 0) {
-                d[b] = static_cast<std::uint8_t>(d[b] & from[mask + b]);
+                to[b] = static_cast<std::uint8_t>(to[b] & from[mask + b]);
             }
             if (picture >= 0) {
-                d[b] = static_cast<std::uint8_t>(d[b] | from[picture + b]);
+                to[b] = static_cast<std::uint8_t>(to[b] | from[picture + b]);
             }
+        }
+        if (step.Next()) {
+            from += texture.stride;
         }
     }
 }

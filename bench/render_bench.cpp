@@ -1,0 +1,105 @@
+// One pass of the 3D view on a level of rooms and corridors: backdrop copy,
+// wall pass, exit-door pass and the stretch to the 540 x 320 view, turning
+// through many headings at many places. The plain sample-by-sample renderer
+// runs beside it for comparison.
+#include "../tests/render/plain_renderer.h"
+#include "../tests/render/render_rig.h"
+#include "../tests/render/test_levels.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace corvennel {
+namespace {
+
+struct Pose {
+    float x;
+    float y;
+    float heading;
+};
+
+// Places inside the rooms (and a few in the corridors), each at 24 headings.
+std::vector<Pose> BenchPoses(const GameState& state) {
+    std::vector<Pose> poses;
+    for (int cx = 2; cx < 90; cx += 3) {
+        for (int cy = 2; cy < 90; cy += 5) {
+            if (state.GameGrid.at(cx, cy) > 0) {
+                continue;
+            }
+            for (int h = 0; h < 720; h += 30) {
+                poses.push_back(
+                    {cx * 32.0f + 7, cy * 32.0f + 19, static_cast<float>(h + 5 * (cx % 6))});
+            }
+        }
+    }
+    return poses;
+}
+
+struct BenchSetup {
+    std::unique_ptr<GameState> state = testing::RoomsAndCorridors(7);
+    testing::RenderRig rig;
+    std::vector<Pose> poses = BenchPoses(*state);
+    std::size_t next = 0;
+
+    BenchSetup() { PaintBackdrop(rig.render, state->lgMazeColor); }
+
+    void NextPose() {
+        const Pose& pose = poses[next];
+        next = (next + 1) % poses.size();
+        state->PlayerX = pose.x;
+        state->PlayerY = pose.y;
+        state->Heading = pose.heading;
+    }
+};
+
+[[gnu::noinline]] void RenderOnePass(BenchSetup& s) {
+    CastWalls(s.rig.render, *s.state, s.rig.texture, s.rig.frame);
+    CastExitDoor(s.rig.render, *s.state, s.rig.texture, s.rig.frame);
+    PresentFrame(s.rig.frame, s.rig.view);
+}
+
+[[gnu::noinline]] void RenderOnePassPlain(BenchSetup& s) {
+    plain::CastWalls(s.rig.render, *s.state, s.rig.texture, s.rig.frame);
+    plain::CastExitDoor(s.rig.render, *s.state, s.rig.texture, s.rig.frame);
+    plain::PresentFrame(s.rig.frame, s.rig.view);
+}
+
+void BM_RenderPass(benchmark::State& state) {
+    BenchSetup setup;
+    for (auto _ : state) {
+        setup.NextPose();
+        RenderOnePass(setup);
+        benchmark::ClobberMemory();
+    }
+    state.counters["poses"] = static_cast<double>(setup.poses.size());
+}
+
+void BM_RenderPassPlain(benchmark::State& state) {
+    BenchSetup setup;
+    for (auto _ : state) {
+        setup.NextPose();
+        RenderOnePassPlain(setup);
+        benchmark::ClobberMemory();
+    }
+}
+
+double Smallest(const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+}
+double Largest(const std::vector<double>& v) {
+    return *std::max_element(v.begin(), v.end());
+}
+
+BENCHMARK(BM_RenderPass)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Smallest)
+    ->ComputeStatistics("max", Largest);
+BENCHMARK(BM_RenderPassPlain)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Smallest)
+    ->ComputeStatistics("max", Largest);
+
+} // namespace
+} // namespace corvennel
