@@ -1,0 +1,211 @@
+// corvennel-tool render, run as a designer runs it, against frames checked in
+// under tests/data/render. Set CORVENNEL_UPDATE_GOLDEN=1 to rewrite them after
+// a deliberate change to the picture, and look at them before committing.
+#include "editor/level_file.h"
+#include "test_atlas.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#endif
+#include <stb_image.h>
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace corvennel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Editor codes of the level file: empty floor and a few wall tiles.
+constexpr std::int16_t kEmpty = -1;
+
+// A walled room, cells 3..9 across and 3..8 down, each wall of its own tile,
+// with the exit in the east wall at (10, 6).
+std::unique_ptr<LevelData> RoomLevel() {
+    auto level = std::make_unique<LevelData>();
+    level->grid.Fill(kEmpty);
+    for (int i = 2; i <= 10; ++i) {
+        level->grid.at(i, 2) = 25;  // north
+        level->grid.at(i, 9) = 100; // south
+    }
+    for (int i = 2; i <= 9; ++i) {
+        level->grid.at(2, i) = 200;                                                 // west
+        level->grid.at(10, i) = static_cast<std::int16_t>(i % 2 == 0 ? 300 : 1000); // east
+    }
+    level->grid.at(6, 5) = 450; // a pillar
+    level->entranceX = 3;
+    level->entranceY = 3;
+    level->exitX = 10;
+    level->exitY = 6;
+    level->mazeColor = 0x00406080;
+    return level;
+}
+
+struct RunResult {
+    int status = -1;
+    std::string errors;
+};
+
+class RenderCommand : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("corvennel-render-" + std::to_string(std::random_device{}()));
+        fs::create_directories(dir_);
+        level_ = (dir_ / "maze1.lvgrd").string();
+        ASSERT_TRUE(WriteLevelFile(level_, *RoomLevel()));
+        atlas_ = (dir_ / "atlas.bmp").string();
+        testing::WriteBytes(atlas_, testing::EncodeBmp(testing::AtlasPicture(), 24, false));
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    RunResult Run(const std::string& arguments) const {
+        const std::string errors = (dir_ / "stderr.txt").string();
+        const std::string command =
+            std::string(CORVENNEL_TOOL) + " render " + arguments + " 2>" + errors;
+        RunResult result;
+        const int raw = std::system(command.c_str());
+        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::ifstream file(errors);
+        std::stringstream text;
+        text << file.rdbuf();
+        result.errors = text.str();
+        return result;
+    }
+
+    std::string Out(const std::string& name) const { return (dir_ / name).string(); }
+
+    // Compares the picture in `path` with the checked-in golden frame, pixel
+    // for pixel (the PNG bytes may differ between compressors).
+    void ExpectGolden(const std::string& path, const std::string& golden, int width, int height) {
+        const std::string goldenPath = std::string(CORVENNEL_TEST_DATA) + "/render/" + golden;
+        if (std::getenv("CORVENNEL_UPDATE_GOLDEN") != nullptr) {
+            fs::copy_file(path, goldenPath, fs::copy_options::overwrite_existing);
+        }
+        const auto actual = Decode(path);
+        const auto expected = Decode(goldenPath);
+        ASSERT_EQ(actual.width, width);
+        ASSERT_EQ(actual.height, height);
+        ASSERT_EQ(expected.width, width) << goldenPath;
+        ASSERT_EQ(expected.height, height);
+        EXPECT_TRUE(actual.rgb == expected.rgb) << path << " differs from " << goldenPath;
+    }
+
+    struct Picture {
+        int width = 0;
+        int height = 0;
+        std::vector<unsigned char> rgb;
+    };
+
+    static Picture Decode(const std::string& path) {
+        Picture picture;
+        int channels = 0;
+        unsigned char* data =
+            stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 3);
+        if (data != nullptr) {
+            picture.rgb.assign(data, data + picture.width * picture.height * 3);
+            stbi_image_free(data);
+        }
+        return picture;
+    }
+
+    fs::path dir_;
+    std::string level_;
+    std::string atlas_;
+};
+
+TEST_F(RenderCommand, DrawsTheViewOfARoomWithItsDoor) {
+    const RunResult run = Run(level_ + " --x 250 --y 200 --heading 20 --textures " + atlas_ +
+                              " -o " + Out("view.png"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ExpectGolden(Out("view.png"), "room_view.png", 540, 320);
+}
+
+TEST_F(RenderCommand, WritesTheFrameAlone) {
+    const RunResult run = Run(level_ + " --x 150.5 --y 150 --heading 610 --textures " + atlas_ +
+                              " --frame -o " + Out("frame.png"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ExpectGolden(Out("frame.png"), "room_frame.png", 120, 80);
+}
+
+TEST_F(RenderCommand, DrawsADoorWhereTheGridEnds) {
+    const RunResult run = Run(level_ + " --x 6400 --y 3200 --heading 0 --textures " + atlas_ +
+                              " --frame -o " + Out("edge.png"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ExpectGolden(Out("edge.png"), "grid_edge_frame.png", 120, 80);
+}
+
+TEST_F(RenderCommand, WithoutAnAtlasDrawsTheBackdropAndWarns) {
+    const RunResult run = Run(level_ + " --x 250 --y 200 --heading 20 --textures " +
+                              Out("none.bmp") + " --frame -o " + Out("plain.png"));
+    ASSERT_EQ(run.status, 0);
+    EXPECT_NE(run.errors.find("warning"), std::string::npos) << run.errors;
+    const Picture picture = Decode(Out("plain.png"));
+    ASSERT_EQ(picture.width, 120);
+    // Ceiling 0x00406080 (red 0x80, green 0x60, blue 0x40) and its floor 0x00203040.
+    EXPECT_EQ(picture.rgb[0], 0x80);
+    EXPECT_EQ(picture.rgb[1], 0x60);
+    EXPECT_EQ(picture.rgb[2], 0x40);
+    const std::size_t bottom = (79 * 120 + 119) * 3;
+    EXPECT_EQ(picture.rgb[bottom], 0x40);
+    EXPECT_EQ(picture.rgb[bottom + 1], 0x30);
+    EXPECT_EQ(picture.rgb[bottom + 2], 0x20);
+}
+
+struct FailureCase {
+    const char* name;
+    const char* arguments; // LEVEL, ATLAS and DIR are replaced
+    int status;
+};
+
+class RenderCommandFailures : public RenderCommand,
+                              public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(RenderCommandFailures, ExitWithTheirStatus) {
+    std::string arguments = GetParam().arguments;
+    for (const auto& [key, value] : {std::pair<std::string, std::string>{"LEVEL", level_},
+                                     {"ATLAS", atlas_},
+                                     {"DIR", dir_.string()}}) {
+        for (std::size_t at; (at = arguments.find(key)) != std::string::npos;) {
+            arguments.replace(at, key.size(), value);
+        }
+    }
+    const RunResult run = Run(arguments);
+    EXPECT_EQ(run.status, GetParam().status) << run.errors;
+    EXPECT_FALSE(run.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenderCommandFailures,
+    ::testing::Values(
+        FailureCase{"MissingLevel", "DIR/maze9.lvgrd --x 1 --y 1 --heading 0 -o DIR/a.png", 1},
+        FailureCase{"BrokenLevel", "ATLAS --x 1 --y 1 --heading 0 -o DIR/a.png", 1},
+        FailureCase{"UnwritableOutput",
+                    "LEVEL --x 1 --y 1 --heading 0 --textures ATLAS -o DIR/no/a.png", 1},
+        FailureCase{"NoOutput", "LEVEL --x 1 --y 1 --heading 0", 2},
+        FailureCase{"NoHeading", "LEVEL --x 1 --y 1 -o DIR/a.png", 2},
+        FailureCase{"HeadingNotANumber", "LEVEL --x 1 --y 1 --heading north -o DIR/a.png", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace corvennel
