@@ -316,6 +316,20 @@ class MainWindowTest : public QObject {
         QCOMPARE(window->State().PlayerX, x);
     }
 
+    void keysCountWhicheverWidgetReceivesThem() {
+        MakeWindow();
+        Import(1);
+        QTest::keyPress(window->Label1, Qt::Key_Left);
+        QTRY_VERIFY_WITH_TIMEOUT(window->State().Heading != 25.0f, kPlayTimeoutMs);
+        QTest::keyRelease(window->menuBar(), Qt::Key_Left);
+        QTest::qWait(2 * kPassIntervalMs);
+        const float heading = window->State().Heading;
+        QTest::qWait(3 * kPassIntervalMs);
+        QCOMPARE(window->State().Heading, heading); // released, so no more turning
+        QTest::keyClick(window->pctView, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->Loop().IsRunning(), kPlayTimeoutMs);
+    }
+
     void restartPutsThePlayerBackAndRunsAgain() {
         MakeWindow();
         Import(1);
