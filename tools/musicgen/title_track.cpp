@@ -95,13 +95,13 @@ Part MakeBrass() {
 }
 
 Part MakeStrings() {
-    Part strings{"Strings", 2, kStrings, 90, 40, 90, {}};
+    Part strings{"Strings", 2, kStrings, 75, 40, 90, {}};
     const int tonic = kTonic + 2 * kOctave;
     for (const Span span : {kIntro, kTheme, kThemeHigh, kThemeAgain, kThemeFinal}) {
         AddPad(strings, span, kThemeChords, tonic, 70);
     }
     AddPad(strings, kBridge, kBridgeChords, tonic, 75);
-    AddPad(strings, kBreakdown, kThemeChords, tonic, 80);
+    AddPad(strings, kBreakdown, kThemeChords, tonic, 55);
     AddPad(strings, kCoda, kCodaChords, tonic, 85);
     return strings;
 }

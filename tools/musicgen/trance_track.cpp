@@ -61,7 +61,7 @@ void AddDropDrums(Part& drums, Span span, const TranceStyle& style) {
 }
 
 Part MakeDrums(const TranceStyle& style) {
-    Part drums{"Drums", kDrumChannel, 0, 110, 64, 30, {}};
+    Part drums{"Drums", kDrumChannel, 0, 120, 64, 30, {}};
     AddDrumPattern(drums, kIntro, kClosedHat, "..x...x...x...x.", 60);
     AddDrumPattern(drums, SecondHalf(kIntro), kKick, "x...x...x...x...", 100);
     AddDrumPattern(drums, kBuild, kKick, "x...x...x...x...", 105);
@@ -82,7 +82,7 @@ Part MakeDrums(const TranceStyle& style) {
 }
 
 Part MakeBass(const TranceStyle& style) {
-    Part bass{"Bass", 1, style.bassProgram, 105, 64, 20, {}};
+    Part bass{"Bass", 1, style.bassProgram, 115, 64, 20, {}};
     const auto& chords = style.mainChords;
     AddBassLine(bass, kBuild, chords, style.tonic, "..x...x...x...x.", 95);
     AddBassLine(bass, kDrop, chords, style.tonic, style.bassPattern, 100);
@@ -93,7 +93,7 @@ Part MakeBass(const TranceStyle& style) {
 }
 
 Part MakePad(const TranceStyle& style) {
-    Part pad{"Pad", 2, style.padProgram, 85, 50, 80, {}};
+    Part pad{"Pad", 2, style.padProgram, 100, 50, 80, {}};
     const int tonic = Register(style, kPadTonic);
     AddPad(pad, kIntro, style.mainChords, tonic, 70);
     AddPad(pad, kBuild, style.mainChords, tonic, 70);
@@ -106,7 +106,7 @@ Part MakePad(const TranceStyle& style) {
 }
 
 Part MakeArpeggio(const TranceStyle& style) {
-    Part arp{"Arpeggio", 3, style.arpProgram, 80, 84, 60, {}};
+    Part arp{"Arpeggio", 3, style.arpProgram, 95, 84, 60, {}};
     const int tonic = Register(style, kMelodyTonic);
     const auto& chords = style.mainChords;
     AddArpeggio(arp, SecondHalf(kIntro), chords, tonic, style.arpShape, 55, 2);
@@ -120,7 +120,7 @@ Part MakeArpeggio(const TranceStyle& style) {
 }
 
 Part MakeLead(const TranceStyle& style) {
-    Part lead{"Lead", 4, style.leadProgram, 95, 44, 70, {}};
+    Part lead{"Lead", 4, style.leadProgram, 110, 44, 70, {}};
     SeededRandom random(style.seed);
     const auto riff = MakeRiff(random, kRiffBars);
     const auto answer = MakeRiff(random, kRiffBars);
