@@ -36,7 +36,6 @@ AboutWindow::AboutWindow(QWidget* owner)
     setObjectName("fAbout");
     setWindowTitle("About");
     setFixedSize(kAboutWidth, kAboutHeight);
-    setAttribute(Qt::WA_DeleteOnClose, false);
 
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName("Text1");

@@ -2,7 +2,6 @@
 
 #include "shell/qt_colour.h"
 
-#include <QDir>
 #include <QString>
 
 // The pictures are compiled into the shell library; a static library needs its

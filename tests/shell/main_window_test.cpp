@@ -169,6 +169,29 @@ class MainWindowTest : public QObject {
         }
     }
 
+    void builtInPicturesAreTheProgramsOwn() {
+        MakeWindow();
+        const BuiltInPictures& p = window->Pictures();
+        const struct {
+            const QPixmap& picture;
+            QSize size;
+        } sizes[] = {
+            {p.title, {540, 320}},  {p.panel, {522, 112}},       {p.topBar, {640, 33}},
+            {p.sideBar, {50, 450}}, {p.bottomPanel, {545, 130}}, {p.tileset, {575, 25}},
+            {p.keys, {225, 25}},    {p.items, {200, 50}},        {p.man, {100, 50}},
+            {p.special, {50, 50}},  {p.icon, {32, 32}},          {p.viewPointer, {32, 32}},
+        };
+        for (const auto& s : sizes) {
+            QCOMPARE(s.picture.size(), s.size);
+        }
+        // The real title, not a flat stand-in: the resources are linked in.
+        const QImage title = p.title.toImage();
+        QVERIFY(title.pixel(0, 0) != title.pixel(270, 80) ||
+                title.pixel(0, 0) != title.pixel(270, 300));
+        QCOMPARE(window->picTitle->pixmap().size(), QSize(540, 320));
+        QCOMPARE(window->picInventory->pixmap().toImage().pixelColor(10, 60), QColor(54, 57, 122));
+    }
+
     void menusInOrderWithTheirStates() {
         MakeWindow();
         const QList<QAction*> menus = window->menuBar()->actions();
