@@ -73,12 +73,19 @@ eval "$(xdotool getwindowgeometry --shell "$main")"
 menu_height=$((HEIGHT - 480))
 import -window root "$shots/1-title.png"
 
-# File > "Import Level...": open the menu with the mouse, pick the item with the keyboard.
-xdotool mousemove $((X + 20)) $((Y + menu_height / 2)) click 1
-sleep 0.5
-xdotool key Down Return
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Change Level$' | head -n1) ||
-  fail "the Change Level box did not open"
+# File > "Import Level...": open the menu with the mouse, pick the item with
+# the keyboard. A slow machine may miss the first try; Escape closes a menu
+# left open before the next one.
+box=
+for _ in 1 2 3; do
+  xdotool mousemove $((X + 20)) $((Y + menu_height / 2)) click 1
+  sleep 1
+  xdotool key Down Return
+  box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Change Level$' | head -n1) &&
+    break
+  xdotool key Escape
+done
+[ -n "$box" ] || fail "the Change Level box did not open"
 xdotool windowfocus --sync "$box" 2>/dev/null || true
 xdotool key ctrl+a
 xdotool type 3
