@@ -9,7 +9,32 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
+#include <random>
 #include <vector>
+
+// Every allocation of the program, so a benchmark can show that a pass makes none.
+static std::size_t g_allocations = 0;
+
+void* operator new(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
 
 namespace corvennel {
 namespace {
@@ -34,6 +59,9 @@ std::vector<Pose> BenchPoses(const GameState& state) {
             }
         }
     }
+    // In a fixed shuffled order, so that any run of passes, however short,
+    // samples places and headings all over the level.
+    std::shuffle(poses.begin(), poses.end(), std::mt19937(2024));
     return poses;
 }
 
@@ -68,12 +96,16 @@ struct BenchSetup {
 
 void BM_RenderPass(benchmark::State& state) {
     BenchSetup setup;
+    std::size_t allocations = 0;
     for (auto _ : state) {
         setup.NextPose();
+        const std::size_t before = g_allocations;
         RenderOnePass(setup);
+        allocations += g_allocations - before;
         benchmark::ClobberMemory();
     }
     state.counters["poses"] = static_cast<double>(setup.poses.size());
+    state.counters["allocations"] = static_cast<double>(allocations);
 }
 
 void BM_RenderPassPlain(benchmark::State& state) {
