@@ -22,6 +22,7 @@ trap finish EXIT
 
 fail() {
   echo "FAIL: $*" >&2
+  echo "game output: $(cat "$work/game.log" 2>/dev/null)" >&2
   import -window root "$shots/failure.png" 2>/dev/null || true
   exit 1
 }
@@ -39,17 +40,32 @@ for track in blast trance0 trance1 trance2 trance3; do
     > "$work/$track.mid"
 done
 
-# A virtual screen on a free display number.
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
+# A virtual screen on a free display number, tried again should it not
+# answer (another screen starting at the same moment, say).
+start_screen() {
+  : > "$work/display"
+  exec 3> "$work/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  exec 3>&-
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$work/display" ] || return 1
+  export DISPLAY=":$(head -n1 "$work/display")"
+  for _ in $(seq 50); do
+    xdpyinfo > /dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+for _ in 1 2 3; do
+  start_screen && break
+  kill "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=
 done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+[ -n "$xvfb_pid" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 
 # Without a sound device the game plays in silence.
 ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} "$work/corvennel" > "$work/game.log" 2>&1 &
