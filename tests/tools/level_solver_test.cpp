@@ -90,6 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"Room", {"#######", "#.....#", "#.E...#", "#.....#", "####X##", "#######"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Play starts on the corner of an entrance that holds a wall; only a move
+// left or up gets out of it.
+TEST(SolveLevel, LeavesAnEntranceThatIsAWall) {
+    LevelData level = LevelFromPicture({"#######", "#X..E.#", "#######"});
+    level.grid.at(level.entranceX, level.entranceY) = 25;
+    ExpectSolved(level);
+}
+
 TEST(SolveLevel, FindsNothingWhenTheExitIsWalledOff) {
     const auto state = LoadForPlay(LevelFromPicture({"#######", "#E.#.X#", "#######"}));
     EXPECT_FALSE(SolveLevel(*state).has_value());

@@ -155,7 +155,12 @@ std::optional<LevelSolution> SolveLevel(const GameState& level) {
     if (way.empty()) {
         return std::nullopt;
     }
-    const std::vector<Point> waypoints = Waypoints(way);
+    std::vector<Point> waypoints = Waypoints(way);
+    if (level.GameGrid.at(level.EntranceX, level.EntranceY) > 0 && waypoints.size() > 1) {
+        // Play starts on the corner of an entrance that is a wall: its centre
+        // cannot be walked to, but the next cell, left or above, can.
+        waypoints.erase(waypoints.begin());
+    }
     auto state = std::make_unique<GameState>(level);
     BeginPlay(*state);
     UpdatePlayerCell(*state);
