@@ -17,7 +17,8 @@ KeyboardState::~KeyboardState() {
 }
 
 bool KeyboardState::IsForWindow(QObject* watched) const {
-    if (QApplication::activeModalWidget() != nullptr) {
+    if (QApplication::activeModalWidget() != nullptr ||
+        QApplication::activePopupWidget() != nullptr) {
         return false;
     }
     if (auto* widget = qobject_cast<QWidget*>(watched)) {
@@ -41,13 +42,18 @@ bool KeyboardState::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     const bool down = type == QEvent::KeyPress;
+    // A key pressed in a menu or a box is not for the game; a release counts
+    // wherever it lands, so that no key stays held by mistake.
+    if (down && !IsForWindow(watched)) {
+        return false;
+    }
     switch (key->key()) {
     case Qt::Key_Left: held_.left = down; break;
     case Qt::Key_Right: held_.right = down; break;
     case Qt::Key_Up: held_.up = down; break;
     case Qt::Key_Down: held_.down = down; break;
     case Qt::Key_Escape:
-        if (down && IsForWindow(watched)) {
+        if (down) {
             onEscape_();
         }
         break;

@@ -10,9 +10,10 @@ class QWidget;
 
 namespace corvennel {
 
-// Watches every key event of the application, whichever widget has the focus,
-// and keeps which arrow keys are held as of the events handled so far. Escape
-// pressed in `window` (not in a box it opened) calls `onEscape`.
+// Watches every key event of the application and keeps which arrow keys are
+// held as of the events handled so far. Keys pressed in `window` count
+// whichever of its controls has the focus; keys pressed in a menu or a box
+// do not, but their releases do. Escape pressed in `window` calls `onEscape`.
 class KeyboardState : public QObject {
     Q_OBJECT
   public:

@@ -353,6 +353,22 @@ class MainWindowTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!window->Loop().IsRunning(), kPlayTimeoutMs);
     }
 
+    void arrowKeysInAnOpenMenuDoNotSteerThePlayer() {
+        MakeWindow();
+        Import(1);
+        window->mnuFile->popup(window->mapToGlobal(QPoint(0, 0)));
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() != nullptr, kPlayTimeoutMs);
+        QTest::keyPress(QApplication::activePopupWidget(), Qt::Key_Down);
+        QTest::keyPress(QApplication::activePopupWidget(), Qt::Key_Left);
+        QTest::qWait(4 * kPassIntervalMs);
+        QTest::keyRelease(window.get(), Qt::Key_Down);
+        QTest::keyRelease(window.get(), Qt::Key_Left);
+        window->mnuFile->close();
+        QCOMPARE(window->State().Heading, 25.0f);
+        QCOMPARE(window->State().PlayerX, 64.0f);
+        QVERIFY(window->Loop().IsRunning());
+    }
+
     void restartPutsThePlayerBackAndRunsAgain() {
         MakeWindow();
         Import(1);
