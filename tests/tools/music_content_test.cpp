@@ -177,7 +177,8 @@ TEST(Musicgen, RemakesTheShippedTracksByteForByte) {
         testing::RunProgram(std::string(CORVENNEL_MUSICGEN) + " '" + dir.path().string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     for (const char* name : kTracks) {
-        EXPECT_EQ(Bytes(dir / name), Bytes(ShippedTrack(name))) << name;
+        // Compared whole rather than printed: a MIDI file does not read well in a log.
+        EXPECT_TRUE(Bytes(dir / name) == Bytes(ShippedTrack(name))) << name << " differs";
     }
 }
 

@@ -76,7 +76,8 @@ TEST(ShippedLevels, TheScriptRemakesThemByteForByte) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     for (int level = 1; level <= kShippedLevels; ++level) {
         const std::string name = "maze" + std::to_string(level) + ".lvgrd";
-        EXPECT_EQ(Bytes(dir / name), Bytes(ShippedLevel(level))) << name;
+        // Compared whole rather than printed: 40 406 lines do not read well in a log.
+        EXPECT_TRUE(Bytes(dir / name) == Bytes(ShippedLevel(level))) << name << " differs";
     }
 }
 
@@ -87,7 +88,7 @@ TEST(GenerateCommand, TheSameSeedWritesTheSameBytes) {
                               (dir / name).string() + "'");
         ASSERT_EQ(run.exitCode, 0) << run.err;
     }
-    EXPECT_EQ(Bytes(dir / "a.lvgrd"), Bytes(dir / "b.lvgrd"));
+    EXPECT_TRUE(Bytes(dir / "a.lvgrd") == Bytes(dir / "b.lvgrd"));
     LevelData level;
     ASSERT_TRUE(ReadLevelFile(dir / "a.lvgrd", level));
     EXPECT_EQ(level.mazeColor, 0x204060);
