@@ -5,6 +5,7 @@
 #include "../tests/render/plain_renderer.h"
 #include "../tests/render/render_rig.h"
 #include "../tests/render/test_levels.h"
+#include "game/rounding.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,6 +66,28 @@ std::vector<Pose> BenchPoses(const GameState& state) {
     return poses;
 }
 
+// Open places within 100 units of the exit, where the door pass marches every
+// ray, at 24 headings each.
+std::vector<Pose> NearExitPoses(const GameState& state) {
+    std::vector<Pose> poses;
+    const float exitX = state.ExitX * 32.0f;
+    const float exitY = state.ExitY * 32.0f;
+    for (float dx = -90; dx <= 90; dx += 15) {
+        for (float dy = -90; dy <= 90; dy += 15) {
+            const float x = exitX + dx;
+            const float y = exitY + dy;
+            if (state.GameGrid.CodeOrFloor(CellHolding(x), CellHolding(y)) > 0) {
+                continue;
+            }
+            for (int h = 0; h < 720; h += 30) {
+                poses.push_back({x, y, static_cast<float>(h)});
+            }
+        }
+    }
+    std::shuffle(poses.begin(), poses.end(), std::mt19937(2025));
+    return poses;
+}
+
 struct BenchSetup {
     std::unique_ptr<GameState> state = testing::RoomsAndCorridors(7);
     testing::RenderRig rig;
@@ -72,6 +95,9 @@ struct BenchSetup {
     std::size_t next = 0;
 
     BenchSetup() { PaintBackdrop(rig.render, state->lgMazeColor); }
+    explicit BenchSetup(std::vector<Pose> (*choose)(const GameState&)) : BenchSetup() {
+        poses = choose(*state);
+    }
 
     void NextPose() {
         const Pose& pose = poses[next];
@@ -108,6 +134,16 @@ void BM_RenderPass(benchmark::State& state) {
     state.counters["allocations"] = static_cast<double>(allocations);
 }
 
+void BM_RenderPassNearExit(benchmark::State& state) {
+    BenchSetup setup(NearExitPoses);
+    for (auto _ : state) {
+        setup.NextPose();
+        RenderOnePass(setup);
+        benchmark::ClobberMemory();
+    }
+    state.counters["poses"] = static_cast<double>(setup.poses.size());
+}
+
 void BM_RenderPassPlain(benchmark::State& state) {
     BenchSetup setup;
     for (auto _ : state) {
@@ -125,6 +161,10 @@ double Largest(const std::vector<double>& v) {
 }
 
 BENCHMARK(BM_RenderPass)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Smallest)
+    ->ComputeStatistics("max", Largest);
+BENCHMARK(BM_RenderPassNearExit)
     ->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("min", Smallest)
     ->ComputeStatistics("max", Largest);

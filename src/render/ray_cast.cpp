@@ -7,7 +7,9 @@
 #include "render/wall_slice.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 #if defined(__x86_64__) && defined(__SSE2__)
 #include <emmintrin.h>
@@ -210,40 +212,101 @@ void CastRay(PassContext& context, const GameState& state, int rayOffset) {
     }
 }
 
-// True when no sample of the door pass can end a ray: no exit cell and no
-// edge of the grid within reach of the player. Every ray then runs to its
-// last sample, and only the last ray's state outlives the pass.
-bool NoDoorWithinReach(const GameState& state, std::int64_t reach) {
-    // Beyond this a float's rounding could outgrow the one-unit margin.
-    constexpr float kNearOrigin = 65536;
-    if (!(std::fabs(state.PlayerX) < kNearOrigin && std::fabs(state.PlayerY) < kNearOrigin)) {
-        return false;
-    }
-    // Every sample lies within reach units of the player, give or take its
-    // rounding to a float, and cells grow with the coordinate.
-    const double margin = static_cast<double>(reach) + 1;
-    const std::int64_t lowX = CellHolding(state.PlayerX - margin);
-    const std::int64_t highX = CellHolding(state.PlayerX + margin);
-    const std::int64_t lowY = CellHolding(state.PlayerY - margin);
-    const std::int64_t highY = CellHolding(state.PlayerY + margin);
-    if (!LevelGrid::Contains(lowX, lowY) || !LevelGrid::Contains(highX, highY)) {
-        return false;
-    }
-    for (std::int64_t x = lowX; x <= highX; ++x) {
-        for (std::int64_t y = lowY; y <= highY; ++y) {
-            if (state.GameGrid.at(static_cast<int>(x), static_cast<int>(y)) == kExitDoorCode) {
-                return false;
+// Which rays of the door pass can meet a door: the player's surroundings hold
+// only a few exit cells and no edge of the grid, and each such cell is seen
+// from the player under a range of ray offsets. Rays outside every range run
+// to their last sample, so their march can be left out.
+class DoorSight {
+  public:
+    DoorSight(const GameState& state, std::int64_t reach) {
+        // Beyond this a float's rounding could outgrow the one-unit margin.
+        constexpr float kNearOrigin = 65536;
+        if (!(std::fabs(state.PlayerX) < kNearOrigin && std::fabs(state.PlayerY) < kNearOrigin)) {
+            everyRay_ = true;
+            return;
+        }
+        // Every sample lies within reach units of the player, give or take its
+        // rounding to a float, and cells grow with the coordinate.
+        const double margin = static_cast<double>(reach) + 1;
+        const std::int64_t lowX = CellHolding(state.PlayerX - margin);
+        const std::int64_t highX = CellHolding(state.PlayerX + margin);
+        const std::int64_t lowY = CellHolding(state.PlayerY - margin);
+        const std::int64_t highY = CellHolding(state.PlayerY + margin);
+        everyRay_ = !LevelGrid::Contains(lowX, lowY) || !LevelGrid::Contains(highX, highY);
+        for (std::int64_t x = lowX; x <= highX && !everyRay_; ++x) {
+            for (std::int64_t y = lowY; y <= highY && !everyRay_; ++y) {
+                if (state.GameGrid.at(static_cast<int>(x), static_cast<int>(y)) == kExitDoorCode) {
+                    AddDoor(state, x, y);
+                }
             }
         }
     }
-    return true;
-}
 
-// The state the last ray leaves when it meets nothing within reach.
-void LeaveLastRayAtReach(RenderState& render, const GameState& state, std::int64_t reach) {
-    constexpr int kLastRay = kRayCount / 2;
-    render.RayOffset = static_cast<float>(kLastRay);
-    const double theta = (double{state.Heading} + kLastRay) / RadianDivisor;
+    bool NoRayMeetsADoor() const { return !everyRay_ && count_ == 0; }
+
+    bool MayMeetADoor(int rayOffset) const {
+        if (everyRay_) {
+            return true;
+        }
+        for (int i = 0; i < count_; ++i) {
+            if (rayOffset >= low_[i] && rayOffset <= high_[i]) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+  private:
+    static constexpr int kMaxDoors = 8;
+    static constexpr double kPi = 3.14159265358979323846;
+
+    // Coordinates that round into cell `cell`, widened by a unit each way for
+    // the rounding of samples to floats.
+    static std::pair<double, double> CellSpan(std::int64_t cell) {
+        const double low = cell == 0 ? -31.5 : cell * 32.0 - 0.5;
+        return {low - 1, cell * 32.0 + 31.5 + 1};
+    }
+
+    // The ray offsets, in half-degrees from the heading, under which the cell
+    // lies: its corners' angles measured from the angle of its middle, which
+    // stays clear of the wrap at half a turn.
+    void AddDoor(const GameState& state, std::int64_t x, std::int64_t y) {
+        const auto [x0, x1] = CellSpan(x);
+        const auto [y0, y1] = CellSpan(y);
+        const double px = state.PlayerX;
+        const double py = state.PlayerY;
+        if (count_ == kMaxDoors || (px >= x0 && px <= x1 && py >= y0 && py <= y1)) {
+            everyRay_ = true;
+            return;
+        }
+        const double heading = double{state.Heading} / RadianDivisor;
+        const double middle = std::atan2((y0 + y1) / 2 - py, (x0 + x1) / 2 - px);
+        double low = 0;
+        double high = 0;
+        for (const auto& [cx, cy] : {std::pair{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}}) {
+            const double angle = std::remainder(std::atan2(cy - py, cx - px) - middle, 2 * kPi);
+            low = std::min(low, angle);
+            high = std::max(high, angle);
+        }
+        const double centre = std::remainder(middle - heading, 2 * kPi);
+        // A millionth of a half-degree more each way: the angles carry rounding.
+        constexpr double kSlack = 1e-6;
+        low_[count_] = (centre + low) * RadianDivisor - kSlack;
+        high_[count_] = (centre + high) * RadianDivisor + kSlack;
+        ++count_;
+    }
+
+    bool everyRay_ = false;
+    int count_ = 0;
+    std::array<double, kMaxDoors> low_{};
+    std::array<double, kMaxDoors> high_{};
+};
+
+// The state a ray leaves when it meets nothing within reach.
+void LeaveRayAtReach(RenderState& render, const GameState& state, int rayOffset,
+                     std::int64_t reach) {
+    render.RayOffset = static_cast<float>(rayOffset);
+    const double theta = (double{state.Heading} + rayOffset) / RadianDivisor;
     const Ray ray{state.PlayerX, state.PlayerY, std::cos(theta), std::sin(theta)};
     render.PrevRayX = ray.X(reach - 1);
     render.PrevRayY = ray.Y(reach - 1);
@@ -252,12 +315,35 @@ void LeaveLastRayAtReach(RenderState& render, const GameState& state, std::int64
 }
 
 void CastAllRays(PassContext& context, const GameState& state) {
-    if (context.pass == Pass::ExitDoor && NoDoorWithinReach(state, context.reach)) {
-        LeaveLastRayAtReach(context.render, state, context.reach);
+    constexpr int kFirstRay = -(kRayCount / 2);
+    constexpr int kLastRay = kRayCount / 2;
+    if (context.pass == Pass::Walls) {
+        for (int rayOffset = kFirstRay; rayOffset <= kLastRay; ++rayOffset) {
+            CastRay(context, state, rayOffset);
+        }
         return;
     }
-    for (int rayOffset = -(kRayCount / 2); rayOffset <= kRayCount / 2; ++rayOffset) {
+    const DoorSight sight(state, context.reach);
+    if (sight.NoRayMeetsADoor()) {
+        LeaveRayAtReach(context.render, state, kLastRay, context.reach);
+        return;
+    }
+    // A ray left out still hands its last samples to the next ray marched,
+    // so only the latest one left out is worked out, when it is needed.
+    bool leftOut = false;
+    for (int rayOffset = kFirstRay; rayOffset <= kLastRay; ++rayOffset) {
+        if (!sight.MayMeetADoor(rayOffset)) {
+            leftOut = true;
+            continue;
+        }
+        if (leftOut) {
+            LeaveRayAtReach(context.render, state, rayOffset - 1, context.reach);
+            leftOut = false;
+        }
         CastRay(context, state, rayOffset);
+    }
+    if (leftOut) {
+        LeaveRayAtReach(context.render, state, kLastRay, context.reach);
     }
 }
 

@@ -154,6 +154,36 @@ TEST_F(PlainEquivalence, PlayersOnGridLinesAndInsideWalls) {
     RenderBoth(*state, poses);
 }
 
+// Places all round exit cells, near enough for the door pass to see them,
+// some of them standing in or right beside an exit.
+std::vector<Pose> PosesAround(float cellX, float cellY, std::uint32_t seed, int count) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> offset(-120.0f, 150.0f);
+    std::vector<Pose> poses;
+    for (int i = 0; i < count; ++i) {
+        const float heading = static_cast<float>(random() % 7200) / 10.0f;
+        poses.push_back({cellX * 32 + offset(random), cellY * 32 + offset(random), heading});
+    }
+    return poses;
+}
+
+TEST_F(PlainEquivalence, NearExitDoors) {
+    auto rooms = testing::RoomsAndCorridors(7);
+    RenderBoth(*rooms, PosesAround(rooms->ExitX, rooms->ExitY, 11, 150));
+    // Several exit cells side by side and scattered, as a hand-edited level
+    // file can hold.
+    auto state = testing::ScatteredWalls(5, 12, true);
+    std::mt19937 random(77);
+    for (int i = 0; i < 12; ++i) {
+        state->GameGrid.at(100 + static_cast<int>(random() % 6),
+                           100 + static_cast<int>(random() % 6)) = kExitDoorCode;
+    }
+    state->GameGrid.at(60, 60) = kExitDoorCode;
+    state->GameGrid.at(62, 60) = kExitDoorCode;
+    RenderBoth(*state, PosesAround(102, 102, 12, 150));
+    RenderBoth(*state, PosesAround(61, 60, 13, 150));
+}
+
 TEST_F(PlainEquivalence, FarAwayAndNonsensePoses) {
     auto state = testing::ScatteredWalls(3, 10, false);
     RenderBoth(*state, {{1e9f, 5.0f, 0.0f},
