@@ -6,6 +6,7 @@
 #include "game/game_pass.h"
 #include "game/load_level.h"
 #include "game/movement.h"
+#include "game/silent_pass_services.h"
 #include "support/level_builder.h"
 #include "support/temp_dir.h"
 
@@ -28,23 +29,12 @@ std::unique_ptr<GameState> LoadForPlay(const LevelData& level) {
     return state;
 }
 
-class KeysOnly : public PassServices {
-  public:
-    HeldKeys keys;
-    HeldKeys HeldArrowKeys() override { return keys; }
-    void Render() override {}
-    void UpdateOverview() override {}
-    void WinLevel() override {}
-    void Present() override {}
-    void HandleEvents() override {}
-};
-
 // Plays the keys from the start of play; the pass on which the exit test
 // first fired, or -1.
 std::int64_t PassReachingExit(const GameState& level, const std::vector<tool::KeyRun>& runs) {
     auto state = std::make_unique<GameState>(level);
     BeginPlay(*state);
-    KeysOnly services;
+    SilentPassServices services;
     std::int64_t pass = 0;
     for (const auto& run : runs) {
         services.keys = run.keys;

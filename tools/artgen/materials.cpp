@@ -77,8 +77,8 @@ Image PaintMasonry(const std::vector<Course>& courses, const MasonryLook& look) 
                 continue;
             }
             Random unitRandom(HashPoint(look.seed, p.course, p.unit));
-            const double unitShade = 1.0 + look.unitSpread * (unitRandom.unit() - 0.5);
-            const double tint = 0.06 * (unitRandom.unit() - 0.5);
+            const double unitShade = 1.0 + look.unitSpread * (unitRandom.Unit() - 0.5);
+            const double tint = 0.06 * (unitRandom.Unit() - 0.5);
             const double blotch = PeriodicFractal(x, y, 16, N, look.seed + 7);
             double shade =
                 unitShade + look.grain * speck - look.stain * std::max(0.0, blotch - 0.45);
@@ -190,9 +190,9 @@ Image Foliage() {
     }
     Random r(102);
     for (int leaf = 0; leaf < 90; ++leaf) {
-        const double cx = r.range(0, N), cy = r.range(0, N);
-        const double angle = r.range(0, kTau), len = r.range(2.0, 4.2), wid = r.range(1.0, 1.8);
-        const Colour c = Mix(Colour{30, 82, 30}, Colour{78, 140, 52}, r.unit());
+        const double cx = r.Range(0, N), cy = r.Range(0, N);
+        const double angle = r.Range(0, kTau), len = r.Range(2.0, 4.2), wid = r.Range(1.0, 1.8);
+        const Colour c = Mix(Colour{30, 82, 30}, Colour{78, 140, 52}, r.Unit());
         const double ca = std::cos(angle), sa = std::sin(angle);
         for (int dy = -5; dy <= 5; ++dy) {
             for (int dx = -5; dx <= 5; ++dx) {
@@ -254,7 +254,7 @@ Colour GrainAlongX(const WoodLook& w, double along, double across, int board) {
     const double line = 0.5 + 0.5 * std::sin(kTau * (across * w.ringsPerPixel + 2.2 * wobble));
     const double fine = PeriodicNoise(along, across, 1, N, w.seed + 50) - 0.5;
     Random boardRandom(HashPoint(w.seed, board, 0));
-    const double boardShade = 0.9 + 0.2 * boardRandom.unit();
+    const double boardShade = 0.9 + 0.2 * boardRandom.Unit();
     return Scale(Mix(w.light, w.dark, std::pow(line, 3.0)), boardShade + 0.1 * fine);
 }
 
@@ -263,7 +263,7 @@ Image Planks(const WoodLook& w) {
     Image img(N, N);
     Random r(w.seed);
     for (int plank = 0; plank < 4; ++plank) {
-        const int joint = (plank * 11 + r.below(6)) % N;
+        const int joint = (plank * 11 + r.Below(6)) % N;
         for (int ly = 0; ly < 8; ++ly) {
             for (int x = 0; x < N; ++x) {
                 const int y = plank * 8 + ly;

@@ -4,6 +4,7 @@
 
 #include "game/game_pass.h"
 #include "game/movement.h"
+#include "game/silent_pass_services.h"
 
 #include <cstdio>
 #include <memory>
@@ -12,19 +13,6 @@ namespace corvennel::tool {
 
 namespace {
 
-// Passes with no window: the keys come from the replay, nothing is drawn, and
-// reaching the exit only takes note of it.
-class ReplayServices : public PassServices {
-  public:
-    HeldKeys keys;
-    HeldKeys HeldArrowKeys() override { return keys; }
-    void Render() override {}
-    void UpdateOverview() override {}
-    void WinLevel() override {}
-    void Present() override {}
-    void HandleEvents() override {}
-};
-
 int Replay(const std::string& file, const std::vector<KeyRun>& runs) {
     auto state = std::make_unique<GameState>();
     if (!LoadLevelForTool(*state, file)) {
@@ -32,7 +20,7 @@ int Replay(const std::string& file, const std::vector<KeyRun>& runs) {
     }
     BeginPlay(*state);
     UpdatePlayerCell(*state);
-    ReplayServices services;
+    SilentPassServices services;
     std::int64_t passes = 0;
     bool exitReached = false;
     for (const KeyRun& run : runs) {

@@ -3,6 +3,7 @@
 #include "game/game_pass.h"
 #include "game/movement.h"
 #include "game/rounding.h"
+#include "game/silent_pass_services.h"
 
 #include <cmath>
 #include <deque>
@@ -135,18 +136,6 @@ void AppendPass(std::vector<KeyRun>& runs, HeldKeys keys) {
     }
 }
 
-// Passes with no window: keys from the drive, nothing drawn.
-class DriveServices : public PassServices {
-  public:
-    HeldKeys keys;
-    HeldKeys HeldArrowKeys() override { return keys; }
-    void Render() override {}
-    void UpdateOverview() override {}
-    void WinLevel() override {}
-    void Present() override {}
-    void HandleEvents() override {}
-};
-
 } // namespace
 
 std::optional<LevelSolution> SolveLevel(const GameState& level) {
@@ -164,7 +153,7 @@ std::optional<LevelSolution> SolveLevel(const GameState& level) {
     auto state = std::make_unique<GameState>(level);
     BeginPlay(*state);
     UpdatePlayerCell(*state);
-    DriveServices services;
+    SilentPassServices services;
     LevelSolution solution;
     solution.pathCells = static_cast<int>(way.size());
     const std::int64_t limit =

@@ -1,6 +1,6 @@
 #include "maze_generator.h"
 
-#include "seeded_random.h"
+#include "common/seeded_random.h"
 
 #include <array>
 #include <deque>

@@ -2,7 +2,7 @@
 
 #include "drum_keys.h"
 #include "layers.h"
-#include "seeded_random.h"
+#include "common/seeded_random.h"
 
 namespace corvennel::musicgen {
 

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-namespace corvennel::tool {
+namespace corvennel {
 
 // A small seeded generator (SplitMix64) whose sequence is the same on every
-// compiler and library, so a seed always makes the same level.
+// compiler and library, so a seed always makes the same level, track or picture.
 class SeededRandom {
   public:
     explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
@@ -24,8 +24,14 @@ class SeededRandom {
     // True with the chance `percent` in 100.
     bool Chance(int percent) { return Below(100) < percent; }
 
+    // A number in [0, 1) with 53 random bits.
+    double Unit() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }
+
+    // A number in [low, high).
+    double Range(double low, double high) { return low + (high - low) * Unit(); }
+
   private:
     std::uint64_t state_;
 };
 
-} // namespace corvennel::tool
+} // namespace corvennel
