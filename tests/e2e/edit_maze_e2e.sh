@@ -49,6 +49,8 @@ done
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 export DISPLAY=$display
+# A real window on the virtual screen, whatever platform the other tests use.
+export QT_QPA_PLATFORM=xcb
 for _ in $(seq 50); do
   xdpyinfo >/dev/null 2>&1 && break
   sleep 0.1

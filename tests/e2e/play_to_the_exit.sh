@@ -54,6 +54,8 @@ start_screen() {
   done
   [ -s "$work/display" ] || return 1
   export DISPLAY=":$(head -n1 "$work/display")"
+  # A real window on the virtual screen, whatever platform the other tests use.
+  export QT_QPA_PLATFORM=xcb
   for _ in $(seq 50); do
     xdpyinfo > /dev/null 2>&1 && return 0
     sleep 0.1
