@@ -57,39 +57,6 @@ void PutPixel(const PixelRows& rows, int x, int y, Pixel24 pixel) {
     }
 }
 
-void BlockCopy(const PixelRows& to, int x, int y, int width, int height, const PixelRows& from,
-               int sourceX, int sourceY, RasterOp op) {
-    if (!to.data || !from.data) {
-        return;
-    }
-    // Shrink the block until both its ends lie inside both bitmaps.
-    const int skipLeft = std::max({0, -x, -sourceX});
-    const int skipTop = std::max({0, -y, -sourceY});
-    const int columns = std::min({width, to.width - x, from.width - sourceX}) - skipLeft;
-    const int rows = std::min({height, to.height - y, from.height - sourceY}) - skipTop;
-    if (columns <= 0 || rows <= 0) {
-        return;
-    }
-    const std::size_t bytes = static_cast<std::size_t>(columns) * kBytesPerPixel;
-    for (int row = skipTop; row < skipTop + rows; ++row) {
-        std::uint8_t* d = BytesAt(to, x + skipLeft, y + row);
-        const std::uint8_t* s = BytesAt(from, sourceX + skipLeft, sourceY + row);
-        switch (op) {
-        case RasterOp::SrcCopy: std::copy_n(s, bytes, d); break;
-        case RasterOp::SrcAnd:
-            for (std::size_t i = 0; i < bytes; ++i) {
-                d[i] &= s[i];
-            }
-            break;
-        case RasterOp::SrcPaint:
-            for (std::size_t i = 0; i < bytes; ++i) {
-                d[i] |= s[i];
-            }
-            break;
-        }
-    }
-}
-
 void InvertOutline(const Surface24& surface, int left, int top, int right, int bottom) {
     const PixelRows rows = SurfacePixelRows(surface);
     if (!rows.data || right < left || bottom < top) {

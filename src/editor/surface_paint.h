@@ -1,5 +1,6 @@
 #pragma once
 
+#include "surface/block_copy.h"
 #include "surface/pixel24.h"
 #include "surface/surface24.h"
 
@@ -15,13 +16,6 @@ void FillSurface(const Surface24& surface, std::int32_t colour);
 
 // Sets one pixel of a bitmap's rows; a pixel outside them changes nothing.
 void PutPixel(const PixelRows& rows, int x, int y, Pixel24 pixel);
-
-// Copies a width x height block from (sourceX, sourceY) of `from` to (x, y) of
-// `to`, combining each pixel by `op`, as BitBlt does: pixels outside either
-// bitmap are skipped. The clipping is worked out once per block, so the copy
-// runs row by row; the two bitmaps must differ.
-void BlockCopy(const PixelRows& to, int x, int y, int width, int height, const PixelRows& from,
-               int sourceX, int sourceY, RasterOp op);
 
 // Inverts the pixels under the one-pixel outline of the rectangle whose corners
 // are (left, top) and (right, bottom), both included; parts outside the surface

@@ -1,5 +1,7 @@
 #include "surface/drawing_layer.h"
 
+#include "surface/block_copy.h"
+
 #include "surface/bmp_decode.h"
 #include "surface/rgb565.h"
 
@@ -124,12 +126,9 @@ PixelRows RowsOf(BitmapObject* bitmap) {
 
 std::uint8_t Combine(std::uint8_t dest, std::uint8_t source, RasterOp op) {
     switch (op) {
-    case RasterOp::SrcAnd:
-        return static_cast<std::uint8_t>(dest & source);
-    case RasterOp::SrcPaint:
-        return static_cast<std::uint8_t>(dest | source);
-    case RasterOp::SrcCopy:
-        break;
+    case RasterOp::SrcAnd: return static_cast<std::uint8_t>(dest & source);
+    case RasterOp::SrcPaint: return static_cast<std::uint8_t>(dest | source);
+    case RasterOp::SrcCopy: break;
     }
     return source;
 }
@@ -324,7 +323,19 @@ std::int64_t SetBitmapBits(DrawingHandle bitmap, std::int64_t count, const void*
 
 bool BitBlt(DrawingHandle dest, int x, int y, int width, int height, DrawingHandle source,
             int sourceX, int sourceY, RasterOp op) {
-    return StretchBlt(dest, x, y, width, height, source, sourceX, sourceY, width, height, op);
+    if (ContextOf(dest) == nullptr || ContextOf(source) == nullptr) {
+        return false;
+    }
+    const PixelRows to = ContextPixels(dest);
+    PixelRows from = ContextPixels(source);
+    // A copy within one picture reads every pixel as it was before the copy.
+    std::vector<std::uint8_t> snapshot;
+    if (from.data != nullptr && from.data == to.data) {
+        snapshot.assign(from.data, from.data + from.stride * from.height);
+        from.data = snapshot.data();
+    }
+    BlockCopy(to, x, y, width, height, from, sourceX, sourceY, op);
+    return true;
 }
 
 bool StretchBlt(DrawingHandle dest, int x, int y, int width, int height, DrawingHandle source,
