@@ -2,6 +2,8 @@
 // under tests/data/render. Set CORVENNEL_UPDATE_GOLDEN=1 to rewrite them after
 // a deliberate change to the picture, and look at them before committing.
 #include "editor/level_file.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
 #include "test_atlas.h"
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -25,11 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <random>
-#include <sstream>
-#include <sys/wait.h>
 
 namespace corvennel {
 namespace {
@@ -69,28 +67,14 @@ struct RunResult {
 class RenderCommand : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("corvennel-render-" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir_);
         level_ = (dir_ / "maze1.lvgrd").string();
         ASSERT_TRUE(WriteLevelFile(level_, *RoomLevel()));
         atlas_ = (dir_ / "atlas.bmp").string();
         testing::WriteBytes(atlas_, testing::EncodeBmp(testing::AtlasPicture(), 24, false));
     }
-    void TearDown() override { fs::remove_all(dir_); }
-
     RunResult Run(const std::string& arguments) const {
-        const std::string errors = (dir_ / "stderr.txt").string();
-        const std::string command =
-            std::string(CORVENNEL_TOOL) + " render " + arguments + " 2>" + errors;
-        RunResult result;
-        const int raw = std::system(command.c_str());
-        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::ifstream file(errors);
-        std::stringstream text;
-        text << file.rdbuf();
-        result.errors = text.str();
-        return result;
+        const auto run = testing::RunProgram(std::string(CORVENNEL_TOOL) + " render " + arguments);
+        return {run.exitCode, run.err};
     }
 
     std::string Out(const std::string& name) const { return (dir_ / name).string(); }
@@ -129,7 +113,8 @@ class RenderCommand : public ::testing::Test {
         return picture;
     }
 
-    fs::path dir_;
+    testing::TempDir scratch_;
+    const fs::path& dir_ = scratch_.path();
     std::string level_;
     std::string atlas_;
 };
