@@ -1,5 +1,5 @@
 // Reading and writing one whole level file: 40 406 lines, about 161 KB.
-#include "editor/level_file.h"
+#include "level/level_file.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 #include "../tests/render/plain_renderer.h"
 #include "../tests/render/render_rig.h"
 #include "../tests/render/test_levels.h"
-#include "game/rounding.h"
+#include "level/world_units.h"
 
 #include <benchmark/benchmark.h>
 
@@ -109,8 +109,8 @@ struct BenchSetup {
 };
 
 [[gnu::noinline]] void RenderOnePass(BenchSetup& s) {
-    CastWalls(s.rig.render, *s.state, s.rig.texture, s.rig.frame);
-    CastExitDoor(s.rig.render, *s.state, s.rig.texture, s.rig.frame);
+    CastWalls(s.rig.render, PoseOf(*s.state), s.state->GameGrid, s.rig.texture, s.rig.frame);
+    CastExitDoor(s.rig.render, PoseOf(*s.state), s.state->GameGrid, s.rig.texture, s.rig.frame);
     PresentFrame(s.rig.frame, s.rig.view);
 }
 

@@ -1,6 +1,7 @@
 #include "editor/draw_map.h"
 
 #include "editor/surface_paint.h"
+#include "level/cell_codes.h"
 
 #include <algorithm>
 
@@ -47,18 +48,18 @@ CellPicture PictureOf(std::int16_t code) {
     constexpr int kKeyMaskX = 200;
     constexpr int kItemMaskY = 25;
     switch (code) {
-    case 1000: return Opaque(Source::Keys, 0, 0);
-    case 2000: return Masked(Source::Keys, kKeyMaskX, 0, 100, 0);
-    case 3000: return Opaque(Source::Keys, 25, 0);
-    case 4000: return Masked(Source::Keys, kKeyMaskX, 0, 125, 0);
-    case 5000: return Opaque(Source::Keys, 50, 0);
-    case 6000: return Masked(Source::Keys, kKeyMaskX, 0, 150, 0);
-    case 7000: return Opaque(Source::Keys, 75, 0);
-    case 8000: return Masked(Source::Keys, kKeyMaskX, 0, 175, 0);
-    case 9000: return Opaque(Source::Items, 0, 0);
-    case 10000: return Masked(Source::Items, 25, kItemMaskY, 25, 0);
-    case 11000:
-    case 12000: return Masked(Source::Items, 175, kItemMaskY, 175, 0);
+    case kBlueDoor: return Opaque(Source::Keys, 0, 0);
+    case kBlueKey: return Masked(Source::Keys, kKeyMaskX, 0, 100, 0);
+    case kRedDoor: return Opaque(Source::Keys, 25, 0);
+    case kRedKey: return Masked(Source::Keys, kKeyMaskX, 0, 125, 0);
+    case kGreenDoor: return Opaque(Source::Keys, 50, 0);
+    case kGreenKey: return Masked(Source::Keys, kKeyMaskX, 0, 150, 0);
+    case kYellowDoor: return Opaque(Source::Keys, 75, 0);
+    case kYellowKey: return Masked(Source::Keys, kKeyMaskX, 0, 175, 0);
+    case kFirstItem: return Opaque(Source::Items, 0, 0);
+    case kSecondItem: return Masked(Source::Items, 25, kItemMaskY, 25, 0);
+    case kThirdItem:
+    case kFourthItem: return Masked(Source::Items, 175, kItemMaskY, 175, 0);
     default: return code < 0 ? CellPicture{} : Opaque(Source::Tileset, code, 0);
     }
 }

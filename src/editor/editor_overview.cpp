@@ -1,7 +1,7 @@
 #include "editor/editor_overview.h"
 
 #include "editor/surface_paint.h"
-#include "game/rounding.h"
+#include "level/rounding.h"
 
 namespace corvennel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/draw_map.h"
-#include "editor/level_grid.h"
+#include "level/level_grid.h"
 #include "surface/surface24.h"
 
 #include <cstdint>

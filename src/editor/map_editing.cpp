@@ -2,7 +2,7 @@
 
 #include "editor/draw_map.h"
 #include "editor/editor_grid.h"
-#include "game/rounding.h"
+#include "level/rounding.h"
 
 namespace corvennel {
 

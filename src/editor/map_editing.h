@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/level_grid.h"
+#include "level/level_grid.h"
 #include "editor/mod_map.h"
 
 #include <cstdint>

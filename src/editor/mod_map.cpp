@@ -1,7 +1,7 @@
 #include "editor/mod_map.h"
 
-#include "editor/level_file.h"
-#include "editor/level_file_name.h"
+#include "level/level_file.h"
+#include "level/level_file_name.h"
 
 #include <memory>
 

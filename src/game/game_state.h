@@ -1,17 +1,13 @@
 #pragma once
 
-#include "editor/level_grid.h"
+#include "level/cell_codes.h"
+#include "level/level_grid.h"
+#include "level/world_units.h"
+#include "render/view_pose.h"
 
 #include <cstdint>
 
 namespace corvennel {
-
-// Half-degrees per radian: 360 / 3.141592654. The game's own value of pi is
-// kept so that headings turn into exactly the angles the levels were made with.
-inline constexpr double RadianDivisor = 360.0 / 3.141592654;
-
-// The game code of the exit door cell; it can be walked through.
-inline constexpr std::int16_t kExitDoorCode = -27;
 
 // The state of play that the main window holds for the whole run.
 struct GameState {
@@ -34,5 +30,10 @@ struct GameState {
     // level change happened inside it and abandon the rest of itself.
     std::uint32_t PlayStarts = 0;
 };
+
+// The player's position and heading, as the renderer sees them.
+inline ViewPose PoseOf(const GameState& state) {
+    return {state.PlayerX, state.PlayerY, state.Heading};
+}
 
 } // namespace corvennel

@@ -1,7 +1,8 @@
 #include "game/load_level.h"
 
-#include "editor/level_file_name.h"
-#include "game/rounding.h"
+#include "level/cell_codes.h"
+#include "level/level_file_name.h"
+#include "level/rounding.h"
 
 #include <memory>
 
@@ -9,27 +10,27 @@ namespace corvennel {
 
 namespace {
 
-// Editor codes above the tiles: the four doors are walls, the rest floor.
-int WallValueOfSpecialCode(int editorCode) {
-    switch (editorCode) {
-    case 1000: return 575;
-    case 3000: return 600;
-    case 5000: return 625;
-    case 7000: return 650;
-    default: return 0;
+// Editor codes above the tiles: the four doors are walls after the last tile,
+// in the order blue, red, green, yellow; keys and items are floor.
+int WallValueOfSpecialCode(std::int16_t editorCode) {
+    for (std::size_t i = 0; i < kDoorCodes.size(); ++i) {
+        if (editorCode == kDoorCodes[i]) {
+            return kLastTileCode + kTileCodeStep * static_cast<int>(i + 1);
+        }
     }
+    return 0;
 }
 
 } // namespace
 
 std::int16_t GameCodeFromEditorCode(std::int16_t editorCode) {
     int v = editorCode;
-    if (v > 550) {
-        v = WallValueOfSpecialCode(v);
+    if (v > kLastTileCode) {
+        v = WallValueOfSpecialCode(editorCode);
     } else if (v > 0) {
-        v += 25;
+        v += kTileCodeStep;
     }
-    return static_cast<std::int16_t>(RoundHalfEven(v / 25.0));
+    return static_cast<std::int16_t>(RoundHalfEven(v / double{kTileCodeStep}));
 }
 
 bool LoadLevelFile(GameState& state, const std::filesystem::path& file, LevelFileError* error) {

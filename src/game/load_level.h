@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/level_file.h"
+#include "level/level_file.h"
 #include "game/game_state.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "game/movement.h"
 
-#include "game/rounding.h"
+#include "level/world_units.h"
 
 #include <cmath>
 

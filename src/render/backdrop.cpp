@@ -1,6 +1,6 @@
 #include "render/backdrop.h"
 
-#include "game/rounding.h"
+#include "level/rounding.h"
 
 #include <algorithm>
 #include <cstring>

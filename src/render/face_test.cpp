@@ -1,6 +1,6 @@
 #include "render/face_test.h"
 
-#include "game/rounding.h"
+#include "level/world_units.h"
 
 namespace corvennel {
 

@@ -1,6 +1,6 @@
 #include "render/projection_tables.h"
 
-#include "game/game_state.h"
+#include "level/world_units.h"
 
 #include <cmath>
 #include <cstdlib>

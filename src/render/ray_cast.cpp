@@ -1,6 +1,7 @@
 #include "render/ray_cast.h"
 
-#include "game/rounding.h"
+#include "level/cell_codes.h"
+#include "level/world_units.h"
 #include "render/backdrop.h"
 #include "render/face_test.h"
 #include "render/slice_drawing.h"
@@ -124,7 +125,7 @@ bool EndsRay(const PassContext& context, const Sample& sample) {
     }
     const std::int16_t code =
         context.grid.at(static_cast<int>(sample.cellX), static_cast<int>(sample.cellY));
-    return context.pass == Pass::Walls ? code > 0 : code == kExitDoorCode;
+    return context.pass == Pass::Walls ? IsGameWall(code) : code == kExitDoorCode;
 }
 
 void HandleHit(PassContext& context, int rayOffset) {
@@ -162,11 +163,11 @@ void Keep(RenderState& render, const Sample& sample) {
 // Marches one ray in steps of one world unit, visiting only the first sample
 // of each new cell: a cell's samples all end the ray or none does. The ray
 // state is left exactly as a sample-by-sample march leaves it.
-void CastRay(PassContext& context, const GameState& state, int rayOffset) {
+void CastRay(PassContext& context, const ViewPose& pose, int rayOffset) {
     RenderState& render = context.render;
     render.RayOffset = static_cast<float>(rayOffset);
-    const double theta = (double{state.Heading} + rayOffset) / RadianDivisor;
-    const Ray ray{state.PlayerX, state.PlayerY, std::cos(theta), std::sin(theta)};
+    const double theta = (double{pose.Heading} + rayOffset) / RadianDivisor;
+    const Ray ray{pose.PlayerX, pose.PlayerY, std::cos(theta), std::sin(theta)};
     auto xAt = [&ray](std::int64_t d) { return ray.X(d); };
     auto yAt = [&ray](std::int64_t d) { return ray.Y(d); };
 
@@ -218,25 +219,25 @@ void CastRay(PassContext& context, const GameState& state, int rayOffset) {
 // to their last sample, so their march can be left out.
 class DoorSight {
   public:
-    DoorSight(const GameState& state, std::int64_t reach) {
+    DoorSight(const ViewPose& pose, const LevelGrid& grid, std::int64_t reach) {
         // Beyond this a float's rounding could outgrow the one-unit margin.
         constexpr float kNearOrigin = 65536;
-        if (!(std::fabs(state.PlayerX) < kNearOrigin && std::fabs(state.PlayerY) < kNearOrigin)) {
+        if (!(std::fabs(pose.PlayerX) < kNearOrigin && std::fabs(pose.PlayerY) < kNearOrigin)) {
             everyRay_ = true;
             return;
         }
         // Every sample lies within reach units of the player, give or take its
         // rounding to a float, and cells grow with the coordinate.
         const double margin = static_cast<double>(reach) + 1;
-        const std::int64_t lowX = CellHolding(state.PlayerX - margin);
-        const std::int64_t highX = CellHolding(state.PlayerX + margin);
-        const std::int64_t lowY = CellHolding(state.PlayerY - margin);
-        const std::int64_t highY = CellHolding(state.PlayerY + margin);
+        const std::int64_t lowX = CellHolding(pose.PlayerX - margin);
+        const std::int64_t highX = CellHolding(pose.PlayerX + margin);
+        const std::int64_t lowY = CellHolding(pose.PlayerY - margin);
+        const std::int64_t highY = CellHolding(pose.PlayerY + margin);
         everyRay_ = !LevelGrid::Contains(lowX, lowY) || !LevelGrid::Contains(highX, highY);
         for (std::int64_t x = lowX; x <= highX && !everyRay_; ++x) {
             for (std::int64_t y = lowY; y <= highY && !everyRay_; ++y) {
-                if (state.GameGrid.at(static_cast<int>(x), static_cast<int>(y)) == kExitDoorCode) {
-                    AddDoor(state, x, y);
+                if (grid.at(static_cast<int>(x), static_cast<int>(y)) == kExitDoorCode) {
+                    AddDoor(pose, x, y);
                 }
             }
         }
@@ -270,16 +271,16 @@ class DoorSight {
     // The ray offsets, in half-degrees from the heading, under which the cell
     // lies: its corners' angles measured from the angle of its middle, which
     // stays clear of the wrap at half a turn.
-    void AddDoor(const GameState& state, std::int64_t x, std::int64_t y) {
+    void AddDoor(const ViewPose& pose, std::int64_t x, std::int64_t y) {
         const auto [x0, x1] = CellSpan(x);
         const auto [y0, y1] = CellSpan(y);
-        const double px = state.PlayerX;
-        const double py = state.PlayerY;
+        const double px = pose.PlayerX;
+        const double py = pose.PlayerY;
         if (count_ == kMaxDoors || (px >= x0 && px <= x1 && py >= y0 && py <= y1)) {
             everyRay_ = true;
             return;
         }
-        const double heading = double{state.Heading} / RadianDivisor;
+        const double heading = double{pose.Heading} / RadianDivisor;
         const double middle = std::atan2((y0 + y1) / 2 - py, (x0 + x1) / 2 - px);
         double low = 0;
         double high = 0;
@@ -303,29 +304,29 @@ class DoorSight {
 };
 
 // The state a ray leaves when it meets nothing within reach.
-void LeaveRayAtReach(RenderState& render, const GameState& state, int rayOffset,
+void LeaveRayAtReach(RenderState& render, const ViewPose& pose, int rayOffset,
                      std::int64_t reach) {
     render.RayOffset = static_cast<float>(rayOffset);
-    const double theta = (double{state.Heading} + rayOffset) / RadianDivisor;
-    const Ray ray{state.PlayerX, state.PlayerY, std::cos(theta), std::sin(theta)};
+    const double theta = (double{pose.Heading} + rayOffset) / RadianDivisor;
+    const Ray ray{pose.PlayerX, pose.PlayerY, std::cos(theta), std::sin(theta)};
     render.PrevRayX = ray.X(reach - 1);
     render.PrevRayY = ray.Y(reach - 1);
     Keep(render, SampleAt(ray, reach));
     render.RayDistance = static_cast<float>(reach + 1);
 }
 
-void CastAllRays(PassContext& context, const GameState& state) {
+void CastAllRays(PassContext& context, const ViewPose& pose) {
     constexpr int kFirstRay = -(kRayCount / 2);
     constexpr int kLastRay = kRayCount / 2;
     if (context.pass == Pass::Walls) {
         for (int rayOffset = kFirstRay; rayOffset <= kLastRay; ++rayOffset) {
-            CastRay(context, state, rayOffset);
+            CastRay(context, pose, rayOffset);
         }
         return;
     }
-    const DoorSight sight(state, context.reach);
+    const DoorSight sight(pose, context.grid, context.reach);
     if (sight.NoRayMeetsADoor()) {
-        LeaveRayAtReach(context.render, state, kLastRay, context.reach);
+        LeaveRayAtReach(context.render, pose, kLastRay, context.reach);
         return;
     }
     // A ray left out still hands its last samples to the next ray marched,
@@ -337,39 +338,39 @@ void CastAllRays(PassContext& context, const GameState& state) {
             continue;
         }
         if (leftOut) {
-            LeaveRayAtReach(context.render, state, rayOffset - 1, context.reach);
+            LeaveRayAtReach(context.render, pose, rayOffset - 1, context.reach);
             leftOut = false;
         }
-        CastRay(context, state, rayOffset);
+        CastRay(context, pose, rayOffset);
     }
     if (leftOut) {
-        LeaveRayAtReach(context.render, state, kLastRay, context.reach);
+        LeaveRayAtReach(context.render, pose, kLastRay, context.reach);
     }
 }
 
 } // namespace
 
-void CastWalls(RenderState& render, const GameState& state, const Surface24& TextureSurface,
-               Surface24& FrameSurface) {
+void CastWalls(RenderState& render, const ViewPose& pose, const LevelGrid& grid,
+               const Surface24& TextureSurface, Surface24& FrameSurface) {
     CopyBackdrop(render, FrameSurface);
     PassContext context{render,
-                        state.GameGrid,
+                        grid,
                         SurfacePixelRows(TextureSurface),
                         SurfacePixelRows(FrameSurface),
                         Pass::Walls,
                         kWallReach};
-    CastAllRays(context, state);
+    CastAllRays(context, pose);
 }
 
-void CastExitDoor(RenderState& render, const GameState& state, const Surface24& TextureSurface,
-                  Surface24& FrameSurface) {
+void CastExitDoor(RenderState& render, const ViewPose& pose, const LevelGrid& grid,
+                  const Surface24& TextureSurface, Surface24& FrameSurface) {
     PassContext context{render,
-                        state.GameGrid,
+                        grid,
                         SurfacePixelRows(TextureSurface),
                         SurfacePixelRows(FrameSurface),
                         Pass::ExitDoor,
                         kDoorReach};
-    CastAllRays(context, state);
+    CastAllRays(context, pose);
 }
 
 } // namespace corvennel

@@ -1,6 +1,6 @@
 #include "render/wall_slice.h"
 
-#include "game/rounding.h"
+#include "level/rounding.h"
 #include "render/slice_drawing.h"
 
 #include <algorithm>

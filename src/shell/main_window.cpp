@@ -270,8 +270,8 @@ void MainWindow::ReleaseSurfaces() {
 }
 
 void MainWindow::Render() {
-    CastWalls(*render_, *state_, TextureSurface, FrameSurface);
-    CastExitDoor(*render_, *state_, TextureSurface, FrameSurface);
+    CastWalls(*render_, PoseOf(*state_), state_->GameGrid, TextureSurface, FrameSurface);
+    CastExitDoor(*render_, PoseOf(*state_), state_->GameGrid, TextureSurface, FrameSurface);
 }
 
 void MainWindow::UpdateOverview() {

@@ -1,6 +1,6 @@
 #include "editor/mod_map.h"
 
-#include "editor/level_file.h"
+#include "level/level_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "game/game_session.h"
 
-#include "editor/level_file.h"
+#include "level/level_file.h"
 #include "game/load_level.h"
 #include "support/level_builder.h"
 #include "support/temp_dir.h"

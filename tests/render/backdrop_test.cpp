@@ -71,8 +71,8 @@ TEST(Backdrop, APassThatDrawsNothingPresentsTheBackdropFourRowsPerFrameRow) {
     state->PlayerX = 3200;
     state->PlayerY = 3200;
     PaintBackdrop(rig.render, state->lgMazeColor);
-    CastWalls(rig.render, *state, rig.texture, rig.frame);
-    CastExitDoor(rig.render, *state, rig.texture, rig.frame);
+    CastWalls(rig.render, PoseOf(*state), state->GameGrid, rig.texture, rig.frame);
+    CastExitDoor(rig.render, PoseOf(*state), state->GameGrid, rig.texture, rig.frame);
     PresentFrame(rig.frame, rig.view);
     for (int y = 0; y < 320; ++y) {
         const Pixel24 expected = PixelOfColour(y < 160 ? 0x00204080 : FloorColour(0x00204080));

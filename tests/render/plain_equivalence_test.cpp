@@ -1,6 +1,6 @@
 // The renderer skips from cell to cell and draws only what is shown; the plain
 // sample-by-sample renderer is the reference it must match bit for bit.
-#include "game/rounding.h"
+#include "level/world_units.h"
 #include "plain_renderer.h"
 #include "render_rig.h"
 #include "test_levels.h"
@@ -71,11 +71,11 @@ class PlainEquivalence : public ::testing::Test {
             state.PlayerY = pose.y;
             state.Heading = pose.heading;
             const std::string where = Describe(pose);
-            CastWalls(fast_.render, state, fast_.texture, fast_.frame);
+            CastWalls(fast_.render, PoseOf(state), state.GameGrid, fast_.texture, fast_.frame);
             plain::CastWalls(plain_.render, state, plain_.texture, plain_.frame);
             ASSERT_TRUE(SameFrameBlock(fast_.frame, plain_.frame)) << "wall pass, " << where;
             ExpectSameRayState(fast_.render, plain_.render, "wall pass, " + where);
-            CastExitDoor(fast_.render, state, fast_.texture, fast_.frame);
+            CastExitDoor(fast_.render, PoseOf(state), state.GameGrid, fast_.texture, fast_.frame);
             plain::CastExitDoor(plain_.render, state, plain_.texture, plain_.frame);
             ASSERT_TRUE(SameFrameBlock(fast_.frame, plain_.frame)) << "door pass, " << where;
             ExpectSameRayState(fast_.render, plain_.render, "door pass, " + where);

@@ -1,6 +1,6 @@
 #include "plain_renderer.h"
 
-#include "game/rounding.h"
+#include "level/world_units.h"
 #include "render/face_test.h"
 
 #include <cmath>

@@ -35,8 +35,8 @@ class RayCast : public ::testing::Test {
 
     void RenderPass() {
         PaintBackdrop(rig_.render, state_->lgMazeColor);
-        CastWalls(rig_.render, *state_, rig_.texture, rig_.frame);
-        CastExitDoor(rig_.render, *state_, rig_.texture, rig_.frame);
+        CastWalls(rig_.render, PoseOf(*state_), state_->GameGrid, rig_.texture, rig_.frame);
+        CastExitDoor(rig_.render, PoseOf(*state_), state_->GameGrid, rig_.texture, rig_.frame);
     }
 
     bool ShowsBackdrop(int column) const {
@@ -197,7 +197,7 @@ TEST_F(RayCast, TheLowGridEdgeDrawsNoDoorStraightOn) {
 TEST_F(RayCast, RayStateCarriesFromTheLastRayToTheNextPass) {
     Wall(10, 5, 3);
     state_->PlayerX = 200;
-    CastWalls(rig_.render, *state_, rig_.texture, rig_.frame);
+    CastWalls(rig_.render, PoseOf(*state_), state_->GameGrid, rig_.texture, rig_.frame);
     // The last ray (offset 60) meets nothing within 200 units: its state is
     // that of its last sample, 200 units out at 30 degrees.
     EXPECT_EQ(rig_.render.RayOffset, 60);
@@ -210,7 +210,7 @@ TEST_F(RayCast, RayStateCarriesFromTheLastRayToTheNextPass) {
 TEST_F(RayCast, AWallHitLeavesTheCorrectedDistanceAndTheHitSample) {
     WallColumn(10, 3); // face at 319.5
     state_->PlayerX = 200;
-    CastWalls(rig_.render, *state_, rig_.texture, rig_.frame);
+    CastWalls(rig_.render, PoseOf(*state_), state_->GameGrid, rig_.texture, rig_.frame);
     const double theta = 60 / RadianDivisor;
     // The last ray's first sample in cell 10 rounds to 320.
     const int d = static_cast<int>(std::ceil(119.5 / std::cos(theta)));

@@ -1,7 +1,7 @@
 // corvennel-tool render, run as a designer runs it, against frames checked in
 // under tests/data/render. Set CORVENNEL_UPDATE_GOLDEN=1 to rewrite them after
 // a deliberate change to the picture, and look at them before committing.
-#include "editor/level_file.h"
+#include "level/level_file.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "test_atlas.h"

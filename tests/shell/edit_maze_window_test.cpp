@@ -4,7 +4,7 @@
 #include "shell/edit_maze_window.h"
 
 #include "editor/editor_grid.h"
-#include "editor/level_file.h"
+#include "level/level_file.h"
 #include "shell/edit_maze_launch.h"
 #include "shell/edit_picture_box.h"
 #include "shell/main_window.h"

@@ -3,7 +3,7 @@
 
 #include "shell/main_window.h"
 
-#include "editor/level_file.h"
+#include "level/level_file.h"
 #include "shell/about_window.h"
 #include "shell/picture_view.h"
 #include "support/level_builder.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "editor/level_data.h"
+#include "level/cell_codes.h"
+#include "level/level_data.h"
 
 #include <string>
 #include <vector>
@@ -13,12 +14,12 @@ namespace corvennel::testing {
 inline LevelData LevelFromPicture(const std::vector<std::string>& rows,
                                   std::int32_t colour = 0x00336699) {
     LevelData level;
-    level.grid.Fill(-1);
+    level.grid.Fill(kEmptyCell);
     level.mazeColor = colour;
     for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
         for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
             switch (rows[y][x]) {
-            case '#': level.grid.at(x, y) = 25; break;
+            case '#': level.grid.at(x, y) = kTileCodeStep; break;
             case 'E':
                 level.entranceX = static_cast<std::int16_t>(x);
                 level.entranceY = static_cast<std::int16_t>(y);

@@ -2,7 +2,7 @@
 
 #include "maze_generator.h"
 
-#include "editor/level_file.h"
+#include "level/level_file.h"
 #include "game/game_pass.h"
 #include "game/load_level.h"
 #include "game/movement.h"

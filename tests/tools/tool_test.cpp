@@ -1,6 +1,6 @@
 #include "replay_keys.h"
 
-#include "editor/level_file.h"
+#include "level/level_file.h"
 #include "support/level_builder.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"

@@ -1,7 +1,7 @@
 #include "commands.h"
 #include "maze_generator.h"
 
-#include "editor/level_file.h"
+#include "level/level_file.h"
 
 #include <charconv>
 #include <cstdio>

@@ -86,8 +86,8 @@ int Render(const RenderOptions& options) {
     Surface24 FrameSurface;
     SurfaceCreate(FrameSurface, kFrameSurfaceWidth, kFrameSurfaceHeight);
     PaintBackdrop(*render, state->lgMazeColor);
-    CastWalls(*render, *state, TextureSurface, FrameSurface);
-    CastExitDoor(*render, *state, TextureSurface, FrameSurface);
+    CastWalls(*render, PoseOf(*state), state->GameGrid, TextureSurface, FrameSurface);
+    CastExitDoor(*render, PoseOf(*state), state->GameGrid, TextureSurface, FrameSurface);
 
     bool written = false;
     if (options.frameOnly) {

@@ -2,7 +2,7 @@
 
 #include "game/game_pass.h"
 #include "game/movement.h"
-#include "game/rounding.h"
+#include "level/world_units.h"
 #include "game/silent_pass_services.h"
 
 #include <cmath>

@@ -1,6 +1,7 @@
 #include "maze_generator.h"
 
 #include "common/seeded_random.h"
+#include "level/cell_codes.h"
 
 #include <array>
 #include <deque>
@@ -11,18 +12,9 @@ namespace corvennel::tool {
 
 namespace {
 
-// Editor code of an empty cell: open floor in the game.
-constexpr std::int16_t kEmptyCode = -1;
-// Editor codes of the four coloured doors; each stands as a wall in the game.
-constexpr std::array<std::int16_t, 4> kDoorCodes = {1000, 3000, 5000, 7000};
-// Editor codes of the keys and items; each lies on open floor in the game.
-constexpr std::array<std::int16_t, 8> kFloorThingCodes = {2000, 4000,  6000,  8000,
-                                                          9000, 10000, 11000, 12000};
 // Tiles 1..21 of the tile strip make walls (editor code 25 x tile). Tile 22 is
 // left out: the game draws it exactly like the first door.
 constexpr int kWallTiles = 21;
-// Editor code step between neighbouring tiles of the strip.
-constexpr int kTileCodeStep = 25;
 // Different wall tiles one level uses, each for some regions of the maze.
 constexpr int kTilesPerLevel = 4;
 // In 100: how often the carver goes on from the newest open cell rather than
@@ -290,7 +282,7 @@ LevelData GenerateMaze(const MazeOptions& options) {
     OpenLoops(plan, random);
 
     LevelData level;
-    level.grid.Fill(kEmptyCode);
+    level.grid.Fill(kEmptyCell);
     const Cell entrance = FarthestNode(plan, FarthestNode(plan, plan.NodeCell(0, 0)));
     const Cell exit = FarthestNode(plan, entrance);
     level.entranceX = static_cast<std::int16_t>(entrance.x);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "harmony.h"
 #include "common/seeded_random.h"
+#include "harmony.h"
 #include "song.h"
 
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "trance_track.h"
 
+#include "common/seeded_random.h"
 #include "drum_keys.h"
 #include "layers.h"
-#include "common/seeded_random.h"
 
 namespace corvennel::musicgen {
 

@@ -1,4 +1,4 @@
-#include "editor/level_file.h"
+#include "level/level_file.h"
 
 #include "support/level_builder.h"
 #include "support/temp_dir.h"

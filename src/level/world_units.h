@@ -1,21 +1,18 @@
 #pragma once
 
+#include "level/rounding.h"
+
 #include <cmath>
 #include <cstdint>
 
 namespace corvennel {
 
-// Rounds to the nearest whole number with halves going to the even neighbour
-// (2.5 -> 2, 3.5 -> 4, -0.5 -> 0). Every rounding in the game goes through here
-// so that positions, cells and colours agree bit for bit wherever they are used.
-inline double RoundHalfEven(double value) {
-    // nearbyint follows the current rounding mode, which the game never changes
-    // from round-to-nearest-even.
-    return std::nearbyint(value);
-}
-
 // World units per grid cell.
 inline constexpr int kCellSize = 32;
+
+// Half-degrees per radian: 360 / 3.141592654. The game's own value of pi is
+// kept so that headings turn into exactly the angles the levels were made with.
+inline constexpr double RadianDivisor = 360.0 / 3.141592654;
 
 // The cell that holds world coordinate c: c rounded, then divided by 32 with the
 // quotient truncated toward zero. So 31.5 already lies in cell 1 and -10 in cell 0.

@@ -1,4 +1,4 @@
-#include "editor/level_file_name.h"
+#include "level/level_file_name.h"
 
 #include "support/temp_dir.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/level_data.h"
+#include "level/level_data.h"
 
 #include <filesystem>
 #include <string>

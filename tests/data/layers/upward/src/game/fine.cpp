@@ -1,0 +1,1 @@
+#include "render/ray_cast.h"
