@@ -1,8 +1,8 @@
 #pragma once
 
-#include "level/level_grid.h"
 #include "editor/map_pictures.h"
 #include "editor/mod_map.h"
+#include "level/level_grid.h"
 #include "surface/surface24.h"
 
 #include <cstdint>

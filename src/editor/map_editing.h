@@ -1,7 +1,7 @@
 #pragma once
 
-#include "level/level_grid.h"
 #include "editor/mod_map.h"
+#include "level/level_grid.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "level/level_file.h"
 #include "game/game_state.h"
+#include "level/level_file.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -36,7 +36,9 @@ inline constexpr std::array<std::int16_t, 8> kFloorThingCodes = {
 
 // A tile of the strip: 0 to 550 (any code from 0 up to the last tile is drawn
 // from the strip at that x offset).
-constexpr bool IsTile(std::int16_t code) { return code >= 0 && code <= kLastTileCode; }
+constexpr bool IsTile(std::int16_t code) {
+    return code >= 0 && code <= kLastTileCode;
+}
 
 // One of the four coloured doors.
 constexpr bool IsDoor(std::int16_t code) {
@@ -59,6 +61,8 @@ constexpr bool IsFloorThing(std::int16_t code) {
 inline constexpr std::int16_t kExitDoorCode = -27;
 
 // A wall in play: codes 1 to 26, drawn with texture code - 1.
-constexpr bool IsGameWall(std::int16_t code) { return code > 0; }
+constexpr bool IsGameWall(std::int16_t code) {
+    return code > 0;
+}
 
 } // namespace corvennel

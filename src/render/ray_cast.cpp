@@ -304,8 +304,7 @@ class DoorSight {
 };
 
 // The state a ray leaves when it meets nothing within reach.
-void LeaveRayAtReach(RenderState& render, const ViewPose& pose, int rayOffset,
-                     std::int64_t reach) {
+void LeaveRayAtReach(RenderState& render, const ViewPose& pose, int rayOffset, std::int64_t reach) {
     render.RayOffset = static_cast<float>(rayOffset);
     const double theta = (double{pose.Heading} + rayOffset) / RadianDivisor;
     const Ray ray{pose.PlayerX, pose.PlayerY, std::cos(theta), std::sin(theta)};
@@ -353,23 +352,17 @@ void CastAllRays(PassContext& context, const ViewPose& pose) {
 void CastWalls(RenderState& render, const ViewPose& pose, const LevelGrid& grid,
                const Surface24& TextureSurface, Surface24& FrameSurface) {
     CopyBackdrop(render, FrameSurface);
-    PassContext context{render,
-                        grid,
-                        SurfacePixelRows(TextureSurface),
-                        SurfacePixelRows(FrameSurface),
-                        Pass::Walls,
-                        kWallReach};
+    PassContext context{
+        render,      grid,      SurfacePixelRows(TextureSurface), SurfacePixelRows(FrameSurface),
+        Pass::Walls, kWallReach};
     CastAllRays(context, pose);
 }
 
 void CastExitDoor(RenderState& render, const ViewPose& pose, const LevelGrid& grid,
                   const Surface24& TextureSurface, Surface24& FrameSurface) {
-    PassContext context{render,
-                        grid,
-                        SurfacePixelRows(TextureSurface),
-                        SurfacePixelRows(FrameSurface),
-                        Pass::ExitDoor,
-                        kDoorReach};
+    PassContext context{
+        render,         grid,      SurfacePixelRows(TextureSurface), SurfacePixelRows(FrameSurface),
+        Pass::ExitDoor, kDoorReach};
     CastAllRays(context, pose);
 }
 

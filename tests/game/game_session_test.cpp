@@ -1,7 +1,7 @@
 #include "game/game_session.h"
 
-#include "level/level_file.h"
 #include "game/load_level.h"
+#include "level/level_file.h"
 #include "support/level_builder.h"
 #include "support/temp_dir.h"
 

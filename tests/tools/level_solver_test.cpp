@@ -2,11 +2,11 @@
 
 #include "maze_generator.h"
 
-#include "level/level_file.h"
 #include "game/game_pass.h"
 #include "game/load_level.h"
 #include "game/movement.h"
 #include "game/silent_pass_services.h"
+#include "level/level_file.h"
 #include "support/level_builder.h"
 #include "support/temp_dir.h"
 

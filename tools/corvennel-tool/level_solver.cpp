@@ -2,8 +2,8 @@
 
 #include "game/game_pass.h"
 #include "game/movement.h"
-#include "level/world_units.h"
 #include "game/silent_pass_services.h"
+#include "level/world_units.h"
 
 #include <cmath>
 #include <deque>

@@ -1,2 +1,2 @@
-#include "render/ray_cast.h"
 #include "game/game_state.h"
+#include "render/ray_cast.h"
