@@ -1,0 +1,31 @@
+#pragma once
+
+#include "maze_plan.h"
+
+namespace corvennel::tool {
+
+// Where play starts and where it ends.
+struct MazeEnds {
+    Cell entrance;
+    Cell exit;
+};
+
+// Floor cells straight ahead of the entrance along +x that an open start
+// needs: at the starting heading of 12.5 degrees from the entrance's top-left
+// corner, the first three cells ahead all lie in the entrance's own row.
+inline constexpr int kOpenStartCells = 3;
+
+// The two ends of the longest way between nodes of a maze of corridors.
+MazeEnds LongestWayEnds(const Plan& plan);
+
+// A far exit: the dead end farthest from one end of the level, or, when the
+// level has no dead ends, a niche dug into the wall there (the only change
+// made to the plan), or else the farthest floor cell.
+Cell PickExit(Plan& plan);
+
+// The floor cell farthest from `exit` along the floor; with `openStart`, the
+// farthest that looks along kOpenStartCells cells of floor, one with floor
+// beside it on the left taken before a nearer one.
+Cell PickEntrance(const Plan& plan, Cell exit, bool openStart);
+
+} // namespace corvennel::tool
