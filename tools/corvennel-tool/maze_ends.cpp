@@ -66,9 +66,11 @@ int NicheDistance(const Plan& plan, const std::vector<int>& distance, Cell c) {
     return -1;
 }
 
-bool LooksAlongFloor(const Plan& plan, Cell c) {
+// From `c`, the first cells ahead along +x are floor, each a step nearer the
+// exit: the start looks along the way, not into a side passage.
+bool LooksAlongTheWay(const std::vector<int>& distance, Cell c) {
     for (int ahead = 1; ahead <= kOpenStartCells; ++ahead) {
-        if (!plan.IsFloor({c.x + ahead, c.y})) {
+        if (At(distance, {c.x + ahead, c.y}) != At(distance, c) - ahead) {
             return false;
         }
     }
@@ -108,7 +110,7 @@ Cell PickEntrance(const Plan& plan, Cell exit, bool openStart) {
     const std::vector<int> distance = Distances(plan, exit);
     auto farther = [&](Cell c) { return c == exit ? -1 : At(distance, c); };
     auto openFarther = [&](Cell c) {
-        if (farther(c) < 0 || !LooksAlongFloor(plan, c)) {
+        if (farther(c) < 0 || !LooksAlongTheWay(distance, c)) {
             return -1;
         }
         const bool roomy = plan.IsFloor({c.x, c.y - 1}) && plan.IsFloor({c.x + 1, c.y - 1});

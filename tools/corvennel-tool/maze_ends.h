@@ -24,8 +24,9 @@ MazeEnds LongestWayEnds(const Plan& plan);
 Cell PickExit(Plan& plan);
 
 // The floor cell farthest from `exit` along the floor; with `openStart`, the
-// farthest that looks along kOpenStartCells cells of floor, one with floor
-// beside it on the left taken before a nearer one.
+// farthest that looks along kOpenStartCells cells of floor, each a step nearer
+// the exit (one with floor beside it on the left taken before a nearer one),
+// when there is such a cell.
 Cell PickEntrance(const Plan& plan, Cell exit, bool openStart);
 
 } // namespace corvennel::tool

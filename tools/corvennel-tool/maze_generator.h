@@ -31,7 +31,7 @@ struct MazeOptions {
     // Leaves out the coloured doors, keys and items.
     bool bare = false;
     // Puts the entrance where the first view, at the game's starting heading,
-    // looks along at least three cells of floor.
+    // looks along at least three cells of floor on the way to the exit.
     bool openStart = false;
 };
 
