@@ -146,7 +146,7 @@ void AddGenerateCommand(CLI::App& app, int& status) {
                             "monuments when there are any (default: four from the seed)");
     command->add_flag("--bare", arguments->bare, "no coloured doors, keys or items");
     command->add_flag("--open-start", arguments->openStart,
-                      "put the entrance where the first view looks along at least three "
+                      "put the entrance where the first view looks along at least two "
                       "cells of floor on the way to the exit");
     command->add_option("-o,--output", arguments->output, "level file to write")->required();
     command->callback([arguments, &status] { status = Generate(*arguments); });

@@ -1,4 +1,5 @@
 #include "maze_ends.h"
+#include "plan_symmetry.h"
 
 #include <functional>
 #include <optional>
@@ -10,6 +11,9 @@ namespace {
 // Score that an open start with floor beside it on its left wins over a
 // nearer one: a start on the wall line sees that wall fill the left of the view.
 constexpr int kRoomyStartBonus = 2;
+// Score that an open start looking along a third cell of the way wins over a
+// nearer one.
+constexpr int kLongViewBonus = 2;
 
 // The node farthest from `from` along the corridors.
 Cell FarthestNode(const Plan& plan, Cell from) {
@@ -66,10 +70,10 @@ int NicheDistance(const Plan& plan, const std::vector<int>& distance, Cell c) {
     return -1;
 }
 
-// From `c`, the first cells ahead along +x are floor, each a step nearer the
-// exit: the start looks along the way, not into a side passage.
-bool LooksAlongTheWay(const std::vector<int>& distance, Cell c) {
-    for (int ahead = 1; ahead <= kOpenStartCells; ++ahead) {
+// From `c`, the first `cells` cells ahead along +x are floor, each a step
+// nearer the exit: the start looks along the way, not into a side passage.
+bool LooksAlongTheWay(const std::vector<int>& distance, Cell c, int cells) {
+    for (int ahead = 1; ahead <= cells; ++ahead) {
         if (At(distance, {c.x + ahead, c.y}) != At(distance, c) - ahead) {
             return false;
         }
@@ -106,15 +110,30 @@ Cell PickExit(Plan& plan) {
     return Best(plan, [&](Cell c) { return At(distance, c); }).value_or(end);
 }
 
+void TurnForAnOpenStart(Plan& plan, Cell& exit) {
+    for (int symmetry = 0; symmetry < kPlanSymmetries; ++symmetry) {
+        const Plan turned = SymmetricPlan(plan, symmetry);
+        const Cell turnedExit = SymmetricCell(plan, symmetry, exit);
+        const std::vector<int> distance = Distances(turned, turnedExit);
+        if (Best(turned,
+                 [&](Cell c) { return LooksAlongTheWay(distance, c, kOpenStartCells) ? 0 : -1; })) {
+            plan = turned;
+            exit = turnedExit;
+            return;
+        }
+    }
+}
+
 Cell PickEntrance(const Plan& plan, Cell exit, bool openStart) {
     const std::vector<int> distance = Distances(plan, exit);
     auto farther = [&](Cell c) { return c == exit ? -1 : At(distance, c); };
     auto openFarther = [&](Cell c) {
-        if (farther(c) < 0 || !LooksAlongTheWay(distance, c)) {
+        if (farther(c) < 0 || !LooksAlongTheWay(distance, c, kOpenStartCells)) {
             return -1;
         }
         const bool roomy = plan.IsFloor({c.x, c.y - 1}) && plan.IsFloor({c.x + 1, c.y - 1});
-        return farther(c) + (roomy ? kRoomyStartBonus : 0);
+        const bool longView = LooksAlongTheWay(distance, c, kOpenStartCells + 1);
+        return farther(c) + (roomy ? kRoomyStartBonus : 0) + (longView ? kLongViewBonus : 0);
     };
     if (openStart) {
         if (const auto entrance = Best(plan, openFarther)) {

@@ -142,7 +142,10 @@ MazeEnds PlaceEnds(const MazeOptions& options, Plan& plan, std::optional<Cell> l
     if (options.layout == Layout::Maze && !options.openStart) {
         return LongestWayEnds(plan);
     }
-    const Cell exit = layoutExit ? *layoutExit : PickExit(plan);
+    Cell exit = layoutExit ? *layoutExit : PickExit(plan);
+    if (options.openStart) {
+        TurnForAnOpenStart(plan, exit);
+    }
     return {PickEntrance(plan, exit, options.openStart), exit};
 }
 

@@ -21,8 +21,11 @@ inline constexpr int kWallTiles = 21;
 // cells (kMinMazeSize..kMaxMazeSize; an even size is made one smaller), and
 // `colour` the level colour 0x00BBGGRR, or one picked from the seed.
 struct MazeOptions {
-    std::uint64_t seed = 1;
-    int size = 21;
+    MazeOptions(std::uint64_t seed = 1, int size = 21, std::optional<std::int32_t> colour = {})
+        : seed(seed), size(size), colour(colour) {}
+
+    std::uint64_t seed;
+    int size;
     std::optional<std::int32_t> colour;
     Layout layout = Layout::Maze;
     // Wall tiles (1..kWallTiles) by region, the last one for pillars and
@@ -31,7 +34,7 @@ struct MazeOptions {
     // Leaves out the coloured doors, keys and items.
     bool bare = false;
     // Puts the entrance where the first view, at the game's starting heading,
-    // looks along at least three cells of floor on the way to the exit.
+    // looks along at least two cells of floor on the way to the exit.
     bool openStart = false;
 };
 
