@@ -77,7 +77,8 @@ TEST_P(EachShippedLevel, StartsLookingAlongTwoCellsOfFloor) {
     const double a = kStartHeading / RadianDivisor;
     const double x0 = level.entranceX * kCellSize;
     const double y0 = level.entranceY * kCellSize;
-    const double reach = 3 * kCellSize / std::cos(a);
+    // To x0 + 95: a point at x0 + 95.5 already lies in the third cell after.
+    const double reach = (3 * kCellSize - 1) / std::cos(a);
     for (double d = 0; d <= reach; d += 0.5) {
         ASSERT_TRUE(OpenInPlay(level, x0 + d * std::cos(a), y0 + d * std::sin(a)))
             << "a wall " << d << " units ahead of the start";
@@ -181,6 +182,25 @@ TEST(GenerateCommand, TheSameSeedWritesTheSameBytes) {
     EXPECT_EQ(level.mazeColor, 0x204060);
 }
 
+// The new options: the layout, the tiles, no doors or things, an open start;
+// the same options write the same bytes, and the level keeps to them.
+TEST(GenerateCommand, WritesTheAskedLayoutWithTheAskedTiles) {
+    testing::TempDir dir;
+    const std::string options =
+        "generate --seed 7 --size 31 --layout halls --tiles 4,12 --bare --open-start -o '";
+    for (const char* name : {"a.lvgrd", "b.lvgrd"}) {
+        const auto run = Tool(options + (dir / name).string() + "'");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+    }
+    EXPECT_TRUE(Bytes(dir / "a.lvgrd") == Bytes(dir / "b.lvgrd"));
+    LevelData level;
+    ASSERT_TRUE(ReadLevelFile(dir / "a.lvgrd", level));
+    EXPECT_EQ(WallTiles(level), (std::set<std::int16_t>{100, 300})) << "tiles 4 and 12";
+    const auto plain = Tool("generate --seed 7 --size 31 -o '" + (dir / "c.lvgrd").string() + "'");
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_FALSE(Bytes(dir / "a.lvgrd") == Bytes(dir / "c.lvgrd"));
+}
+
 TEST(GenerateCommand, RefusesBadArgumentsWithAMessage) {
     testing::TempDir dir;
     const std::string out = " -o '" + (dir / "x.lvgrd").string() + "'";
@@ -194,6 +214,13 @@ TEST(GenerateCommand, RefusesBadArgumentsWithAMessage) {
         "--seed 1 --size 21 --colour green" + out,
         "--seed 1 --size 21",
         "--size 21" + out,
+        "--seed 1 --size 21 --layout square" + out,
+        "--seed 1 --size 21 --layout" + out,
+        "--seed 1 --size 21 --tiles 0" + out,
+        "--seed 1 --size 21 --tiles 22" + out,
+        "--seed 1 --size 21 --tiles 3,,4" + out,
+        "--seed 1 --size 21 --tiles 3," + out,
+        "--seed 1 --size 21 --tiles brick" + out,
     };
     for (const std::string& args : cases) {
         const auto run = Tool("generate " + args);
