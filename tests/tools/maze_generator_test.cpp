@@ -254,6 +254,7 @@ TEST_P(EachLayout, MakesAWalledLevelWithAnOpenStartOnTheWay) {
     auto distance = [&](int x, int y) { return fromExit[x * kGridSize + y]; };
     ASSERT_GT(distance(level.entranceX, level.entranceY), 0) << "the exit is reachable, apart";
     for (int ahead = 1; ahead <= 2; ++ahead) {
+        EXPECT_GE(distance(level.entranceX + ahead, level.entranceY), 0);
         EXPECT_EQ(distance(level.entranceX + ahead, level.entranceY),
                   distance(level.entranceX, level.entranceY) - ahead)
             << "cell " << ahead << " ahead of the start is a step nearer the exit";

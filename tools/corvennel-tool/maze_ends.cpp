@@ -72,9 +72,10 @@ int NicheDistance(const Plan& plan, const std::vector<int>& distance, Cell c) {
 
 // From `c`, the first `cells` cells ahead along +x are floor, each a step
 // nearer the exit: the start looks along the way, not into a side passage.
-bool LooksAlongTheWay(const std::vector<int>& distance, Cell c, int cells) {
+bool LooksAlongTheWay(const Plan& plan, const std::vector<int>& distance, Cell c, int cells) {
     for (int ahead = 1; ahead <= cells; ++ahead) {
-        if (At(distance, {c.x + ahead, c.y}) != At(distance, c) - ahead) {
+        const Cell next{c.x + ahead, c.y};
+        if (!plan.IsFloor(next) || At(distance, next) != At(distance, c) - ahead) {
             return false;
         }
     }
@@ -115,8 +116,9 @@ void TurnForAnOpenStart(Plan& plan, Cell& exit) {
         const Plan turned = SymmetricPlan(plan, symmetry);
         const Cell turnedExit = SymmetricCell(plan, symmetry, exit);
         const std::vector<int> distance = Distances(turned, turnedExit);
-        if (Best(turned,
-                 [&](Cell c) { return LooksAlongTheWay(distance, c, kOpenStartCells) ? 0 : -1; })) {
+        if (Best(turned, [&](Cell c) {
+                return LooksAlongTheWay(turned, distance, c, kOpenStartCells) ? 0 : -1;
+            })) {
             plan = turned;
             exit = turnedExit;
             return;
@@ -128,11 +130,11 @@ Cell PickEntrance(const Plan& plan, Cell exit, bool openStart) {
     const std::vector<int> distance = Distances(plan, exit);
     auto farther = [&](Cell c) { return c == exit ? -1 : At(distance, c); };
     auto openFarther = [&](Cell c) {
-        if (farther(c) < 0 || !LooksAlongTheWay(distance, c, kOpenStartCells)) {
+        if (farther(c) < 0 || !LooksAlongTheWay(plan, distance, c, kOpenStartCells)) {
             return -1;
         }
         const bool roomy = plan.IsFloor({c.x, c.y - 1}) && plan.IsFloor({c.x + 1, c.y - 1});
-        const bool longView = LooksAlongTheWay(distance, c, kOpenStartCells + 1);
+        const bool longView = LooksAlongTheWay(plan, distance, c, kOpenStartCells + 1);
         return farther(c) + (roomy ? kRoomyStartBonus : 0) + (longView ? kLongViewBonus : 0);
     };
     if (openStart) {
