@@ -53,6 +53,9 @@ const PicturePlace kFramePictures[] = {
 const PicturePlace kTitlePicture{"picTitle", &BuiltInPictures::title, {50, 32, 540, 320}};
 const PicturePlace kInventoryPicture{"picInventory", &BuiltInPictures::panel, {64, 360, 522, 112}};
 
+// The 3D view, under the title picture.
+const QRect kViewPlace{50, 32, kViewWidth, kViewHeight};
+
 // Places inside the inventory.
 const QRect kLevelCaptionPlace{0, 0, 519, 13};
 const QRect kMiniMapPlace{8, 24, kMiniMapWidth, kMiniMapHeight};
@@ -210,7 +213,7 @@ QWidget* MainWindow::BuildClient() {
 void MainWindow::BuildView(QWidget* client) {
     view_ = new PictureView(client);
     view_->setObjectName("pctView");
-    view_->setGeometry(kTitlePicture.place.x(), kTitlePicture.place.y(), kViewWidth, kViewHeight);
+    view_->setGeometry(kViewPlace);
     view_->setAutoFillBackground(true);
     SetColours(view_, 0, 0);
     // The view takes neither focus nor clicks, and the pointer vanishes over it.

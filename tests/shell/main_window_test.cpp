@@ -8,7 +8,7 @@
 #include "shell/picture_view.h"
 #include "support/level_builder.h"
 #include "support/named_child.h"
-#include "support/recording_dialogs->h"
+#include "support/recording_dialogs.h"
 #include "support/recording_music_backend.h"
 #include "support/temp_dir.h"
 #include "surface/drawing_layer.h"
@@ -58,7 +58,7 @@ class MainWindowTest : public QObject {
     }
     void MakeWindow(bool realBoxes = false) {
         window = std::make_unique<MainWindow>(
-            dir->path(), *backend, realBoxes ? nullptr : dialogs->get(), [] { return 1; });
+            dir->path(), *backend, realBoxes ? nullptr : dialogs.get(), [] { return 1; });
         window->endProgram = [this] { log.push_back("end"); };
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
