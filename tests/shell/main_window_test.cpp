@@ -456,23 +456,29 @@ class MainWindowTest : public QObject {
             QCOMPARE(about->windowTitle(), QString("About"));
             QCOMPARE(about->size(), QSize(254, 181));
             QVERIFY(!(about->windowFlags() & Qt::WindowCloseButtonHint));
-            QCOMPARE(about->Text1->geometry(), QRect(8, 8, 225, 129));
-            QVERIFY(about->Text1->isReadOnly());
-            QCOMPARE(about->Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-            QCOMPARE(about->OKButton->text(), QString("OK"));
-            QCOMPARE(about->OKButton->geometry(), QRect(152, 144, 81, 25));
+            QCOMPARE(testing::NamedChild<QPlainTextEdit>(*about, "Text1")->geometry(),
+                     QRect(8, 8, 225, 129));
+            QVERIFY(testing::NamedChild<QPlainTextEdit>(*about, "Text1")->isReadOnly());
+            QCOMPARE(
+                testing::NamedChild<QPlainTextEdit>(*about, "Text1")->verticalScrollBarPolicy(),
+                Qt::ScrollBarAlwaysOn);
+            QCOMPARE(testing::NamedChild<QPushButton>(*about, "OKButton")->text(), QString("OK"));
+            QCOMPARE(testing::NamedChild<QPushButton>(*about, "OKButton")->geometry(),
+                     QRect(152, 144, 81, 25));
             const QStringList lines = AboutText().split("\r\n");
             QCOMPARE(lines.size(), 7); // six lines, each ended by CR LF
             QCOMPARE(lines[0], QString("Corvennel"));
             QCOMPARE(lines[1], QString("Version 1.0"));
             QCOMPARE(lines[3], QString());
-            QVERIFY(about->Text1->toPlainText().startsWith("Corvennel\nVersion 1.0\n"));
+            QVERIFY(testing::NamedChild<QPlainTextEdit>(*about, "Text1")
+                        ->toPlainText()
+                        .startsWith("Corvennel\nVersion 1.0\n"));
             xWhileOpen = window->State().PlayerX;
             QTest::keyPress(about, Qt::Key_Up);
             Tick(5);
             xLater = window->State().PlayerX;
             QTest::keyRelease(about, Qt::Key_Up);
-            QTest::mouseClick(about->OKButton, Qt::LeftButton);
+            QTest::mouseClick(testing::NamedChild<QPushButton>(*about, "OKButton"), Qt::LeftButton);
         });
         Child<QAction>("mnuAbout")->trigger();
         QCOMPARE(xLater, xWhileOpen);
