@@ -156,8 +156,8 @@ MainWindow::MainWindow(std::filesystem::path programDir, MusicBackend& musicBack
 
     // The load step: the atlas (unchecked: a missing file draws nothing), the
     // frame, the projection tables, then the title music.
-    SurfaceLoadBmp(TextureSurface_, (programDir_ / "textures.bmp").string(), 0, 0);
-    SurfaceCreate(FrameSurface_, kFrameSurfaceWidth, kFrameSurfaceHeight);
+    SurfaceLoadBmp(TextureSurface, (programDir_ / "textures.bmp").string(), 0, 0);
+    SurfaceCreate(FrameSurface, kFrameSurfaceWidth, kFrameSurfaceHeight);
     SurfaceCreate(viewSurface_, kViewWidth, kViewHeight);
     BuildCosineTable(*render_);
     BuildColumnTables(*render_);
@@ -305,13 +305,13 @@ void MainWindow::DrawMiniMap() {
 }
 
 void MainWindow::ReleaseSurfaces() {
-    SurfaceDestroy(TextureSurface_);
-    SurfaceDestroy(FrameSurface_);
+    SurfaceDestroy(TextureSurface);
+    SurfaceDestroy(FrameSurface);
 }
 
 void MainWindow::Render() {
-    CastWalls(*render_, PoseOf(*state_), state_->GameGrid, TextureSurface_, FrameSurface_);
-    CastExitDoor(*render_, PoseOf(*state_), state_->GameGrid, TextureSurface_, FrameSurface_);
+    CastWalls(*render_, PoseOf(*state_), state_->GameGrid, TextureSurface, FrameSurface);
+    CastExitDoor(*render_, PoseOf(*state_), state_->GameGrid, TextureSurface, FrameSurface);
 }
 
 void MainWindow::UpdateOverview() {
@@ -321,7 +321,7 @@ void MainWindow::UpdateOverview() {
 }
 
 void MainWindow::Present() {
-    PresentFrame(FrameSurface_, viewSurface_);
+    PresentFrame(FrameSurface, viewSurface_);
     view_->SetImage(ImageFromSurface(viewSurface_));
 }
 

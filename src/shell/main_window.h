@@ -97,8 +97,9 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     std::filesystem::path programDir_;
     std::unique_ptr<GameState> state_;
     std::unique_ptr<RenderState> render_;
-    Surface24 TextureSurface_;
-    Surface24 FrameSurface_;
+    // The game's own names for the texture atlas and the frame drawn into.
+    Surface24 TextureSurface;
+    Surface24 FrameSurface;
     Surface24 viewSurface_; // the frame stretched to the view's size
     OverviewMap overview_;
     Surface24 shownMiniMap_;
