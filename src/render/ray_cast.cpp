@@ -28,8 +28,8 @@ enum class Pass { Walls, ExitDoor };
 
 // A cell's whole coordinates run from its first to kCellLastUnit past it.
 constexpr double kCellLastUnit = kCellSize - 1;
-// A coordinate this far past a whole one rounds away from it (halves to even
-// aside), so a cell's samples reach half a unit beyond its whole coordinates.
+// Half a unit: a sample belongs to the whole coordinate it rounds to, so a
+// cell's samples reach up to half a unit beyond its whole coordinates.
 constexpr double kHalfUnit = 0.5;
 
 // The first whole coordinate of cell `cell`. Truncation toward zero puts both
