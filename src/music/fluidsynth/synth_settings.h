@@ -9,10 +9,11 @@ namespace corvennel {
 // with their peaks below -1 dBFS.
 inline constexpr double kSynthGain = 0.56;
 
-// Frames in one audio period. The PulseAudio driver keeps one period queued,
-// so this is the slack the audio thread has on a busy machine: about 93 ms at
-// 44 100 frames per second. Music tolerates the delay; dropouts it does not.
-inline constexpr int kAudioPeriodSize = 4096;
+// Frames in one audio period, FluidSynth's largest. The PulseAudio driver
+// keeps one period queued, so this is the slack the audio thread has on a busy
+// machine: about 186 ms at 44 100 frames per second. Smaller periods dropped
+// out while both cores were busy; music tolerates the delay, not the gaps.
+inline constexpr int kAudioPeriodSize = 8192;
 
 // Periods in the output buffer of drivers that queue several (ALSA).
 inline constexpr int kAudioPeriods = 4;
