@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The maze editor end to end, in a real window on a virtual screen: open the
 # editor from the game, clear the maze, paint a ring of wall cells, place the
-# entrance and the exit, save it as a new level, return to the game, import the
-# new level and see its walls drawn in the 3D view.
+# entrance and the exit, save it as a new level; paint two more strokes, undo
+# one, save and find only the first in the file, redo and save again; return
+# to the game, import the new level and see its walls drawn in the 3D view.
 # Usage: edit_maze_e2e.sh BIN_DIR   (the folder holding the game and its files)
 set -euo pipefail
 
@@ -121,7 +122,7 @@ menu 1 1 # Edit > "Maze Editor"
 editor=$(wait_window 'Maze Editor \[Level1\]')
 locate "$editor"
 xdotool search --onlyvisible --name '^Corvennel$' >/dev/null 2>&1 && fail "the main window stays visible"
-menu 1 1 # Edit > "Clear"
+menu 1 1 # Edit > "Clear" (Undo and Redo above it are disabled, so skipped)
 
 # The second tile of the strip (code 25, a wall in the game).
 xdotool mousemove $((wx + 5 + 30)) $((wy + mb + 16 + 12)) click 1
@@ -161,6 +162,36 @@ done
 [ "$(value_at "$(line_of 9 9)")" = -1 ] || fail "the maze was not cleared"
 [ "$(value_at 40402) $(value_at 40403) $(value_at 40404) $(value_at 40405)" = "2 2 4 4" ] ||
   fail "entrance and exit not saved at (2, 2) and (4, 4)"
+
+# Two more strokes, the first along row 7, the second along row 9; the second is undone.
+read -r x y <<<"$(cell 1 7)"
+xdotool mousemove "$x" "$y" mousedown 1
+for c in 2 3; do read -r x y <<<"$(cell "$c" 7)"; xdotool mousemove "$x" "$y"; sleep 0.05; done
+xdotool mouseup 1
+read -r x y <<<"$(cell 1 9)"
+xdotool mousemove "$x" "$y" mousedown 1
+for c in 2 3; do read -r x y <<<"$(cell "$c" 9)"; xdotool mousemove "$x" "$y"; sleep 0.05; done
+xdotool mouseup 1
+sleep 0.3
+wait_window "Maze Editor \\[Level$level\\]\\*\$" >/dev/null
+xdotool key ctrl+z
+sleep 0.3
+menu 0 2 # File > "Save...", which offers the maze's own number
+answer_box "Save Maze" "$level"
+wait_window "Maze Editor \\[Level$level\\]\$" >/dev/null
+for c in 1 2 3; do
+  [ "$(value_at "$(line_of "$c" 7)")" = 25 ] || fail "first stroke cell ($c, 7) not saved"
+  [ "$(value_at "$(line_of "$c" 9)")" = -1 ] || fail "undone stroke cell ($c, 9) was saved"
+done
+xdotool key ctrl+y
+sleep 0.3
+menu 0 2 # File > "Save..."
+answer_box "Save Maze" "$level"
+wait_window "Maze Editor \\[Level$level\\]\$" >/dev/null
+for c in 1 2 3; do
+  [ "$(value_at "$(line_of "$c" 7)")" = 25 ] || fail "first stroke cell ($c, 7) lost"
+  [ "$(value_at "$(line_of "$c" 9)")" = 25 ] || fail "redone stroke cell ($c, 9) not saved"
+done
 
 menu 0 3 # File > "Return to Game"
 main=$(wait_window '^Corvennel$')
