@@ -46,6 +46,8 @@ constexpr int kTextPixels = 11;
 // The help lines' text size in pixels and their letter spacing in percent.
 constexpr int kHelpTextPixels = 10;
 constexpr int kHelpLetterSpacingPercent = 94;
+// Room for a status panel's frame and margins around its text, in pixels.
+constexpr int kPanelMargin = 8;
 // The tile cursor's colour: yellow.
 const QColor kCursorColour(255, 255, 0);
 
@@ -245,6 +247,10 @@ void EditMazeWindow::BuildStatusBar() {
     // The right-hand panel tells after every edit whether the exit can be reached.
     exitCheck_ = addPanel("");
     exitCheck_->setObjectName("ExitCheck");
+    // Wide enough for its longer answer, so that the panels keep their places.
+    exitCheck_->setMinimumWidth(
+        exitCheck_->fontMetrics().horizontalAdvance("Exit cannot be reached from the entrance") +
+        kPanelMargin);
     setStatusBar(bar);
 }
 

@@ -183,6 +183,10 @@ for c in 1 2 3; do
   [ "$(value_at "$(line_of "$c" 7)")" = 25 ] || fail "first stroke cell ($c, 7) not saved"
   [ "$(value_at "$(line_of "$c" 9)")" = -1 ] || fail "undone stroke cell ($c, 9) was saved"
 done
+# A click on the help frame, where it changes nothing, gives the keyboard back
+# to the editor after the box (a desktop's window manager would do that).
+xdotool mousemove $((wx + 300)) $((wy + mb + 30)) click 1
+sleep 0.3
 xdotool key ctrl+y
 sleep 0.3
 menu 0 2 # File > "Save..."
