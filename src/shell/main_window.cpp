@@ -95,7 +95,7 @@ QAction* AddItem(QMenu* menu, const char* name, const char* text, QObject* conte
 } // namespace
 
 // The steps of a pass that live in the window.
-class MainWindow::Passes : public PassServices {
+class MainWindow::Passes : public LoopServices {
   public:
     explicit Passes(MainWindow& window) : window_(window) {}
     HeldKeys HeldArrowKeys() override { return window_.keyboard_->Held(); }
@@ -103,8 +103,6 @@ class MainWindow::Passes : public PassServices {
     void UpdateOverview() override { window_.UpdateOverview(); }
     void WinLevel() override { window_.session_->WinLevel(); }
     void Present() override { window_.Present(); }
-    // The window's event loop handles events between passes.
-    void HandleEvents() override {}
 
   private:
     MainWindow& window_;

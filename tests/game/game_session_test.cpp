@@ -58,14 +58,13 @@ class RecordingView : public LevelView {
     Log& log_;
 };
 
-class NoPasses : public PassServices {
+class NoPasses : public LoopServices {
   public:
     HeldKeys HeldArrowKeys() override { return {}; }
     void Render() override {}
     void UpdateOverview() override {}
     void WinLevel() override {}
     void Present() override {}
-    void HandleEvents() override {}
 };
 
 class RecordingClock : public PassClock {
@@ -245,7 +244,8 @@ TEST_F(GameSessionTest, WinningCongratulatesThenPlaysTheNextLevel) {
     WriteLevel(1, 1);
     WriteLevel(2, 0x00070809);
     PlayLevel(1);
-    const auto startsBefore = state->PlayStarts;
+    state->PlayerX = 200; // walked away from the entrance
+    state->Heading = 300;
     session.WinLevel();
     EXPECT_EQ(log, (Log{"message [Corvennel] Congratulations, you passed this level! (no icon)",
                         "caption Exploring Level 2...", "play screen", "music stop", "music close",
@@ -253,7 +253,8 @@ TEST_F(GameSessionTest, WinningCongratulatesThenPlaysTheNextLevel) {
                         "resize 640x480"}));
     EXPECT_EQ(state->CurrentLevel, 2);
     EXPECT_EQ(state->lgMazeColor, 0x00070809);
-    EXPECT_EQ(state->PlayStarts, startsBefore + 1);
+    EXPECT_EQ(state->PlayerX, 2 * 32); // play starts again on the entrance
+    EXPECT_EQ(state->Heading, 25);
     EXPECT_FALSE(state->StopFlag);
 }
 
