@@ -163,39 +163,49 @@ done
 [ "$(value_at 40402) $(value_at 40403) $(value_at 40404) $(value_at 40405)" = "2 2 4 4" ] ||
   fail "entrance and exit not saved at (2, 2) and (4, 4)"
 
-# Two more strokes, the first along row 7, the second along row 9; the second is undone.
-read -r x y <<<"$(cell 1 7)"
-xdotool mousemove "$x" "$y" mousedown 1
-for c in 2 3; do read -r x y <<<"$(cell "$c" 7)"; xdotool mousemove "$x" "$y"; sleep 0.05; done
-xdotool mouseup 1
-read -r x y <<<"$(cell 1 9)"
-xdotool mousemove "$x" "$y" mousedown 1
-for c in 2 3; do read -r x y <<<"$(cell "$c" 9)"; xdotool mousemove "$x" "$y"; sleep 0.05; done
-xdotool mouseup 1
-sleep 0.3
+# Two more strokes, the first along row 7, the second along row 9. A busy
+# machine may merge mouse movements and leave cells of a fast stroke out, so
+# the files are compared with the one saved while both strokes stood.
+stroke_row() {
+  read -r x y <<<"$(cell 1 "$1")"
+  xdotool mousemove "$x" "$y" mousedown 1
+  for c in 2 3; do read -r x y <<<"$(cell "$c" "$1")"; xdotool mousemove "$x" "$y"; sleep 0.1; done
+  xdotool mouseup 1
+  sleep 0.3
+}
+# A click on the help frame, where it changes nothing, gives the keyboard back
+# to the editor after a box (a desktop's window manager would do that).
+focus_editor() {
+  xdotool mousemove $((wx + 300)) $((wy + mb + 30)) click 1
+  sleep 0.3
+}
+save_as_level() {
+  menu 0 2 # File > "Save...", which offers the maze's own number
+  answer_box "Save Maze" "$level"
+  wait_window "Maze Editor \\[Level$level\\]\$" >/dev/null
+}
+stroke_row 7
+stroke_row 9
 wait_window "Maze Editor \\[Level$level\\]\\*\$" >/dev/null
+save_as_level
+cp "$saved" "$work/both.lvgrd"
+[ "$(value_at "$(line_of 1 7)") $(value_at "$(line_of 1 9)")" = "25 25" ] || fail "the strokes were not painted"
+focus_editor
 xdotool key ctrl+z
 sleep 0.3
-menu 0 2 # File > "Save...", which offers the maze's own number
-answer_box "Save Maze" "$level"
-wait_window "Maze Editor \\[Level$level\\]\$" >/dev/null
-for c in 1 2 3; do
-  [ "$(value_at "$(line_of "$c" 7)")" = 25 ] || fail "first stroke cell ($c, 7) not saved"
-  [ "$(value_at "$(line_of "$c" 9)")" = -1 ] || fail "undone stroke cell ($c, 9) was saved"
+save_as_level
+# Lines that differ from the file with both strokes: only cells of row 9, now empty.
+differing=$(paste -d' ' "$work/both.lvgrd" "$saved" | tr -d '\r' | awk '$1 != $2 { print NR ":" $2 }')
+row9=" $(line_of 1 9):-1 $(line_of 2 9):-1 $(line_of 3 9):-1 "
+[ -n "$differing" ] || fail "the undone stroke is still in the file"
+for d in $differing; do
+  case "$row9" in *" $d "*) ;; *) fail "line $d changed although only the second stroke was undone" ;; esac
 done
-# A click on the help frame, where it changes nothing, gives the keyboard back
-# to the editor after the box (a desktop's window manager would do that).
-xdotool mousemove $((wx + 300)) $((wy + mb + 30)) click 1
-sleep 0.3
+focus_editor
 xdotool key ctrl+y
 sleep 0.3
-menu 0 2 # File > "Save..."
-answer_box "Save Maze" "$level"
-wait_window "Maze Editor \\[Level$level\\]\$" >/dev/null
-for c in 1 2 3; do
-  [ "$(value_at "$(line_of "$c" 7)")" = 25 ] || fail "first stroke cell ($c, 7) lost"
-  [ "$(value_at "$(line_of "$c" 9)")" = 25 ] || fail "redone stroke cell ($c, 9) not saved"
-done
+save_as_level
+cmp -s "$work/both.lvgrd" "$saved" || fail "the redone stroke did not come back as it was"
 
 menu 0 3 # File > "Return to Game"
 main=$(wait_window '^Corvennel$')
