@@ -1,7 +1,7 @@
 #include "maze_generator.h"
 
 #include "game/load_level.h"
-#include "game/reachability.h"
+#include "level/reachability.h"
 
 #include <gtest/gtest.h>
 
