@@ -38,7 +38,7 @@ void BM_DrawMapFullView(benchmark::State& state) {
               special = Blank(50, 50), view = Blank(kViewWidth, kViewHeight);
     const MapPictures pictures{&tileset, &keys, &items, &special};
     auto grid = MixedLevel();
-    modMap map(".", *grid);
+    modMap map(std::filesystem::path("."), *grid);
     // A scroll position that cuts the first column and row: 26 x 16 cells meet the view.
     map.MapX = 80;
     map.MapY = 30;

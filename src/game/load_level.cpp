@@ -1,7 +1,6 @@
 #include "game/load_level.h"
 
 #include "level/cell_codes.h"
-#include "level/level_file_name.h"
 #include "level/rounding.h"
 
 #include <memory>
@@ -58,9 +57,9 @@ bool LoadLevelFile(GameState& state, const std::filesystem::path& file, LevelFil
     return true;
 }
 
-bool LoadLevel(GameState& state, const std::filesystem::path& dir, std::int16_t level,
+bool LoadLevel(GameState& state, const LevelFolders& levels, std::int16_t level,
                LevelFileError* error) {
-    return LoadLevelFile(state, FindLevelFile(dir, level, LevelNameSpelling::Game), error);
+    return LoadLevelFile(state, levels.Find(level, LevelNameSpelling::Game), error);
 }
 
 } // namespace corvennel
