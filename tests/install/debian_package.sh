@@ -31,8 +31,10 @@ for wanted in 'libqt6widgets6' 'libfluidsynth3' 'libc6' 'timgm6mb-soundfont | sf
   esac
 done
 
+# The programs go where this build installs them: bin/, or games/ for Debian's own package.
+bindir=$(sed -n 's/^CMAKE_INSTALL_BINDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for file in ./usr/bin/corvennel ./usr/bin/corvennel-tool ./usr/share/corvennel/maze10.lvgrd \
+for file in "./usr/$bindir/corvennel" "./usr/$bindir/corvennel-tool" ./usr/share/corvennel/maze10.lvgrd \
   ./usr/share/corvennel/textures.bmp ./usr/share/applications/org.corvennel.Corvennel.desktop \
   ./usr/share/icons/hicolor/256x256/apps/corvennel.png ./usr/share/doc/corvennel/copyright; do
   grep -qx "$file" <<<"$contents" || fail "the package lacks $file"
