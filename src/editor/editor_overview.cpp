@@ -1,6 +1,7 @@
 #include "editor/editor_overview.h"
 
 #include "editor/surface_paint.h"
+#include "level/level_colour.h"
 #include "level/rounding.h"
 
 namespace corvennel {
@@ -16,9 +17,7 @@ int Rounded(double value) {
 void DrawEditorOverview(const Surface24& overview, const LevelGrid& grid, std::int32_t fillColor,
                         std::int32_t mazeColor) {
     FillSurface(overview, fillColor);
-    // The packed colour is halved as one number, not channel by channel.
-    const Pixel24 dot = PixelFromColour(
-        static_cast<std::int32_t>(RoundHalfEven(static_cast<double>(mazeColor) / 2)));
+    const Pixel24 dot = PixelFromColour(DarkerShade(mazeColor));
     const PixelRows rows = SurfacePixelRows(overview);
     for (int x = 0; x < kGridSize; ++x) {
         for (int y = 0; y < kGridSize; ++y) {

@@ -1,18 +1,13 @@
 #pragma once
 
 #include "surface/block_copy.h"
+#include "surface/fill_surface.h"
 #include "surface/pixel24.h"
 #include "surface/surface24.h"
 
 #include <cstdint>
 
 namespace corvennel {
-
-// The pixel of a colour packed 0x00BBGGRR.
-Pixel24 PixelFromColour(std::int32_t colour);
-
-// Sets every pixel of the surface's bitmap to `colour` (0x00BBGGRR).
-void FillSurface(const Surface24& surface, std::int32_t colour);
 
 // Sets one pixel of a bitmap's rows; a pixel outside them changes nothing.
 void PutPixel(const PixelRows& rows, int x, int y, Pixel24 pixel);

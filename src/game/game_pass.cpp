@@ -7,11 +7,9 @@ namespace corvennel {
 void BeginPlay(GameState& state) {
     PlacePlayerAtEntrance(state);
     state.StopFlag = false;
-    ++state.PlayStarts;
 }
 
 PassResult RunPass(GameState& state, PassServices& services) {
-    PassResult result;
     const HeldKeys keys = services.HeldArrowKeys();
     TurnPlayer(state, keys);
     MovePlayer(state, keys);
@@ -19,17 +17,10 @@ PassResult RunPass(GameState& state, PassServices& services) {
     UpdatePlayerCell(state);
     services.UpdateOverview();
     if (state.PlayerCellX == state.ExitX && state.PlayerCellY == state.ExitY) {
-        result.exitReached = true;
-        const auto starts = state.PlayStarts;
-        services.WinLevel();
-        if (state.PlayStarts != starts || state.StopFlag) {
-            result.abandoned = true;
-            return result;
-        }
+        return {.exitReached = true};
     }
     services.Present();
-    services.HandleEvents();
-    return result;
+    return {};
 }
 
 } // namespace corvennel

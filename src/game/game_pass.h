@@ -7,18 +7,18 @@ namespace corvennel {
 
 // How a pass ended.
 struct PassResult {
-    bool exitReached = false; // the exit test fired
-    bool abandoned = false;   // a level change or a stop cut the pass short
+    // The exit test fired: the frame was not presented, and the loop goes on
+    // to the next level before the next pass.
+    bool exitReached = false;
 };
 
 // The rules-of-play part of starting a level: the player on the entrance
-// corner, heading 25, StopFlag clear, and a new start counted.
+// corner, heading 25, StopFlag clear.
 void BeginPlay(GameState& state);
 
 // Runs one pass of play: turn, move, render, find the player's cell corner,
-// update the overview, test for the exit, present, handle events. When the
-// exit test leads to a level change or a stop, the rest of the pass is
-// dropped, so the old level's frame is never shown again.
+// update the overview, test for the exit, present. A pass that reaches the
+// exit stops before presenting, so the old level's frame is never shown.
 PassResult RunPass(GameState& state, PassServices& services);
 
 } // namespace corvennel

@@ -133,6 +133,18 @@ void GameSession::Shutdown() {
     parts_.screen.EndProgram();
 }
 
+void GameSession::LeaveForEditor() {
+    GameState& state = parts_.state;
+    state.CurrentLevel = 0;
+    parts_.screen.EnableRestart(false);
+    state.LevelActive = false;
+    parts_.screen.ShowTitleScreen();
+    // The music stays off until a level starts or the music is switched on again.
+    parts_.music.MusicStop();
+    parts_.music.MusicClose();
+    state.StopFlag = true; // a running game loop ends
+}
+
 void GameSession::ToggleMusic() {
     parts_.music.ToggleMusic(parts_.state.LevelActive);
 }

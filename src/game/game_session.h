@@ -67,10 +67,9 @@ class GameSession {
     void ToggleMusic();
     void PlayAnotherTrack();
 
-    GameState& State() { return parts_.state; }
-    MusicModule& Music() { return parts_.music; }
-    Screen& ScreenShown() { return parts_.screen; }
-    PlayLoop& Loop() { return parts_.loop; }
+    // Edit > "Maze Editor": play ends after the running pass, no level is
+    // active, the music stops and its player closes, and the title screen shows.
+    void LeaveForEditor();
 
   private:
     // Back to the title screen, its music, and no level active.

@@ -25,10 +25,6 @@ struct GameState {
     bool StopFlag = false;
     std::int16_t PlayerCellX = 0; // nearest cell corner to the player
     std::int16_t PlayerCellY = 0;
-
-    // Counts the starts of play (SetupGame), so that a pass can tell that a
-    // level change happened inside it and abandon the rest of itself.
-    std::uint32_t PlayStarts = 0;
 };
 
 // The player's position and heading, as the renderer sees them.

@@ -1,5 +1,7 @@
 #include "game/overview_map.h"
 
+#include "surface/fill_surface.h"
+
 namespace corvennel {
 namespace {
 
@@ -24,21 +26,6 @@ void InvertMarker(Surface24& shown) {
 }
 
 } // namespace
-
-void FillSurface(Surface24& surface, std::int32_t colour) {
-    const PixelRows rows = SurfacePixelRows(surface);
-    const auto red = static_cast<std::uint8_t>(colour & 0xFF);
-    const auto green = static_cast<std::uint8_t>((colour >> 8) & 0xFF);
-    const auto blue = static_cast<std::uint8_t>((colour >> 16) & 0xFF);
-    for (int y = 0; y < rows.height; ++y) {
-        std::uint8_t* pixel = rows.Row(y);
-        for (int x = 0; x < rows.width; ++x, pixel += kBytesPerPixel) {
-            pixel[0] = blue;
-            pixel[1] = green;
-            pixel[2] = red;
-        }
-    }
-}
 
 OverviewMap::OverviewMap() : background_(kStartBackground) {
     SurfaceCreate(pBigMap_, kGridSize, kGridSize);

@@ -53,7 +53,4 @@ class OverviewMap {
     std::int32_t background_;
 };
 
-// Fills every pixel of `surface` with `colour` (0x00BBGGRR).
-void FillSurface(Surface24& surface, std::int32_t colour);
-
 } // namespace corvennel

@@ -4,9 +4,9 @@
 
 namespace corvennel {
 
-// What one pass of play needs from outside the rules of play: the keyboard, the
-// renderer, the overview, level progression, the screen and the event queue.
-// The window provides the real ones; tests and the tool provide their own.
+// What one pass of play needs from outside the rules of play: the keyboard,
+// the renderer, the overview and the screen. The window provides the real
+// ones; tests and the tool provide their own.
 class PassServices {
   public:
     virtual ~PassServices() = default;
@@ -17,12 +17,8 @@ class PassServices {
     virtual void Render() = 0;
     // Moves the overview window to the player's cell corner.
     virtual void UpdateOverview() = 0;
-    // The player stands on the exit: congratulate and go on to the next level.
-    virtual void WinLevel() = 0;
     // Shows the frame just drawn.
     virtual void Present() = 0;
-    // Handles the window events that are waiting (menus, Escape, a close).
-    virtual void HandleEvents() = 0;
 };
 
 } // namespace corvennel

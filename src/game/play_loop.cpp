@@ -4,7 +4,7 @@
 
 namespace corvennel {
 
-PlayLoop::PlayLoop(GameState& state, PassServices& services, PassClock& clock)
+PlayLoop::PlayLoop(GameState& state, LoopServices& services, PassClock& clock)
     : state_(state), services_(services), clock_(clock) {}
 
 void PlayLoop::Start() {
@@ -33,8 +33,12 @@ void PlayLoop::Tick() {
         Stop();
         return;
     }
+    // WinLevel belongs to the pass: its message box runs an event loop of its
+    // own, where the clock keeps ticking.
     inPass_ = true;
-    RunPass(state_, services_);
+    if (RunPass(state_, services_).exitReached) {
+        services_.WinLevel();
+    }
     inPass_ = false;
     if (state_.StopFlag) {
         Stop();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/game_state.h"
-#include "game/pass_services.h"
+#include "game/loop_services.h"
 
 namespace corvennel {
 
@@ -24,7 +24,7 @@ class PassClock {
 // is only ever one loop; a level change while it runs carries on in it.
 class PlayLoop {
   public:
-    PlayLoop(GameState& state, PassServices& services, PassClock& clock);
+    PlayLoop(GameState& state, LoopServices& services, PassClock& clock);
 
     bool IsRunning() const { return running_; }
     // Starts the loop if it does not run yet.
@@ -34,7 +34,8 @@ class PlayLoop {
 
     // One tick of the clock: runs one pass unless the loop is held, a pass is
     // already under way (a modal box inside a pass runs its own event loop),
-    // or StopFlag has been set since the last pass, which ends the loop.
+    // or StopFlag has been set since the last pass, which ends the loop. A
+    // pass that reaches the exit is followed by WinLevel.
     void Tick();
 
     // A modal box holds play from Hold until the matching Release.
@@ -44,7 +45,7 @@ class PlayLoop {
 
   private:
     GameState& state_;
-    PassServices& services_;
+    LoopServices& services_;
     PassClock& clock_;
     bool running_ = false;
     bool inPass_ = false;

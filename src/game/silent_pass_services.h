@@ -5,7 +5,8 @@
 namespace corvennel {
 
 // Passes with no window, as replays and the solver run them: the caller sets
-// the held keys, nothing is drawn, and reaching the exit only takes note of it.
+// the held keys and reads from each pass's result whether it reached the exit;
+// nothing is drawn.
 class SilentPassServices : public PassServices {
   public:
     HeldKeys keys;
@@ -13,9 +14,7 @@ class SilentPassServices : public PassServices {
     HeldKeys HeldArrowKeys() override { return keys; }
     void Render() override {}
     void UpdateOverview() override {}
-    void WinLevel() override {}
     void Present() override {}
-    void HandleEvents() override {}
 };
 
 } // namespace corvennel

@@ -1,18 +1,11 @@
 #include "render/backdrop.h"
 
-#include "level/rounding.h"
+#include "level/level_colour.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace corvennel {
-
-std::int32_t FloorColour(std::int32_t lgMazeColor) {
-    // Halving the packed number, not each channel, lets the low bit of blue
-    // spill into green and that of green into red: the floor is a shade that
-    // belongs to the level, not an exact darker copy.
-    return static_cast<std::int32_t>(RoundHalfEven(lgMazeColor / 2.0));
-}
 
 void PaintBackdrop(RenderState& render, std::int32_t lgMazeColor) {
     Surface24& picture = render.Picture3;
@@ -24,7 +17,7 @@ void PaintBackdrop(RenderState& render, std::int32_t lgMazeColor) {
         std::memset(rows.Row(y), 0, static_cast<std::size_t>(rows.width) * kBytesPerPixel);
     }
     const std::int32_t ceiling = lgMazeColor;
-    const std::int32_t floor = FloorColour(lgMazeColor);
+    const std::int32_t floor = DarkerShade(lgMazeColor);
     for (int x = 0; x < kFrameWidth; ++x) {
         for (int y = 0; y < kFrameHeight; ++y) {
             SetPixel(picture.Dc, x, y, y < kFrameHeight / 2 ? ceiling : floor);

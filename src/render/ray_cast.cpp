@@ -26,6 +26,23 @@ constexpr int kDoorReach = 100;
 
 enum class Pass { Walls, ExitDoor };
 
+// A cell's whole coordinates run from its first to kCellLastUnit past it.
+constexpr double kCellLastUnit = kCellSize - 1;
+// Half a unit: a sample belongs to the whole coordinate it rounds to, so a
+// cell's samples reach up to half a unit beyond its whole coordinates.
+constexpr double kHalfUnit = 0.5;
+
+// The first whole coordinate of cell `cell`. Truncation toward zero puts both
+// sides of the origin into cell 0, so it runs from -31 instead of 0.
+double FirstUnitOf(std::int64_t cell) {
+    return cell == 0 ? -kCellLastUnit : static_cast<double>(cell) * kCellSize;
+}
+
+// The last whole coordinate of cell `cell`.
+double LastUnitOf(std::int64_t cell) {
+    return static_cast<double>(cell) * kCellSize + kCellLastUnit;
+}
+
 // Rounded to the nearest whole number, halves to even; only for |v| < 2^62.
 inline std::int64_t RoundToInteger(double v) {
 #if defined(__x86_64__) && defined(__SSE2__)
@@ -59,6 +76,17 @@ struct Ray {
     float Y(std::int64_t d) const { return static_cast<float>(py + s * static_cast<double>(d)); }
 };
 
+// The angle in radians of the ray `rayOffset` half-degrees from the heading.
+double RayAngle(const ViewPose& pose, int rayOffset) {
+    return (double{pose.Heading} + rayOffset) / RadianDivisor;
+}
+
+// The ray `rayOffset` half-degrees from the heading, from the player.
+Ray RayFrom(const ViewPose& pose, int rayOffset) {
+    const double theta = RayAngle(pose, rayOffset);
+    return Ray{pose.PlayerX, pose.PlayerY, std::cos(theta), std::sin(theta)};
+}
+
 struct Sample {
     float x = 0;
     float y = 0;
@@ -85,11 +113,7 @@ std::int64_t NextCellChange(Coordinate coordinate, double start, double step, do
     if (!(step != 0)) {
         return reach + 1;
     }
-    // Whole coordinates of the cell: cell 0 spans -31..31, for truncation
-    // toward zero puts both sides of the origin into it.
-    const double low = cell == 0 ? -31.0 : cell * 32.0;
-    const double high = cell * 32.0 + 31.0;
-    const double bound = step > 0 ? high + 0.5 : low - 0.5;
+    const double bound = step > 0 ? LastUnitOf(cell) + kHalfUnit : FirstUnitOf(cell) - kHalfUnit;
     // Where the coordinate reaches the bound, rounded up (near enough: the
     // checks below settle it exactly).
     const double estimate = (bound - start) * inverse;
@@ -166,8 +190,7 @@ void Keep(RenderState& render, const Sample& sample) {
 void CastRay(PassContext& context, const ViewPose& pose, int rayOffset) {
     RenderState& render = context.render;
     render.RayOffset = static_cast<float>(rayOffset);
-    const double theta = (double{pose.Heading} + rayOffset) / RadianDivisor;
-    const Ray ray{pose.PlayerX, pose.PlayerY, std::cos(theta), std::sin(theta)};
+    const Ray ray = RayFrom(pose, rayOffset);
     auto xAt = [&ray](std::int64_t d) { return ray.X(d); };
     auto yAt = [&ray](std::int64_t d) { return ray.Y(d); };
 
@@ -264,8 +287,7 @@ class DoorSight {
     // Coordinates that round into cell `cell`, widened by a unit each way for
     // the rounding of samples to floats.
     static std::pair<double, double> CellSpan(std::int64_t cell) {
-        const double low = cell == 0 ? -31.5 : cell * 32.0 - 0.5;
-        return {low - 1, cell * 32.0 + 31.5 + 1};
+        return {FirstUnitOf(cell) - kHalfUnit - 1, LastUnitOf(cell) + kHalfUnit + 1};
     }
 
     // The ray offsets, in half-degrees from the heading, under which the cell
@@ -280,7 +302,7 @@ class DoorSight {
             everyRay_ = true;
             return;
         }
-        const double heading = double{pose.Heading} / RadianDivisor;
+        const double heading = RayAngle(pose, 0);
         const double middle = std::atan2((y0 + y1) / 2 - py, (x0 + x1) / 2 - px);
         double low = 0;
         double high = 0;
@@ -306,8 +328,7 @@ class DoorSight {
 // The state a ray leaves when it meets nothing within reach.
 void LeaveRayAtReach(RenderState& render, const ViewPose& pose, int rayOffset, std::int64_t reach) {
     render.RayOffset = static_cast<float>(rayOffset);
-    const double theta = (double{pose.Heading} + rayOffset) / RadianDivisor;
-    const Ray ray{pose.PlayerX, pose.PlayerY, std::cos(theta), std::sin(theta)};
+    const Ray ray = RayFrom(pose, rayOffset);
     render.PrevRayX = ray.X(reach - 1);
     render.PrevRayY = ray.Y(reach - 1);
     Keep(render, SampleAt(ray, reach));

@@ -1,9 +1,11 @@
 #include "render/wall_slice.h"
 
 #include "level/rounding.h"
+#include "level/world_units.h"
 #include "render/slice_drawing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -19,16 +21,21 @@ struct TextureLevel {
     int rowForSide1;
 };
 
-// Slices taller than 32 rows use the 32-pixel textures, taller than 16 the
-// 16-pixel ones, the rest the 8-pixel ones; so every copy keeps or enlarges.
+// The atlas's bands, largest texture first: a slice uses the first size it is
+// taller than, or the smallest one, so every copy keeps or enlarges.
+constexpr std::array<TextureLevel, 3> kTextureLevels{{
+    {32, 0, 32},
+    {16, 64, 80},
+    {8, 96, 104},
+}};
+
 TextureLevel LevelForHeight(int height) {
-    if (height > 32) {
-        return {32, 0, 32};
+    for (const TextureLevel& level : kTextureLevels) {
+        if (height > level.size) {
+            return level;
+        }
     }
-    if (height > 16) {
-        return {16, 64, 80};
-    }
-    return {8, 96, 104};
+    return kTextureLevels.back();
 }
 
 // The source rows of one slice copy: row i of a slice h rows tall reads
@@ -64,6 +71,76 @@ std::ptrdiff_t ColumnBytes(const PixelRows& texture, double sourceX) {
     return static_cast<std::ptrdiff_t>(sourceX) * kBytesPerPixel;
 }
 
+// Slice rows i (frame row top + i) from `first` up to `last`.
+struct SliceRows {
+    int first;
+    int last;
+
+    bool Empty() const { return first >= last; }
+};
+
+// The rows of a slice `height` rows tall from frame row `top` that lie in the
+// frame above `rowLimit` and read atlas rows that exist below `sourceRow`.
+SliceRows ClipSliceRows(int top, int height, int rowLimit, const PixelRows& frame,
+                        const PixelRows& texture, int sourceRow, int size) {
+    const int first = top < 0 ? -top : 0;
+    int last = std::min(height, std::min(rowLimit, frame.height) - top);
+    const int atlasRows = texture.height - sourceRow;
+    if (atlasRows <= 0) {
+        return {0, 0};
+    }
+    if (size > atlasRows) {
+        // Row i reads texture row i * S / h; keep those below atlasRows.
+        last =
+            std::min(last, static_cast<int>((std::int64_t{atlasRows} * height + size - 1) / size));
+    }
+    return {first, last};
+}
+
+// Where one slice copy reads and writes: the frame byte of its first row, the
+// atlas row of that row, and the source row stepping.
+struct SliceCopy {
+    std::uint8_t* to;
+    const std::uint8_t* from;
+    std::ptrdiff_t frameStride;
+    std::ptrdiff_t textureStride;
+    RowStepper step;
+};
+
+// A wall: the atlas column `picture` replaces the frame's pixels.
+void CopyOpaque(SliceCopy copy, SliceRows rows, std::ptrdiff_t picture) {
+    const std::uint8_t* from = copy.from + picture;
+    std::uint8_t* to = copy.to;
+    for (int i = rows.first; i < rows.last; ++i, to += copy.frameStride) {
+        to[0] = from[0];
+        to[1] = from[1];
+        to[2] = from[2];
+        if (copy.step.Next()) {
+            from += copy.textureStride;
+        }
+    }
+}
+
+// The door over what is there: (frame AND mask) OR door, each column skipped
+// where it lies outside the atlas (-1).
+void CopyMasked(SliceCopy copy, SliceRows rows, std::ptrdiff_t picture, std::ptrdiff_t mask) {
+    const std::uint8_t* from = copy.from;
+    std::uint8_t* to = copy.to;
+    for (int i = rows.first; i < rows.last; ++i, to += copy.frameStride) {
+        for (int b = 0; b < kBytesPerPixel; ++b) {
+            if (mask >= 0) {
+                to[b] = static_cast<std::uint8_t>(to[b] & from[mask + b]);
+            }
+            if (picture >= 0) {
+                to[b] = static_cast<std::uint8_t>(to[b] | from[picture + b]);
+            }
+        }
+        if (copy.step.Next()) {
+            from += copy.textureStride;
+        }
+    }
+}
+
 } // namespace
 
 void DrawSliceRows(const RenderState& render, const PixelRows& texture, const PixelRows& frame,
@@ -80,8 +157,8 @@ void DrawSliceRows(const RenderState& render, const PixelRows& texture, const Pi
         return;
     }
     const TextureLevel level = LevelForHeight(height);
-    // Each texture pixel spans 32 / S world units of the face.
-    const double along = std::trunc(RoundHalfEven(offset) / (32 / level.size));
+    // Each texture pixel spans a cell's width / S world units of the face.
+    const double along = std::trunc(RoundHalfEven(offset) / (kCellSize / level.size));
     const double sourceX = static_cast<double>(level.size) * textureIndex + along;
     const int sourceRow = side == 0 ? level.rowForSide0 : level.rowForSide1;
     const bool door = textureIndex == kDoorTexture && level.size > 8;
@@ -90,51 +167,19 @@ void DrawSliceRows(const RenderState& render, const PixelRows& texture, const Pi
     if (picture < 0 && mask < 0) {
         return;
     }
-    // Slice rows i (frame row top + i) from `first` to `last`, clipped to the
-    // frame and to the atlas rows that exist.
-    const int first = top < 0 ? -top : 0;
-    int last = std::min(height, std::min(rowLimit, frame.height) - top);
-    const int atlasRows = texture.height - sourceRow;
-    if (atlasRows <= 0) {
+    const SliceRows rows =
+        ClipSliceRows(top, height, rowLimit, frame, texture, sourceRow, level.size);
+    if (rows.Empty()) {
         return;
     }
-    if (level.size > atlasRows) {
-        // Row i reads texture row i * S / h; keep those below atlasRows.
-        last = std::min(last, static_cast<int>((std::int64_t{atlasRows} * height + level.size - 1) /
-                                               level.size));
-    }
-    if (first >= last) {
-        return;
-    }
-    std::uint8_t* to = frame.data + (top + first) * frame.stride +
-                       static_cast<std::ptrdiff_t>(column) * kBytesPerPixel;
-    RowStepper step(level.size, height, first);
-    const std::uint8_t* from = texture.Row(sourceRow + step.row);
-    if (!door) {
-        from += picture;
-        for (int i = first; i < last; ++i, to += frame.stride) {
-            to[0] = from[0];
-            to[1] = from[1];
-            to[2] = from[2];
-            if (step.Next()) {
-                from += texture.stride;
-            }
-        }
-        return;
-    }
-    for (int i = first; i < last; ++i, to += frame.stride) {
-        for (int b = 0; b < kBytesPerPixel; ++b) {
-            // The door over what is there: (frame AND mask) OR door.
-            if (mask >= 0) {
-                to[b] = static_cast<std::uint8_t>(to[b] & from[mask + b]);
-            }
-            if (picture >= 0) {
-                to[b] = static_cast<std::uint8_t>(to[b] | from[picture + b]);
-            }
-        }
-        if (step.Next()) {
-            from += texture.stride;
-        }
+    const RowStepper step(level.size, height, rows.first);
+    const SliceCopy copy{frame.data + (top + rows.first) * frame.stride +
+                             static_cast<std::ptrdiff_t>(column) * kBytesPerPixel,
+                         texture.Row(sourceRow + step.row), frame.stride, texture.stride, step};
+    if (door) {
+        CopyMasked(copy, rows, picture, mask);
+    } else {
+        CopyOpaque(copy, rows, picture);
     }
 }
 

@@ -37,21 +37,21 @@ AboutWindow::AboutWindow(QWidget* owner)
     setWindowTitle("About");
     setFixedSize(kAboutWidth, kAboutHeight);
 
-    Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName("Text1");
-    Text1->setGeometry(8, 8, 225, 129);
-    Text1->setReadOnly(true); // can be selected and scrolled, not edited
-    Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    auto* text = new QPlainTextEdit(this);
+    text->setObjectName("Text1");
+    text->setGeometry(8, 8, 225, 129);
+    text->setReadOnly(true); // can be selected and scrolled, not edited
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // The box breaks lines at the line feeds; the carriage returns would show.
-    Text1->setPlainText(AboutText().remove('\r'));
+    text->setPlainText(AboutText().remove('\r'));
 
-    OKButton = new QPushButton("OK", this);
-    OKButton->setObjectName("OKButton");
-    OKButton->setGeometry(152, 144, 81, 25);
-    OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("OKButton");
+    ok->setGeometry(152, 144, 81, 25);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 } // namespace corvennel

@@ -3,9 +3,6 @@
 #include <QDialog>
 #include <QString>
 
-class QPlainTextEdit;
-class QPushButton;
-
 namespace corvennel {
 
 // The About window's text, each line ended by a carriage return and line
@@ -13,14 +10,11 @@ namespace corvennel {
 QString AboutText();
 
 // fAbout: the program's name, version and credits in a locked, scrollable
-// text, and "OK", which closes the window.
+// text (Text1), and "OK" (OKButton), which closes the window.
 class AboutWindow : public QDialog {
     Q_OBJECT
   public:
     explicit AboutWindow(QWidget* owner);
-
-    QPlainTextEdit* Text1 = nullptr;
-    QPushButton* OKButton = nullptr;
 };
 
 } // namespace corvennel

@@ -1,5 +1,7 @@
 #include "shell/edit_maze_dialogs.h"
 
+#include "shell/qt_colour.h"
+
 #include <QColorDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -24,12 +26,11 @@ void QtEditMazeDialogs::ShowMessage(const std::string& text, const std::string& 
 }
 
 std::optional<std::int32_t> QtEditMazeDialogs::AskColour(std::int32_t current) {
-    const QColor start(current & 0xFF, (current >> 8) & 0xFF, (current >> 16) & 0xFF);
-    const QColor chosen = QColorDialog::getColor(start, &parent_);
+    const QColor chosen = QColorDialog::getColor(QtColour(current), &parent_);
     if (!chosen.isValid()) {
         return std::nullopt;
     }
-    return chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16);
+    return PackedColour(chosen);
 }
 
 } // namespace corvennel

@@ -14,21 +14,12 @@ EditMazeLaunch::~EditMazeLaunch() {
 }
 
 void EditMazeLaunch::OpenEditor() {
-    GameState& state = main_.State();
-    state.CurrentLevel = 0;
-    main_.EnableRestart(false);
-    state.LevelActive = false;
-    main_.ShowTitleScreen();
-    // The music stays off until a level starts or the music is switched on again.
-    main_.Music().MusicStop();
-    main_.Music().MusicClose();
     const BuiltInPictures& built = main_.Pictures();
     const EditMazePictures pictures{built.tileset, built.keys, built.items, built.man,
                                     built.special};
-    state.StopFlag = true; // a running game loop ends
     main_.hide();
     delete editor_;
-    editor_ = new fEditMaze(main_.ProgramDir(), pictures, [this] { main_.show(); });
+    editor_ = new EditMazeWindow(main_.ProgramDir(), pictures, [this] { main_.show(); });
     editor_->setAttribute(Qt::WA_DeleteOnClose);
     editor_->setWindowIcon(main_.windowIcon());
     editor_->show();

@@ -18,16 +18,16 @@ class EditMazeLaunch : public QObject {
     explicit EditMazeLaunch(MainWindow& main);
     ~EditMazeLaunch() override;
 
-    // Stops play and music, puts the main window on its title screen, hides it
-    // and shows a freshly loaded editor with the main window's pictures.
+    // Hides the main window, play having ended for the editor, and shows a
+    // freshly loaded editor with the main window's pictures.
     void OpenEditor();
 
     // The open editor, or null.
-    fEditMaze* Editor() const { return editor_; }
+    EditMazeWindow* Editor() const { return editor_; }
 
   private:
     MainWindow& main_;
-    QPointer<fEditMaze> editor_;
+    QPointer<EditMazeWindow> editor_;
 };
 
 } // namespace corvennel

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "surface/surface24.h"
-
-#include <QImage>
 #include <QPixmap>
 
 namespace corvennel {
@@ -15,11 +12,5 @@ struct EditMazePictures {
     QPixmap Man;     // 100 x 50: the walking figure, never drawn by the editor
     QPixmap Special; // 50 x 50: entrance and exit over their masks
 };
-
-// A surface holding the pixels of `image` (an empty image gives a 1 x 1 black one).
-Surface24 SurfaceFromImage(const QImage& image);
-
-// A copy of the surface's pixels as an image.
-QImage ImageFromSurface(const Surface24& surface);
 
 } // namespace corvennel

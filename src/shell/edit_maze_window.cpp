@@ -5,6 +5,8 @@
 #include "editor/map_editing.h"
 #include "game/level_number.h"
 #include "shell/edit_picture_box.h"
+#include "shell/qt_colour.h"
+#include "shell/surface_image.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -47,28 +49,101 @@ constexpr int kHelpLetterSpacingPercent = 94;
 // The tile cursor's colour: yellow.
 const QColor kCursorColour(255, 255, 0);
 
-QScrollBar* MakeScrollBar(Qt::Orientation orientation, int maximum, QWidget* parent,
-                          const char* name) {
+// What a control of the client area is.
+enum class ControlKind {
+    Frame,      // a captioned frame
+    Window,     // a plain panel that clips what lies on it
+    PictureBox, // an EditPictureBox
+    HelpLine,   // a line of help text, a touch smaller than the rest
+    HScrollBar, // a horizontal scroll bar
+    VScrollBar, // a vertical scroll bar
+};
+
+// One control: its kind, object name, the object name of the control it lies
+// on (empty for the client area itself), its place there, its caption or text,
+// and for a scroll bar its greatest value.
+struct Control {
+    ControlKind kind;
+    const char* name;
+    const char* parent;
+    QRect place;
+    const char* text = "";
+    int maximum = 0;
+};
+
+// The client area, back to front. The tile strip is sized to its picture.
+const Control kControls[] = {
+    {ControlKind::Frame, "Frame2", "", {2, 2, 136, 64}, "Tile"},
+    {ControlKind::Window, "picFrame", "Frame2", {3, 14, kStripWindowWidth, 29}},
+    {ControlKind::PictureBox, "picTileset", "picFrame", {}},
+    {ControlKind::HScrollBar,
+     "HScroll2",
+     "Frame2",
+     {4, 45, kStripWindowWidth, 15},
+     "",
+     kStripLaidOutWidth - kStripWindowWidth},
+    {ControlKind::Frame, "Frame3", "", {142, 2, 73, 64}, "Floor Color"},
+    {ControlKind::PictureBox, "Shape1", "Frame3", {9, 17, 50, 42}},
+    {ControlKind::Frame, "Frame1", "", {221, 2, 175, 64}, "Entrance/Exit"},
+    {ControlKind::HelpLine,
+     "Label1",
+     "Frame1",
+     {5, 18, 162, 15},
+     "Shift + Button 1:  Place Entrance"},
+    {ControlKind::HelpLine, "Label2", "Frame1", {5, 38, 162, 15}, "Shift + Button 2:  Place Exit"},
+    {ControlKind::PictureBox, "picMiniMap", "", {400, 6, kOverviewWidth, kOverviewHeight}},
+    {ControlKind::PictureBox, "picMap", "", {1, 71, kMapWidth, kMapHeight}},
+    {ControlKind::VScrollBar, "VScroll1", "", {620, 4, 17, 438}, "", kMapScrollExtent - kMapHeight},
+    {ControlKind::HScrollBar, "HScroll1", "", {0, 442, 620, 17}, "", kMapScrollExtent - kMapWidth},
+};
+
+QScrollBar* MakeScrollBar(Qt::Orientation orientation, int maximum, QWidget* parent) {
     auto* bar = new QScrollBar(orientation, parent);
-    bar->setObjectName(name);
     bar->setRange(0, maximum);
     bar->setSingleStep(kSmallStep);
     bar->setPageStep(kLargeStep);
     return bar;
 }
 
-QGroupBox* MakeFrame(const char* caption, QRect place, QWidget* parent, const char* name) {
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(name);
-    frame->setGeometry(place);
-    return frame;
+// The help lines are a touch smaller and tighter than the window's text, to fit
+// their 162 pixels.
+QLabel* MakeHelpLine(const char* text, QWidget* parent) {
+    auto* line = new QLabel(text, parent);
+    QFont help = parent->window()->font();
+    help.setPixelSize(kHelpTextPixels);
+    help.setLetterSpacing(QFont::PercentageSpacing, kHelpLetterSpacingPercent);
+    line->setFont(help);
+    return line;
+}
+
+QWidget* MakeControl(const Control& control, QWidget* parent) {
+    switch (control.kind) {
+    case ControlKind::Frame: return new QGroupBox(control.text, parent);
+    case ControlKind::Window: return new QWidget(parent);
+    case ControlKind::PictureBox: return new EditPictureBox(parent);
+    case ControlKind::HelpLine: return MakeHelpLine(control.text, parent);
+    case ControlKind::HScrollBar: return MakeScrollBar(Qt::Horizontal, control.maximum, parent);
+    case ControlKind::VScrollBar: return MakeScrollBar(Qt::Vertical, control.maximum, parent);
+    }
+    return nullptr;
+}
+
+// Lays out kControls on `client`.
+void LayOut(QWidget* client) {
+    for (const Control& control : kControls) {
+        QWidget* parent =
+            *control.parent == '\0' ? client : client->findChild<QWidget*>(control.parent);
+        QWidget* widget = MakeControl(control, parent);
+        widget->setObjectName(control.name);
+        widget->setGeometry(control.place);
+    }
 }
 
 } // namespace
 
-fEditMaze::fEditMaze(std::filesystem::path levelDir, const EditMazePictures& pictures,
-                     std::function<void()> onClosed, std::unique_ptr<EditMazeDialogs> dialogs,
-                     QWidget* parent)
+EditMazeWindow::EditMazeWindow(std::filesystem::path levelDir, const EditMazePictures& pictures,
+                               std::function<void()> onClosed,
+                               std::unique_ptr<EditMazeDialogs> dialogs, QWidget* parent)
     : QMainWindow(parent), levelDir_(std::move(levelDir)), onClosed_(std::move(onClosed)),
       dialogs_(std::move(dialogs)), tileset_(SurfaceFromImage(pictures.Tileset.toImage())),
       keys_(SurfaceFromImage(pictures.Keys.toImage())),
@@ -88,16 +163,9 @@ fEditMaze::fEditMaze(std::filesystem::path levelDir, const EditMazePictures& pic
     SurfaceCreate(mapSurface_, kMapWidth, kMapHeight);
     SurfaceCreate(overviewSurface_, kOverviewWidth, kOverviewHeight);
 
-    auto* client = new QWidget(this);
-    client->setFixedSize(kClientWidth, kClientHeight - kStatusBarHeight);
-    setCentralWidget(client);
-    BuildMenus();
-    BuildTileFrame(client);
-    BuildColourFrame(client);
-    BuildHelpFrame(client);
-    BuildMapArea(client);
-    BuildStatusBar();
-    picTileset_->SetImage(pictures.Tileset.toImage());
+    BuildControls();
+    ConnectControls();
+    tileStrip_->SetImage(pictures.Tileset.toImage());
 
     map_ = std::make_unique<modMap>(levelDir_);
     map_->LoadMaze(1);
@@ -106,125 +174,50 @@ fEditMaze::fEditMaze(std::filesystem::path levelDir, const EditMazePictures& pic
     RefreshMiniMap();
     DrawMap();
 
-    tmrUpdate_ = new QTimer(this);
-    tmrUpdate_->setObjectName("tmrUpdate");
-    connect(tmrUpdate_, &QTimer::timeout, this, &fEditMaze::RefreshMiniMap);
-    tmrUpdate_->start(kOverviewRefreshMs);
-
-    // The window cannot be resized; it opens in the middle of the screen.
-    adjustSize();
-    setFixedSize(sizeHint());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect place = frameGeometry();
-        place.moveCenter(screen->availableGeometry().center());
-        move(place.topLeft());
-    }
+    overviewTimer_ = new QTimer(this);
+    overviewTimer_->setObjectName("tmrUpdate");
+    connect(overviewTimer_, &QTimer::timeout, this, &EditMazeWindow::RefreshMiniMap);
+    overviewTimer_->start(kOverviewRefreshMs);
+    PlaceOnScreen();
 }
 
-fEditMaze::~fEditMaze() = default;
+EditMazeWindow::~EditMazeWindow() = default;
 
-void fEditMaze::BuildMenus() {
+void EditMazeWindow::BuildControls() {
+    auto* client = new QWidget(this);
+    client->setFixedSize(kClientWidth, kClientHeight - kStatusBarHeight);
+    setCentralWidget(client);
+    BuildMenus();
+    LayOut(client);
+    BuildStatusBar();
+
+    tileStrip_ = client->findChild<EditPictureBox*>("picTileset");
+    swatch_ = client->findChild<EditPictureBox*>("Shape1");
+    overview_ = client->findChild<EditPictureBox*>("picMiniMap");
+    mapView_ = client->findChild<EditPictureBox*>("picMap");
+    tileScroll_ = client->findChild<QScrollBar*>("HScroll2");
+    mapScrollX_ = client->findChild<QScrollBar*>("HScroll1");
+    mapScrollY_ = client->findChild<QScrollBar*>("VScroll1");
+}
+
+void EditMazeWindow::BuildMenus() {
     QMenu* file = menuBar()->addMenu("File");
     file->setObjectName("mnuFile");
-    QAction* load = file->addAction("Load", this, &fEditMaze::LoadLevel);
+    QAction* load = file->addAction("Load", this, &EditMazeWindow::LoadLevel);
     load->setObjectName("mnuLoad");
     file->addSeparator();
-    QAction* save = file->addAction("Save...", this, &fEditMaze::SaveLevel);
+    QAction* save = file->addAction("Save...", this, &EditMazeWindow::SaveLevel);
     save->setObjectName("mnuSave");
     file->addSeparator();
-    QAction* exit = file->addAction("Return to Game", this, &fEditMaze::ReturnToGame);
+    QAction* exit = file->addAction("Return to Game", this, &EditMazeWindow::ReturnToGame);
     exit->setObjectName("mnuExit");
     QMenu* edit = menuBar()->addMenu("Edit");
     edit->setObjectName("mnuEdit");
-    QAction* clear = edit->addAction("Clear", this, &fEditMaze::ClearLevel);
+    QAction* clear = edit->addAction("Clear", this, &EditMazeWindow::ClearLevel);
     clear->setObjectName("mnuClear");
 }
 
-void fEditMaze::BuildTileFrame(QWidget* client) {
-    QGroupBox* frame = MakeFrame("Tile", {2, 2, 136, 64}, client, "Frame2");
-    auto* picFrame = new QWidget(frame);
-    picFrame->setObjectName("picFrame");
-    picFrame->setGeometry(3, 14, kStripWindowWidth, 29);
-    picTileset_ = new EditPictureBox(picFrame);
-    picTileset_->setObjectName("picTileset");
-    picTileset_->setGeometry(0, 0, tileset_.Width, tileset_.Height);
-    picTileset_->setCursor(Qt::CrossCursor);
-    QPalette white = picTileset_->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    picTileset_->setPalette(white);
-    picTileset_->SetOutline({0, 0, kMapCellPixels, kMapCellPixels}, kCursorColour);
-    connect(picTileset_, &EditPictureBox::MouseAt, this,
-            [this](QPointF position, Qt::MouseButtons, Qt::KeyboardModifiers, bool pressed) {
-                OnTileStripMouse(position, pressed);
-            });
-    HScroll2_ =
-        MakeScrollBar(Qt::Horizontal, kStripLaidOutWidth - kStripWindowWidth, frame, "HScroll2");
-    HScroll2_->setGeometry(4, 45, kStripWindowWidth, 15);
-    connect(HScroll2_, &QScrollBar::valueChanged, this, &fEditMaze::ScrollTileStrip);
-}
-
-void fEditMaze::BuildColourFrame(QWidget* client) {
-    QGroupBox* frame = MakeFrame("Floor Color", {142, 2, 73, 64}, client, "Frame3");
-    Shape1_ = new EditPictureBox(frame);
-    Shape1_->setObjectName("Shape1");
-    Shape1_->setGeometry(9, 17, 50, 42);
-    Shape1_->setCursor(Qt::CrossCursor);
-    connect(Shape1_, &EditPictureBox::MouseAt, this,
-            [this](QPointF, Qt::MouseButtons, Qt::KeyboardModifiers, bool pressed) {
-                if (pressed) {
-                    ChooseColour();
-                }
-            });
-}
-
-void fEditMaze::BuildHelpFrame(QWidget* client) {
-    QGroupBox* frame = MakeFrame("Entrance/Exit", {221, 2, 175, 64}, client, "Frame1");
-    auto* label1 = new QLabel("Shift + Button 1:  Place Entrance", frame);
-    label1->setObjectName("Label1");
-    label1->setGeometry(5, 18, 162, 15);
-    auto* label2 = new QLabel("Shift + Button 2:  Place Exit", frame);
-    label2->setObjectName("Label2");
-    label2->setGeometry(5, 38, 162, 15);
-    // The help lines are a touch smaller and tighter than the rest, to fit their 162 pixels.
-    QFont help = font();
-    help.setPixelSize(kHelpTextPixels);
-    help.setLetterSpacing(QFont::PercentageSpacing, kHelpLetterSpacingPercent);
-    label1->setFont(help);
-    label2->setFont(help);
-}
-
-void fEditMaze::BuildMapArea(QWidget* client) {
-    picMiniMap_ = new EditPictureBox(client);
-    picMiniMap_->setObjectName("picMiniMap");
-    picMiniMap_->setGeometry(400, 6, kOverviewWidth, kOverviewHeight);
-
-    picMap_ = new EditPictureBox(client);
-    picMap_->setObjectName("picMap");
-    picMap_->setGeometry(1, 71, kMapWidth, kMapHeight);
-    picMap_->setCursor(Qt::CrossCursor);
-    picMap_->setMouseTracking(true);
-    connect(picMap_, &EditPictureBox::MouseAt, this,
-            [this](QPointF position, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
-                   bool) { OnMapMouse(position, buttons, modifiers); });
-
-    VScroll1_ = MakeScrollBar(Qt::Vertical, kMapScrollExtent - kMapHeight, client, "VScroll1");
-    VScroll1_->setGeometry(620, 4, 17, 438);
-    HScroll1_ = MakeScrollBar(Qt::Horizontal, kMapScrollExtent - kMapWidth, client, "HScroll1");
-    HScroll1_->setGeometry(0, 442, 620, 17);
-    // The view follows a scroll bar once a click or a drag of its thumb has ended.
-    VScroll1_->setTracking(false);
-    HScroll1_->setTracking(false);
-    connect(HScroll1_, &QScrollBar::valueChanged, this, [this](int value) {
-        map_->MapX = static_cast<std::int16_t>(value);
-        DrawMap();
-    });
-    connect(VScroll1_, &QScrollBar::valueChanged, this, [this](int value) {
-        map_->MapY = static_cast<std::int16_t>(value);
-        DrawMap();
-    });
-}
-
-void fEditMaze::BuildStatusBar() {
+void EditMazeWindow::BuildStatusBar() {
     auto* bar = new QStatusBar(this);
     bar->setObjectName("StatusBar1");
     bar->setFixedHeight(kStatusBarHeight);
@@ -237,20 +230,69 @@ void fEditMaze::BuildStatusBar() {
     setStatusBar(bar);
 }
 
-void fEditMaze::OnTileStripMouse(QPointF position, bool pressed) {
+void EditMazeWindow::ConnectControls() {
+    tileStrip_->resize(tileset_.Width, tileset_.Height);
+    QPalette white = tileStrip_->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    tileStrip_->setPalette(white);
+    tileStrip_->SetOutline({0, 0, kMapCellPixels, kMapCellPixels}, kCursorColour);
+    for (EditPictureBox* box : {tileStrip_, swatch_, mapView_}) {
+        box->setCursor(Qt::CrossCursor);
+    }
+    mapView_->setMouseTracking(true);
+    // The view follows a scroll bar once a click or a drag of its thumb has ended.
+    mapScrollY_->setTracking(false);
+    mapScrollX_->setTracking(false);
+
+    connect(tileStrip_, &EditPictureBox::MouseAt, this,
+            [this](QPointF position, Qt::MouseButtons, Qt::KeyboardModifiers, bool pressed) {
+                OnTileStripMouse(position, pressed);
+            });
+    connect(tileScroll_, &QScrollBar::valueChanged, this, &EditMazeWindow::ScrollTileStrip);
+    connect(swatch_, &EditPictureBox::MouseAt, this,
+            [this](QPointF, Qt::MouseButtons, Qt::KeyboardModifiers, bool pressed) {
+                if (pressed) {
+                    ChooseColour();
+                }
+            });
+    connect(mapView_, &EditPictureBox::MouseAt, this,
+            [this](QPointF position, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
+                   bool) { OnMapMouse(position, buttons, modifiers); });
+    connect(mapScrollX_, &QScrollBar::valueChanged, this, [this](int value) {
+        map_->MapX = static_cast<std::int16_t>(value);
+        DrawMap();
+    });
+    connect(mapScrollY_, &QScrollBar::valueChanged, this, [this](int value) {
+        map_->MapY = static_cast<std::int16_t>(value);
+        DrawMap();
+    });
+}
+
+void EditMazeWindow::PlaceOnScreen() {
+    // The window cannot be resized; it opens in the middle of the screen.
+    adjustSize();
+    setFixedSize(sizeHint());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect place = frameGeometry();
+        place.moveCenter(screen->availableGeometry().center());
+        move(place.topLeft());
+    }
+}
+
+void EditMazeWindow::OnTileStripMouse(QPointF position, bool pressed) {
     if (!pressed) {
         return;
     }
     chosenTile_ = static_cast<std::int16_t>(TileUnderPointer(position.x()));
-    picTileset_->SetOutline({chosenTile_, 0, kMapCellPixels, kMapCellPixels}, kCursorColour);
+    tileStrip_->SetOutline({chosenTile_, 0, kMapCellPixels, kMapCellPixels}, kCursorColour);
 }
 
-void fEditMaze::ScrollTileStrip(int value) {
-    picTileset_->move(-value, 0);
+void EditMazeWindow::ScrollTileStrip(int value) {
+    tileStrip_->move(-value, 0);
 }
 
-void fEditMaze::OnMapMouse(QPointF position, Qt::MouseButtons buttons,
-                           Qt::KeyboardModifiers modifiers) {
+void EditMazeWindow::OnMapMouse(QPointF position, Qt::MouseButtons buttons,
+                                Qt::KeyboardModifiers modifiers) {
     MapPointer pointer;
     pointer.X = position.x();
     pointer.Y = position.y();
@@ -264,38 +306,38 @@ void fEditMaze::OnMapMouse(QPointF position, Qt::MouseButtons buttons,
     }
 }
 
-void fEditMaze::DrawMap() {
+void EditMazeWindow::DrawMap() {
     viewport_ = corvennel::DrawMap(mapSurface_, {&tileset_, &keys_, &items_, &special_},
                                    EditorGrid(), *map_, swatchColour_);
-    picMap_->SetImage(ImageFromSurface(mapSurface_));
+    mapView_->SetImage(ImageFromSurface(mapSurface_));
     ShowOverview();
 }
 
-void fEditMaze::RefreshMiniMap() {
+void EditMazeWindow::RefreshMiniMap() {
     DrawEditorOverview(overviewSurface_, EditorGrid(), swatchColour_, map_->lgMazeColor);
     ShowOverview();
 }
 
-void fEditMaze::ShowOverview() {
+void EditMazeWindow::ShowOverview() {
     // The viewport rectangle inverts what lies under it. Inverting twice gives
     // the overview back unchanged for the next refresh.
     InvertViewport(overviewSurface_, viewport_);
-    picMiniMap_->SetImage(ImageFromSurface(overviewSurface_));
+    overview_->SetImage(ImageFromSurface(overviewSurface_));
     InvertViewport(overviewSurface_, viewport_);
 }
 
-void fEditMaze::FillSwatch(std::int32_t colour) {
+void EditMazeWindow::FillSwatch(std::int32_t colour) {
     swatchColour_ = colour;
-    QImage swatch(Shape1_->size(), QImage::Format_RGB888);
-    swatch.fill(QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
-    Shape1_->SetImage(swatch);
+    QImage swatch(swatch_->size(), QImage::Format_RGB888);
+    swatch.fill(QtColour(colour));
+    swatch_->SetImage(swatch);
 }
 
-void fEditMaze::ShowLevelNumber(std::int16_t level) {
+void EditMazeWindow::ShowLevelNumber(std::int16_t level) {
     setWindowTitle(QString("Maze Editor [Level%1]").arg(level));
 }
 
-std::optional<std::int16_t> fEditMaze::AskLevelNumber(const std::string& title) {
+std::optional<std::int16_t> EditMazeWindow::AskLevelNumber(const std::string& title) {
     const auto answer = dialogs_->AskText("Level Index: (Must be a number)", title, "1");
     if (!answer) {
         return std::nullopt;
@@ -307,7 +349,7 @@ std::optional<std::int16_t> fEditMaze::AskLevelNumber(const std::string& title) 
     return level;
 }
 
-void fEditMaze::LoadLevel() {
+void EditMazeWindow::LoadLevel() {
     const auto level = AskLevelNumber("Load Maze");
     if (!level) {
         return;
@@ -318,7 +360,7 @@ void fEditMaze::LoadLevel() {
     DrawMap();
 }
 
-void fEditMaze::SaveLevel() {
+void EditMazeWindow::SaveLevel() {
     const auto level = AskLevelNumber("Save Maze");
     if (!level) {
         return;
@@ -329,12 +371,12 @@ void fEditMaze::SaveLevel() {
     }
 }
 
-void fEditMaze::ClearLevel() {
+void EditMazeWindow::ClearLevel() {
     ClearMaze(EditorGrid());
     DrawMap();
 }
 
-void fEditMaze::ChooseColour() {
+void EditMazeWindow::ChooseColour() {
     // A cancelled dialog leaves the colour as it was.
     const auto colour = dialogs_->AskColour(map_->lgMazeColor);
     if (!colour) {
@@ -345,12 +387,12 @@ void fEditMaze::ChooseColour() {
     DrawMap();
 }
 
-void fEditMaze::ReturnToGame() {
+void EditMazeWindow::ReturnToGame() {
     close();
 }
 
-void fEditMaze::closeEvent(QCloseEvent* event) {
-    tmrUpdate_->stop();
+void EditMazeWindow::closeEvent(QCloseEvent* event) {
+    overviewTimer_->stop();
     map_ = std::make_unique<modMap>(levelDir_);
     event->accept();
     if (onClosed_) {

@@ -12,8 +12,6 @@
 #include <functional>
 #include <memory>
 
-class QGroupBox;
-class QLabel;
 class QScrollBar;
 class QTimer;
 class QAction;
@@ -22,20 +20,20 @@ namespace corvennel {
 
 class EditPictureBox;
 
-// The maze editor's window: a tile strip to choose from, the level colour, the
+// fEditMaze, the maze editor's window: a tile strip to choose from, the level colour, the
 // map view to paint with the mouse, an overview of the whole level, and menus to
 // load, save and clear levels. It works on EditorGrid and keeps the level's
 // entrance, exit and colour in one modMap while it is open.
-class fEditMaze : public QMainWindow {
+class EditMazeWindow : public QMainWindow {
     Q_OBJECT
   public:
     // Runs the load step: level 1 from `levelDir` is loaded and drawn. `onClosed`
     // runs when the window closes, for whatever reason. Without `dialogs` the
     // window shows real Qt boxes.
-    fEditMaze(std::filesystem::path levelDir, const EditMazePictures& pictures,
-              std::function<void()> onClosed, std::unique_ptr<EditMazeDialogs> dialogs = nullptr,
-              QWidget* parent = nullptr);
-    ~fEditMaze() override;
+    EditMazeWindow(std::filesystem::path levelDir, const EditMazePictures& pictures,
+                   std::function<void()> onClosed,
+                   std::unique_ptr<EditMazeDialogs> dialogs = nullptr, QWidget* parent = nullptr);
+    ~EditMazeWindow() override;
 
     // Repaints the overview from EditorGrid; the timer calls it every second.
     void RefreshMiniMap();
@@ -59,11 +57,10 @@ class fEditMaze : public QMainWindow {
 
   private:
     void BuildMenus();
-    void BuildTileFrame(QWidget* client);
-    void BuildColourFrame(QWidget* client);
-    void BuildHelpFrame(QWidget* client);
-    void BuildMapArea(QWidget* client);
+    void BuildControls();
     void BuildStatusBar();
+    void ConnectControls();
+    void PlaceOnScreen();
     void OnTileStripMouse(QPointF position, bool pressed);
     void OnMapMouse(QPointF position, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
     void ScrollTileStrip(int value);
@@ -84,14 +81,16 @@ class fEditMaze : public QMainWindow {
     Surface24 overviewSurface_;
     ViewportRect viewport_;
 
-    EditPictureBox* picTileset_ = nullptr;
-    EditPictureBox* Shape1_ = nullptr;
-    EditPictureBox* picMiniMap_ = nullptr;
-    EditPictureBox* picMap_ = nullptr;
-    QScrollBar* HScroll2_ = nullptr;
-    QScrollBar* HScroll1_ = nullptr;
-    QScrollBar* VScroll1_ = nullptr;
-    QTimer* tmrUpdate_ = nullptr;
+    // The controls, named for what they do; their object names are the ones
+    // the game knows them by (see the glossary).
+    EditPictureBox* tileStrip_ = nullptr; // picTileset
+    EditPictureBox* swatch_ = nullptr;    // Shape1
+    EditPictureBox* overview_ = nullptr;  // picMiniMap
+    EditPictureBox* mapView_ = nullptr;   // picMap
+    QScrollBar* tileScroll_ = nullptr;    // HScroll2
+    QScrollBar* mapScrollX_ = nullptr;    // HScroll1
+    QScrollBar* mapScrollY_ = nullptr;    // VScroll1
+    QTimer* overviewTimer_ = nullptr;     // tmrUpdate
 };
 
 } // namespace corvennel

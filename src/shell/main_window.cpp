@@ -4,12 +4,15 @@
 #include "shell/client_area.h"
 #include "shell/picture_view.h"
 #include "shell/qt_colour.h"
+#include "shell/surface_image.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
+
+#include <utility>
 
 namespace corvennel {
 namespace {
@@ -32,11 +35,37 @@ QFont LabelFont(bool bold) {
     return font;
 }
 
-QLabel* PictureLabel(QWidget* parent, const char* name, const QPixmap& picture, QRect place) {
+// A picture of the client area: its object name, its built-in picture and its place.
+struct PicturePlace {
+    const char* name;
+    QPixmap BuiltInPictures::*picture;
+    QRect place;
+};
+
+// The frame around the view, back to front; the last lies under the inventory.
+const PicturePlace kFramePictures[] = {
+    {"Image1", &BuiltInPictures::topBar, {0, 0, 640, 33}},
+    {"Image2", &BuiltInPictures::sideBar, {0, 32, 50, 450}},
+    {"Image3", &BuiltInPictures::sideBar, {590, 32, 50, 450}},
+    {"Image4", &BuiltInPictures::bottomPanel, {48, 352, 545, 130}},
+};
+// The title covers the view until a level starts; the inventory then shows.
+const PicturePlace kTitlePicture{"picTitle", &BuiltInPictures::title, {50, 32, 540, 320}};
+const PicturePlace kInventoryPicture{"picInventory", &BuiltInPictures::panel, {64, 360, 522, 112}};
+
+// The 3D view, under the title picture.
+const QRect kViewPlace{50, 32, kViewWidth, kViewHeight};
+
+// Places inside the inventory.
+const QRect kLevelCaptionPlace{0, 0, 519, 13};
+const QRect kMiniMapPlace{8, 24, kMiniMapWidth, kMiniMapHeight};
+const QRect kHintPlace{112, 24, 161, 33};
+
+QLabel* PictureLabel(QWidget* parent, const PicturePlace& part, const BuiltInPictures& pictures) {
     auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setPixmap(picture);
+    label->setObjectName(part.name);
+    label->setGeometry(part.place);
+    label->setPixmap(pictures.*part.picture);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
@@ -48,18 +77,25 @@ void SetColours(QWidget* widget, std::int32_t back, std::int32_t text) {
     widget->setPalette(palette);
 }
 
-QImage ImageOf(const Surface24& surface) {
-    const PixelRows rows = SurfacePixelRows(surface);
-    if (rows.data == nullptr) {
-        return {};
-    }
-    return QImage(rows.data, rows.width, rows.height, rows.stride, QImage::Format_BGR888);
+// Adds a menu called `name` to the bar.
+QMenu* AddMenu(QMenuBar* bar, const char* name, const char* title) {
+    QMenu* menu = bar->addMenu(title);
+    menu->setObjectName(name);
+    return menu;
+}
+
+// Adds an item called `name` to `menu`; choosing it calls `chosen`.
+template <typename Chosen>
+QAction* AddItem(QMenu* menu, const char* name, const char* text, QObject* context, Chosen chosen) {
+    QAction* item = menu->addAction(text, context, std::move(chosen));
+    item->setObjectName(name);
+    return item;
 }
 
 } // namespace
 
 // The steps of a pass that live in the window.
-class MainWindow::Passes : public PassServices {
+class MainWindow::Passes : public LoopServices {
   public:
     explicit Passes(MainWindow& window) : window_(window) {}
     HeldKeys HeldArrowKeys() override { return window_.keyboard_->Held(); }
@@ -67,8 +103,6 @@ class MainWindow::Passes : public PassServices {
     void UpdateOverview() override { window_.UpdateOverview(); }
     void WinLevel() override { window_.session_->WinLevel(); }
     void Present() override { window_.Present(); }
-    // The window's event loop handles events between passes.
-    void HandleEvents() override {}
 
   private:
     MainWindow& window_;
@@ -102,7 +136,7 @@ MainWindow::MainWindow(std::filesystem::path programDir, MusicBackend& musicBack
     loop_ = std::make_unique<PlayLoop>(*state_, *passes_, *clock_);
     passTimer_.setInterval(kPassIntervalMs);
     passTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&passTimer_, &QTimer::timeout, this, [this] { loop_->Tick(); });
+    connect(&passTimer_, &QTimer::timeout, this, &MainWindow::Tick);
     if (dialogs == nullptr) {
         messageBoxes_ = std::make_unique<MessageBoxes>(*this, *loop_);
         dialogs = messageBoxes_.get();
@@ -126,7 +160,7 @@ MainWindow::MainWindow(std::filesystem::path programDir, MusicBackend& musicBack
     BuildCosineTable(*render_);
     BuildColumnTables(*render_);
     session_->Startup();
-    mnuMusic->setChecked(music_.MusicOn());
+    musicItem_->setChecked(music_.MusicOn());
 }
 
 MainWindow::~MainWindow() {
@@ -134,116 +168,120 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::BuildMenus() {
-    mnuFile = menuBar()->addMenu("File");
-    mnuFile->setObjectName("mnuFile");
-    mnuLevel = mnuFile->addAction("Import Level...");
-    mnuRestart = mnuFile->addAction("Restart Level");
-    sep1 = mnuFile->addSeparator();
-    mnuExit = mnuFile->addAction("Exit");
-    mnuEdit = menuBar()->addMenu("Edit");
-    mnuEdit->setObjectName("mnuEdit");
-    mnuMazeEdit = mnuEdit->addAction("Maze Editor");
-    mnuOptions = menuBar()->addMenu("Options");
-    mnuOptions->setObjectName("mnuOptions");
-    mnuMusic = mnuOptions->addAction("Music");
-    mnuPlay = mnuOptions->addAction("Play another track..");
-    mnuHelp = menuBar()->addMenu("Help");
-    mnuHelp->setObjectName("mnuHelp");
-    mnuAbout = mnuHelp->addAction("About");
+    QMenu* file = AddMenu(menuBar(), "mnuFile", "File");
+    AddItem(file, "mnuLevel", "Import Level...", this, [this] { session_->ImportLevel(); });
+    restartItem_ =
+        AddItem(file, "mnuRestart", "Restart Level", this, [this] { session_->RestartLevel(); });
+    file->addSeparator()->setObjectName("sep1");
+    AddItem(file, "mnuExit", "Exit", this, [this] { close(); });
+    QMenu* edit = AddMenu(menuBar(), "mnuEdit", "Edit");
+    AddItem(edit, "mnuMazeEdit", "Maze Editor", this, [this] { OpenMazeEditor(); });
+    QMenu* options = AddMenu(menuBar(), "mnuOptions", "Options");
+    musicItem_ = AddItem(options, "mnuMusic", "Music", this, [this] { ToggleMusic(); });
+    AddItem(options, "mnuPlay", "Play another track..", this,
+            [this] { session_->PlayAnotherTrack(); });
+    QMenu* help = AddMenu(menuBar(), "mnuHelp", "Help");
+    AddItem(help, "mnuAbout", "About", this, [this] { ShowAbout(); });
 
-    mnuLevel->setObjectName("mnuLevel");
-    mnuRestart->setObjectName("mnuRestart");
-    sep1->setObjectName("sep1");
-    mnuExit->setObjectName("mnuExit");
-    mnuMazeEdit->setObjectName("mnuMazeEdit");
-    mnuMusic->setObjectName("mnuMusic");
-    mnuPlay->setObjectName("mnuPlay");
-    mnuAbout->setObjectName("mnuAbout");
-    mnuRestart->setEnabled(false);
-    mnuMusic->setCheckable(true);
-    mnuMusic->setChecked(true);
-
-    connect(mnuLevel, &QAction::triggered, this, [this] { session_->ImportLevel(); });
-    connect(mnuRestart, &QAction::triggered, this, [this] { session_->RestartLevel(); });
-    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
-    connect(mnuMazeEdit, &QAction::triggered, this, &MainWindow::mazeEditorRequested);
-    connect(mnuMusic, &QAction::triggered, this, &MainWindow::ToggleMusic);
-    connect(mnuPlay, &QAction::triggered, this, [this] { session_->PlayAnotherTrack(); });
-    connect(mnuAbout, &QAction::triggered, this, &MainWindow::ShowAbout);
+    restartItem_->setEnabled(false);
+    musicItem_->setCheckable(true);
+    musicItem_->setChecked(true);
 }
 
 void MainWindow::BuildClientArea() {
+    QWidget* client = BuildClient();
+    for (const PicturePlace& part : kFramePictures) {
+        PictureLabel(client, part, pictures_);
+    }
+    BuildView(client);
+    titlePicture_ = PictureLabel(client, kTitlePicture, pictures_);
+    BuildInventory(client);
+}
+
+QWidget* MainWindow::BuildClient() {
     auto* client = new QWidget(this);
     client->setObjectName("clientArea");
     client->setFixedSize(kClientWidth, kClientHeight);
     client->setAutoFillBackground(true);
     SetColours(client, 0, 0x00FFFFFF);
     setCentralWidget(client);
+    return client;
+}
 
-    Image1 = PictureLabel(client, "Image1", pictures_.topBar, {0, 0, 640, 33});
-    Image2 = PictureLabel(client, "Image2", pictures_.sideBar, {0, 32, 50, 450});
-    Image3 = PictureLabel(client, "Image3", pictures_.sideBar, {590, 32, 50, 450});
-    Image4 = PictureLabel(client, "Image4", pictures_.bottomPanel, {48, 352, 545, 130});
-
-    pctView = new PictureView(client);
-    pctView->setObjectName("pctView");
-    pctView->setGeometry(50, 32, kViewWidth, kViewHeight);
-    pctView->setAutoFillBackground(true);
-    SetColours(pctView, 0, 0);
+void MainWindow::BuildView(QWidget* client) {
+    view_ = new PictureView(client);
+    view_->setObjectName("pctView");
+    view_->setGeometry(kViewPlace);
+    view_->setAutoFillBackground(true);
+    SetColours(view_, 0, 0);
     // The view takes neither focus nor clicks, and the pointer vanishes over it.
-    pctView->setFocusPolicy(Qt::NoFocus);
-    pctView->setCursor(QCursor(pictures_.viewPointer, 0, 0));
+    view_->setFocusPolicy(Qt::NoFocus);
+    view_->setCursor(QCursor(pictures_.viewPointer, 0, 0));
+}
 
-    picTitle = PictureLabel(client, "picTitle", pictures_.title, {50, 32, 540, 320});
-    picInventory = PictureLabel(client, "picInventory", pictures_.panel, {64, 360, 522, 112});
-    picInventory->hide();
+void MainWindow::BuildInventory(QWidget* client) {
+    inventory_ = PictureLabel(client, kInventoryPicture, pictures_);
+    inventory_->hide();
 
-    lblLevel = new QLabel("Exploring Level 1...", picInventory);
-    lblLevel->setObjectName("lblLevel");
-    lblLevel->setGeometry(0, 0, 519, 13);
-    lblLevel->setAutoFillBackground(true);
-    SetColours(lblLevel, kLevelCaptionBack, kLevelCaptionText);
-    lblLevel->setFont(LabelFont(true));
+    levelCaption_ = new QLabel("Exploring Level 1...", inventory_);
+    levelCaption_->setObjectName("lblLevel");
+    levelCaption_->setGeometry(kLevelCaptionPlace);
+    levelCaption_->setAutoFillBackground(true);
+    SetColours(levelCaption_, kLevelCaptionBack, kLevelCaptionText);
+    levelCaption_->setFont(LabelFont(true));
 
-    PMiniMap = new QFrame(picInventory);
-    PMiniMap->setObjectName("PMiniMap");
-    PMiniMap->setGeometry(8, 24, kMiniMapWidth, kMiniMapHeight);
-    PMiniMap->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    PMiniMap->setLineWidth(kMiniMapBorder);
-    PMiniMap->setAutoFillBackground(true);
-    SetColours(PMiniMap, kMiniMapBack, 0);
-    miniMapArea = new PictureView(PMiniMap);
-    miniMapArea->setObjectName("PMiniMapArea");
-    miniMapArea->setGeometry(kMiniMapBorder, kMiniMapBorder, kMiniMapInnerWidth,
-                             kMiniMapInnerHeight);
+    BuildMiniMap(inventory_);
+
+    auto* hint =
+        new QLabel("Find the exit door and walk through it to win this level.", inventory_);
+    hint->setObjectName("Label1");
+    hint->setGeometry(kHintPlace);
+    hint->setWordWrap(true);
+    hint->setFont(LabelFont(false));
+    hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetColours(hint, 0, kHintText);
+}
+
+void MainWindow::BuildMiniMap(QWidget* inventory) {
+    auto* border = new QFrame(inventory);
+    border->setObjectName("PMiniMap");
+    border->setGeometry(kMiniMapPlace);
+    border->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    border->setLineWidth(kMiniMapBorder);
+    border->setAutoFillBackground(true);
+    SetColours(border, kMiniMapBack, 0);
+    miniMap_ = new PictureView(border);
+    miniMap_->setObjectName("PMiniMapArea");
+    miniMap_->setGeometry(kMiniMapBorder, kMiniMapBorder, kMiniMapInnerWidth, kMiniMapInnerHeight);
     overview_.Show(shownMiniMap_);
-    miniMapArea->SetImage(ImageOf(shownMiniMap_));
+    miniMap_->SetImage(ImageFromSurface(shownMiniMap_));
+}
 
-    Label1 = new QLabel("Find the exit door and walk through it to win this level.", picInventory);
-    Label1->setObjectName("Label1");
-    Label1->setGeometry(112, 24, 161, 33);
-    Label1->setWordWrap(true);
-    Label1->setFont(LabelFont(false));
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetColours(Label1, 0, kHintText);
+void MainWindow::OpenMazeEditor() {
+    session_->LeaveForEditor();
+    emit mazeEditorRequested();
+}
+
+void MainWindow::Tick() {
+    loop_->Tick();
 }
 
 void MainWindow::ShowTitleScreen() {
-    picTitle->setVisible(true);
-    picInventory->setVisible(false);
+    titlePicture_->setVisible(true);
+    inventory_->setVisible(false);
 }
 
 void MainWindow::ShowPlayScreen() {
-    picTitle->setVisible(false);
-    picInventory->setVisible(true);
+    titlePicture_->setVisible(false);
+    inventory_->setVisible(true);
 }
 
 void MainWindow::SetLevelCaption(const std::string& caption) {
-    lblLevel->setText(QString::fromStdString(caption));
+    levelCaption_->setText(QString::fromStdString(caption));
 }
 
 void MainWindow::EnableRestart(bool enabled) {
-    mnuRestart->setEnabled(enabled);
+    restartItem_->setEnabled(enabled);
 }
 
 void MainWindow::ResizeClientArea(int width, int height) {
@@ -277,12 +315,12 @@ void MainWindow::Render() {
 void MainWindow::UpdateOverview() {
     overview_.Refresh(state_->PlayerCellX, state_->PlayerCellY);
     overview_.Show(shownMiniMap_);
-    miniMapArea->SetImage(ImageOf(shownMiniMap_));
+    miniMap_->SetImage(ImageFromSurface(shownMiniMap_));
 }
 
 void MainWindow::Present() {
     PresentFrame(FrameSurface, viewSurface_);
-    pctView->SetImage(ImageOf(viewSurface_));
+    view_->SetImage(ImageFromSurface(viewSurface_));
 }
 
 void MainWindow::ShowAbout() {
@@ -293,7 +331,7 @@ void MainWindow::ShowAbout() {
 
 void MainWindow::ToggleMusic() {
     session_->ToggleMusic();
-    mnuMusic->setChecked(music_.MusicOn());
+    musicItem_->setChecked(music_.MusicOn());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

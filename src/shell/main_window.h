@@ -22,9 +22,7 @@
 #include <memory>
 
 class QAction;
-class QFrame;
 class QLabel;
-class QMenu;
 
 namespace corvennel {
 
@@ -44,12 +42,14 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
                Dialogs* dialogs = nullptr, MusicModule::TrackDraw drawTrack = {});
     ~MainWindow() override;
 
-    GameSession& Session() { return *session_; }
     GameState& State() { return *state_; }
     PlayLoop& Loop() { return *loop_; }
-    MusicModule& Music() { return music_; }
     const BuiltInPictures& Pictures() const { return pictures_; }
     const std::filesystem::path& ProgramDir() const { return programDir_; }
+
+    // One tick of the pass clock, as the window's timer gives it: one pass of
+    // play unless play is held, stopped or not running.
+    void Tick();
 
     // What ends the program after the shutdown steps; it quits the application
     // unless replaced (tests record it instead).
@@ -68,36 +68,9 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     void DrawMiniMap() override;
     void ReleaseSurfaces() override;
 
-    // The menu items, named as the game knows them.
-    QMenu* mnuFile = nullptr;
-    QAction* mnuLevel = nullptr;
-    QAction* mnuRestart = nullptr;
-    QAction* sep1 = nullptr;
-    QAction* mnuExit = nullptr;
-    QMenu* mnuEdit = nullptr;
-    QAction* mnuMazeEdit = nullptr;
-    QMenu* mnuOptions = nullptr;
-    QAction* mnuMusic = nullptr;
-    QAction* mnuPlay = nullptr;
-    QMenu* mnuHelp = nullptr;
-    QAction* mnuAbout = nullptr;
-
-    // The controls of the client area.
-    QLabel* Image1 = nullptr;
-    QLabel* Image2 = nullptr;
-    QLabel* Image3 = nullptr;
-    QLabel* Image4 = nullptr;
-    PictureView* pctView = nullptr;
-    QLabel* picTitle = nullptr;
-    QLabel* picInventory = nullptr;
-    QLabel* lblLevel = nullptr;
-    QFrame* PMiniMap = nullptr;
-    PictureView* miniMapArea = nullptr; // the part of PMiniMap inside its border
-    QLabel* Label1 = nullptr;
-
   signals:
-    // Edit > "Maze Editor" was chosen. Whoever opens the editor connects here;
-    // the session, the screen and the music above are what it needs.
+    // Edit > "Maze Editor" was chosen and play has ended for it; whoever
+    // opens the editor connects here.
     void mazeEditorRequested();
 
   protected:
@@ -109,6 +82,11 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
 
     void BuildMenus();
     void BuildClientArea();
+    QWidget* BuildClient();
+    void BuildView(QWidget* client);
+    void BuildInventory(QWidget* client);
+    void BuildMiniMap(QWidget* inventory);
+    void OpenMazeEditor();
     void ShowAbout();
     void ToggleMusic();
     // The pass steps the loop calls through Passes.
@@ -119,6 +97,7 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     std::filesystem::path programDir_;
     std::unique_ptr<GameState> state_;
     std::unique_ptr<RenderState> render_;
+    // The game's own names for the texture atlas and the frame drawn into.
     Surface24 TextureSurface;
     Surface24 FrameSurface;
     Surface24 viewSurface_; // the frame stretched to the view's size
@@ -134,6 +113,16 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     std::unique_ptr<KeyboardState> keyboard_;
     QTimer passTimer_;
     bool ended_ = false;
+
+    // The controls the game changes while it runs; their object names are
+    // the ones the game knows them by (see the glossary).
+    QAction* restartItem_ = nullptr; // mnuRestart
+    QAction* musicItem_ = nullptr;   // mnuMusic
+    PictureView* view_ = nullptr;    // pctView
+    QLabel* titlePicture_ = nullptr; // picTitle
+    QLabel* inventory_ = nullptr;    // picInventory
+    QLabel* levelCaption_ = nullptr; // lblLevel
+    PictureView* miniMap_ = nullptr; // PMiniMapArea, inside PMiniMap's border
 };
 
 } // namespace corvennel

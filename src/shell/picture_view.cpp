@@ -8,8 +8,8 @@ PictureView::PictureView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureView::SetImage(const QImage& image) {
-    image_ = image.copy();
+void PictureView::SetImage(QImage image) {
+    image_ = std::move(image);
     update();
 }
 

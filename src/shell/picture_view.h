@@ -12,8 +12,8 @@ class PictureView : public QWidget {
   public:
     explicit PictureView(QWidget* parent = nullptr);
 
-    // Shows `image` from now on (a deep copy is kept) and repaints.
-    void SetImage(const QImage& image);
+    // Shows `image` from now on and repaints. The image must own its pixels.
+    void SetImage(QImage image);
     const QImage& Image() const { return image_; }
 
   protected:

@@ -8,11 +8,8 @@ namespace corvennel {
 
 namespace {
 
-// Bytes of one 24-bit pixel.
-constexpr int kPixelBytes = 3;
-
 std::uint8_t* BytesAt(const PixelRows& rows, int x, int y) {
-    return rows.Row(y) + static_cast<std::ptrdiff_t>(x) * kPixelBytes;
+    return rows.Row(y) + static_cast<std::ptrdiff_t>(x) * kBytesPerPixel;
 }
 
 } // namespace
@@ -36,7 +33,7 @@ void BlockCopy(const PixelRows& to, int x, int y, int width, int height, const P
     }
     const auto left = static_cast<int>(x + skipLeft);
     const auto sourceLeft = static_cast<int>(sourceX + skipLeft);
-    const std::size_t bytes = static_cast<std::size_t>(columns) * kPixelBytes;
+    const std::size_t bytes = static_cast<std::size_t>(columns) * kBytesPerPixel;
     for (Wide row = skipTop; row < skipTop + rows; ++row) {
         std::uint8_t* d = BytesAt(to, left, static_cast<int>(y + row));
         const std::uint8_t* s = BytesAt(from, sourceLeft, static_cast<int>(sourceY + row));

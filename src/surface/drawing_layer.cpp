@@ -386,10 +386,8 @@ bool SetPixel(DrawingHandle dc, int x, int y, std::int32_t colour) {
     if (x < 0 || y < 0 || x >= rows.width || y >= rows.height) {
         return true;
     }
-    std::uint8_t* p = rows.Row(y) + x * 3;
-    p[0] = static_cast<std::uint8_t>((colour >> 16) & 0xFF);
-    p[1] = static_cast<std::uint8_t>((colour >> 8) & 0xFF);
-    p[2] = static_cast<std::uint8_t>(colour & 0xFF);
+    StorePixel(rows.Row(y) + static_cast<std::ptrdiff_t>(x) * kBytesPerPixel,
+               PixelFromColour(colour));
     return true;
 }
 

@@ -10,6 +10,8 @@
 // multiple of 4 bytes (see PixelRows::stride). A Qt window can show the rows
 // with QImage(rows.data, rows.width, rows.height, rows.stride, QImage::Format_BGR888).
 
+#include "surface/pixel24.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -23,9 +25,6 @@ using DrawingHandle = std::uint32_t;
 // Largest number of pixels one bitmap may hold (64 Mi pixels, 192 MiB); a
 // bigger request fails as an out-of-memory would.
 inline constexpr std::int64_t kMaxBitmapPixels = std::int64_t{1} << 26;
-
-// Bytes per pixel of every bitmap: blue, green, red.
-inline constexpr int kBytesPerPixel = 3;
 
 // Direct access to a bitmap's pixel rows. `data` is null for no bitmap.
 struct PixelRows {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,8 +16,6 @@ class RecordingServices : public PassServices {
 
     HeldKeys keys;
     std::vector<std::string> calls;
-    std::function<void()> onWin = [] {};
-    std::function<void()> onEvents = [] {};
 
     HeldKeys HeldArrowKeys() override {
         calls.push_back("keys");
@@ -29,15 +26,7 @@ class RecordingServices : public PassServices {
         calls.push_back("overview " + std::to_string(state_.PlayerCellX) + "," +
                         std::to_string(state_.PlayerCellY));
     }
-    void WinLevel() override {
-        calls.push_back("win");
-        onWin();
-    }
     void Present() override { calls.push_back("present"); }
-    void HandleEvents() override {
-        calls.push_back("events");
-        onEvents();
-    }
 
   private:
     GameState& state_;
@@ -60,50 +49,40 @@ TEST_F(GamePassTest, APassRunsItsStepsInOrder) {
     services.keys = HeldKeys{.right = true, .up = true};
     const PassResult result = RunPass(*state, services);
     EXPECT_EQ(services.calls,
-              (std::vector<std::string>{"keys", "render", "overview 2,3", "present", "events"}));
+              (std::vector<std::string>{"keys", "render", "overview 2,3", "present"}));
     EXPECT_EQ(state->Heading, 50);
     EXPECT_GT(state->PlayerX, 64);
     EXPECT_FALSE(result.exitReached);
-    EXPECT_FALSE(result.abandoned);
 }
 
-TEST_F(GamePassTest, TheExitTestUsesTheNearestCorner) {
+TEST_F(GamePassTest, APassOnTheExitCornerEndsBeforeThePresent) {
     state->ExitX = 2;
     state->ExitY = 3;
     const PassResult result = RunPass(*state, services);
     EXPECT_TRUE(result.exitReached);
-    EXPECT_EQ(services.calls, (std::vector<std::string>{"keys", "render", "overview 2,3", "win",
-                                                        "present", "events"}));
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"keys", "render", "overview 2,3"}))
+        << "the old level's frame is not shown again";
 }
 
-TEST_F(GamePassTest, ALevelChangeInsideWinLevelAbandonsThePass) {
+TEST_F(GamePassTest, TheExitTestUsesTheNearestCorner) {
+    // x = 81 lies in cell 2 but nearest corner 3.
+    state->PlayerX = 81;
     state->ExitX = 2;
     state->ExitY = 3;
-    services.onWin = [this] { BeginPlay(*state); };
-    const PassResult result = RunPass(*state, services);
-    EXPECT_TRUE(result.abandoned);
-    EXPECT_EQ(services.calls.back(), "win") << "the old level's frame is not shown again";
-}
-
-TEST_F(GamePassTest, AStopInsideWinLevelAbandonsThePass) {
-    state->ExitX = 2;
-    state->ExitY = 3;
-    services.onWin = [this] { state->StopFlag = true; };
-    EXPECT_TRUE(RunPass(*state, services).abandoned);
-    EXPECT_EQ(services.calls.back(), "win");
+    EXPECT_FALSE(RunPass(*state, services).exitReached);
+    state->ExitX = 3;
+    EXPECT_TRUE(RunPass(*state, services).exitReached);
 }
 
 TEST_F(GamePassTest, BeginPlayPlacesThePlayerAndClearsTheStop) {
     state->StopFlag = true;
     state->Heading = 300;
     state->PlayerX = 999;
-    const auto starts = state->PlayStarts;
     BeginPlay(*state);
     EXPECT_FALSE(state->StopFlag);
     EXPECT_EQ(state->Heading, 25);
     EXPECT_EQ(state->PlayerX, 64);
     EXPECT_EQ(state->PlayerY, 96);
-    EXPECT_EQ(state->PlayStarts, starts + 1);
 }
 
 } // namespace

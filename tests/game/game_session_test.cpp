@@ -3,15 +3,15 @@
 #include "game/load_level.h"
 #include "level/level_file.h"
 #include "support/level_builder.h"
+#include "support/recording_dialogs.h"
+#include "support/recording_music_backend.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -23,44 +23,6 @@ using Log = std::vector<std::string>;
 
 // Every fake below writes into one log, so the order of steps across the
 // boxes, the screen, the drawing and the music can be asserted.
-class LoggingMusicBackend : public MusicBackend {
-  public:
-    explicit LoggingMusicBackend(Log& log) : log_(log) {}
-    void Init() override { log_.push_back("music init"); }
-    bool Load(const std::filesystem::path& file) override {
-        log_.push_back("music load " + file.filename().string());
-        return !failing.contains(file.filename().string());
-    }
-    void Play() override { log_.push_back("music play"); }
-    void Stop() override { log_.push_back("music stop"); }
-    void Close() override { log_.push_back("music close"); }
-    bool HasPlayer() const override { return true; }
-    std::set<std::string> failing;
-
-  private:
-    Log& log_;
-};
-
-class AnsweringDialogs : public Dialogs {
-  public:
-    explicit AnsweringDialogs(Log& log) : log_(log) {}
-    void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override {
-        log_.push_back("message [" + title + "] " + text +
-                       (icon == MessageIcon::Information ? " (information)" : " (no icon)"));
-    }
-    std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
-                                       const std::string& preset) override {
-        log_.push_back("ask [" + title + "] " + prompt + " preset " + preset);
-        std::optional<std::string> answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    std::deque<std::optional<std::string>> answers;
-
-  private:
-    Log& log_;
-};
-
 class RecordingScreen : public Screen {
   public:
     explicit RecordingScreen(Log& log) : log_(log) {}
@@ -96,14 +58,13 @@ class RecordingView : public LevelView {
     Log& log_;
 };
 
-class NoPasses : public PassServices {
+class NoPasses : public LoopServices {
   public:
     HeldKeys HeldArrowKeys() override { return {}; }
     void Render() override {}
     void UpdateOverview() override {}
     void WinLevel() override {}
     void Present() override {}
-    void HandleEvents() override {}
 };
 
 class RecordingClock : public PassClock {
@@ -124,6 +85,9 @@ LevelData SmallLevel(std::int32_t colour) {
 
 class GameSessionTest : public ::testing::Test {
   protected:
+    // The player starts out open, as after the title music at startup.
+    GameSessionTest() { backend.hasPlayer = true; }
+
     void WriteLevel(int number, std::int32_t colour) {
         ASSERT_TRUE(
             WriteLevelFile(dir / ("maze" + std::to_string(number) + ".lvgrd"), SmallLevel(colour)));
@@ -140,9 +104,9 @@ class GameSessionTest : public ::testing::Test {
     testing::TempDir dir;
     Log log;
     std::unique_ptr<GameState> state = std::make_unique<GameState>();
-    LoggingMusicBackend backend{log};
+    testing::RecordingMusicBackend backend{log};
     MusicModule music{backend, dir.path(), [] { return 2; }};
-    AnsweringDialogs dialogs{log};
+    testing::RecordingDialogs dialogs{log};
     RecordingScreen screen{log};
     RecordingView view{log};
     NoPasses passes;
@@ -236,7 +200,7 @@ TEST_F(GameSessionTest, ALevelTrackThatFailsToLoadFailsTheImportAfterTheLevelLoa
     WriteLevel(1, 1);
     WriteLevel(2, 0x00445566);
     PlayLevel(1);
-    backend.failing.insert("trance2.mid");
+    backend.failingFiles.insert("trance2.mid");
     dialogs.answers.push_back("2");
     session.ImportLevel();
     EXPECT_EQ(log[1], "caption Exploring Level 2...");
@@ -297,7 +261,8 @@ TEST_F(GameSessionTest, WinningCongratulatesThenPlaysTheNextLevel) {
     WriteLevel(1, 1);
     WriteLevel(2, 0x00070809);
     PlayLevel(1);
-    const auto startsBefore = state->PlayStarts;
+    state->PlayerX = 200; // walked away from the entrance
+    state->Heading = 300;
     session.WinLevel();
     EXPECT_EQ(log, (Log{"message [Corvennel] Congratulations, you passed this level! (no icon)",
                         "caption Exploring Level 2...", "play screen", "music stop", "music close",
@@ -305,7 +270,8 @@ TEST_F(GameSessionTest, WinningCongratulatesThenPlaysTheNextLevel) {
                         "resize 640x480"}));
     EXPECT_EQ(state->CurrentLevel, 2);
     EXPECT_EQ(state->lgMazeColor, 0x00070809);
-    EXPECT_EQ(state->PlayStarts, startsBefore + 1);
+    EXPECT_EQ(state->PlayerX, 2 * 32); // play starts again on the entrance
+    EXPECT_EQ(state->Heading, 25);
     EXPECT_FALSE(state->StopFlag);
 }
 
@@ -346,7 +312,7 @@ TEST_F(GameSessionTest, ALevelTrackFailureAfterAWinGoesToTheTitleWithNoMessage) 
     WriteLevel(1, 1);
     WriteLevel(2, 2);
     PlayLevel(1);
-    backend.failing.insert("trance2.mid");
+    backend.failingFiles.insert("trance2.mid");
     session.WinLevel();
     EXPECT_EQ(std::count_if(log.begin(), log.end(),
                             [](const std::string& s) { return s.starts_with("message"); }),
@@ -399,6 +365,43 @@ TEST_F(GameSessionTest, ShutdownStopsPlayThenClosesMusicThenReleasesSurfacesThen
     PlayLevel(1);
     session.Shutdown();
     EXPECT_EQ(log, (Log{"loop stop", "music close", "release surfaces", "end"}));
+}
+
+TEST_F(GameSessionTest, LeavingForTheEditorEndsPlayStopsTheMusicAndShowsTheTitle) {
+    WriteLevel(3, 1);
+    PlayLevel(3);
+    session.LeaveForEditor();
+    EXPECT_EQ(log, (Log{"restart off", "title screen", "music stop", "music close"}));
+    EXPECT_EQ(state->CurrentLevel, 0);
+    EXPECT_FALSE(state->LevelActive);
+    EXPECT_TRUE(state->StopFlag);
+    EXPECT_FALSE(backend.hasPlayer);
+    // The running loop ends after its pass and nothing starts another track.
+    loop.Tick();
+    EXPECT_FALSE(loop.IsRunning());
+    EXPECT_EQ(log.back(), "loop stop");
+}
+
+TEST_F(GameSessionTest, LeavingForTheEditorWithTheMusicOffClosesNothing) {
+    session.ToggleMusic();
+    log.clear();
+    session.LeaveForEditor();
+    EXPECT_EQ(log, (Log{"restart off", "title screen", "music stop"}));
+    EXPECT_FALSE(music.MusicOn());
+    EXPECT_TRUE(state->StopFlag);
+}
+
+TEST_F(GameSessionTest, AfterTheEditorTheSameLevelNumberLoadsAfresh) {
+    WriteLevel(1, 1);
+    PlayLevel(1);
+    session.LeaveForEditor();
+    WriteLevel(1, 0x00ABCDEF); // the editor saved over it
+    dialogs.answers.push_back("1");
+    session.ImportLevel();
+    EXPECT_EQ(state->CurrentLevel, 1);
+    EXPECT_EQ(state->lgMazeColor, 0x00ABCDEF);
+    EXPECT_TRUE(state->LevelActive);
+    EXPECT_FALSE(state->StopFlag);
 }
 
 TEST_F(GameSessionTest, MusicToggleStartsALevelTrackOnlyWhileALevelIsActive) {

@@ -10,17 +10,20 @@
 namespace corvennel {
 namespace {
 
-class CountingPasses : public PassServices {
+class CountingPasses : public LoopServices {
   public:
     HeldKeys HeldArrowKeys() override { return keys; }
     void Render() override {}
     void UpdateOverview() override {}
-    void WinLevel() override { onWin(); }
+    void WinLevel() override {
+        ++wins;
+        onWin();
+    }
     void Present() override { ++presents; }
-    void HandleEvents() override {}
 
     HeldKeys keys;
     int presents = 0;
+    int wins = 0;
     std::function<void()> onWin = [] {};
 };
 
@@ -52,6 +55,7 @@ TEST_F(PlayLoopTest, EachTickRunsOnePassWithOneStepOfMovement) {
     passes.keys.left = true;
     loop.Tick();
     EXPECT_EQ(passes.presents, 1);
+    EXPECT_EQ(passes.wins, 0);
     EXPECT_EQ(state->Heading, 0);
     EXPECT_FLOAT_EQ(state->PlayerX, 6);
     loop.Tick();
@@ -102,6 +106,7 @@ TEST_F(PlayLoopTest, ATickFromInsideAPassRunsNothing) {
     loop.Tick();
     EXPECT_EQ(nestedPresents, 0);
     EXPECT_EQ(passes.presents, 0); // the rest of the won pass is dropped
+    EXPECT_EQ(passes.wins, 1);
     EXPECT_TRUE(loop.IsRunning());
 }
 

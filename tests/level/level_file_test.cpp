@@ -38,7 +38,7 @@ void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// The documented example: tile 25 all round the edge, empty inside, entrance
+// A whole-grid level: tile 25 all round the edge, empty inside, entrance
 // (1, 1), exit (198, 197), pure red.
 LevelData BorderedLevel() {
     LevelData level;
@@ -55,7 +55,9 @@ LevelData BorderedLevel() {
     return level;
 }
 
-TEST(LevelFileFormat, WorkedExampleHasTheDocumentedBytesAndLines) {
+// Written column by column (line 1 + 201 x + y holds cell (x, y)), then the
+// entrance, the exit and the colour, each line ending CR LF.
+TEST(LevelFileFormat, ABorderedRedLevelIs161625BytesWithCellsByColumnThenTheFields) {
     const std::string text = FormatLevelText(BorderedLevel());
     EXPECT_EQ(text.size(), 161625u);
     const auto lines = Lines(text);

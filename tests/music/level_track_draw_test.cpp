@@ -1,7 +1,7 @@
 #include "music/level_track_draw.h"
 
 #include "music/music_module.h"
-#include "recording_music_backend.h"
+#include "support/recording_music_backend.h"
 
 #include <gtest/gtest.h>
 
@@ -26,13 +26,13 @@ TEST(LevelTrackDrawTest, ClockDrawsCoverEveryLevelTrackAndNothingElse) {
 }
 
 TEST(LevelTrackDrawTest, ModuleWithoutAnInjectedDrawLoadsALevelTrack) {
-    RecordingMusicBackend backend;
+    testing::RecordingMusicBackend backend;
     MusicModule music(backend, "/games/corvennel");
     music.StartLevelMusic();
     ASSERT_EQ(backend.calls.size(), 4u);
     const std::string load = backend.calls[2];
-    EXPECT_TRUE(load == "Load trance0.mid" || load == "Load trance1.mid" ||
-                load == "Load trance2.mid" || load == "Load trance3.mid")
+    EXPECT_TRUE(load == "music load trance0.mid" || load == "music load trance1.mid" ||
+                load == "music load trance2.mid" || load == "music load trance3.mid")
         << load;
 }
 

@@ -1,6 +1,6 @@
 #include "music/music_module.h"
 
-#include "recording_music_backend.h"
+#include "support/recording_music_backend.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ class ScriptedDraw {
 struct MusicRig {
     explicit MusicRig(std::deque<int> draws = {2, 0, 3, 1})
         : draw(std::move(draws)), music(backend, kProgramDir, std::ref(draw)) {}
-    RecordingMusicBackend backend;
+    testing::RecordingMusicBackend backend;
     ScriptedDraw draw;
     MusicModule music;
 };
@@ -77,22 +77,22 @@ const MusicMoment kMoments[] = {
     {"StartupPlaysTitleWithNoStopOrCloseFirst",
      Nothing,
      Startup,
-     {"Init", "Load blast.mid", "Play"},
+     {"music init", "music load blast.mid", "music play"},
      true},
     {"LevelStartReplacesThePlayerAndPlaysDrawnTrack",
      Startup,
      [](MusicRig& rig) { rig.music.StartLevelMusic(); },
-     {"Stop", "Close", "Init", "Load trance2.mid", "Play"},
+     {"music stop", "music close", "music init", "music load trance2.mid", "music play"},
      true},
     {"TitleStartAfterALevel",
      PlayingLevel,
      [](MusicRig& rig) { rig.music.StartTitleMusic(); },
-     {"Stop", "Close", "Init", "Load blast.mid", "Play"},
+     {"music stop", "music close", "music init", "music load blast.mid", "music play"},
      true},
     {"NextLevelDrawsAfresh",
      PlayingLevel,
      [](MusicRig& rig) { rig.music.StartLevelMusic(); },
-     {"Stop", "Close", "Init", "Load trance0.mid", "Play"},
+     {"music stop", "music close", "music init", "music load trance0.mid", "music play"},
      true},
     {"EditorHandOffStopsAndCloses",
      Startup,
@@ -100,17 +100,17 @@ const MusicMoment kMoments[] = {
          rig.music.MusicStop();
          rig.music.MusicClose();
      },
-     {"Stop", "Close"},
+     {"music stop", "music close"},
      true},
     {"LevelAfterEditorHasNothingToClose",
      EditorOpened,
      [](MusicRig& rig) { rig.music.StartLevelMusic(); },
-     {"Stop", "Init", "Load trance2.mid", "Play"},
+     {"music stop", "music init", "music load trance2.mid", "music play"},
      true},
     {"ShutdownClosesThePlayer",
      PlayingLevel,
      [](MusicRig& rig) { rig.music.MusicClose(); },
-     {"Close"},
+     {"music close"},
      true},
     {"ShutdownAfterEditorClosesNothingMore",
      EditorOpened,
@@ -120,27 +120,27 @@ const MusicMoment kMoments[] = {
     {"StopBeforeAnyTrackStillReachesThePlayer",
      Nothing,
      [](MusicRig& rig) { rig.music.MusicStop(); },
-     {"Stop"},
+     {"music stop"},
      true},
     {"MusicOffDuringLevelStopsAndCloses",
      PlayingLevel,
      [](MusicRig& rig) { rig.music.ToggleMusic(true); },
-     {"Stop", "Close"},
+     {"music stop", "music close"},
      false},
     {"MusicOffOnTitleStopsAndCloses",
      Startup,
      [](MusicRig& rig) { rig.music.ToggleMusic(false); },
-     {"Stop", "Close"},
+     {"music stop", "music close"},
      false},
     {"MusicOnDuringLevelStartsFreshLevelTrack",
      MusicSwitchedOff,
      [](MusicRig& rig) { rig.music.ToggleMusic(true); },
-     {"Init", "Load trance2.mid", "Play"},
+     {"music init", "music load trance2.mid", "music play"},
      true},
     {"MusicOnOnTitleStartsTitleTrack",
      MusicSwitchedOff,
      [](MusicRig& rig) { rig.music.ToggleMusic(false); },
-     {"Init", "Load blast.mid", "Play"},
+     {"music init", "music load blast.mid", "music play"},
      true},
     {"MusicOnAfterEditorInitsWithoutClosing",
      EditorOpened,
@@ -148,17 +148,17 @@ const MusicMoment kMoments[] = {
          rig.music.ToggleMusic(false); // off: the player is already closed
          rig.music.ToggleMusic(false); // on again
      },
-     {"Stop", "Init", "Load blast.mid", "Play"},
+     {"music stop", "music init", "music load blast.mid", "music play"},
      true},
     {"MusicOffLevelStartOnlyStops",
      MusicSwitchedOff,
      [](MusicRig& rig) { rig.music.StartLevelMusic(); },
-     {"Stop"},
+     {"music stop"},
      false},
     {"MusicOffTitleStartOnlyStops",
      MusicSwitchedOff,
      [](MusicRig& rig) { rig.music.StartTitleMusic(); },
-     {"Stop"},
+     {"music stop"},
      false},
     {"MusicOffShutdownClosesNothing",
      MusicSwitchedOff,
@@ -173,22 +173,22 @@ const MusicMoment kMoments[] = {
          rig.music.MusicPlay();
          rig.music.MusicStop();
      },
-     {"Stop"},
+     {"music stop"},
      false},
     {"AnotherTrackOnTitleScreenPlaysALevelTrack",
      Startup,
      [](MusicRig& rig) { rig.music.PlayAnotherTrack(); },
-     {"Stop", "Close", "Init", "Load trance2.mid", "Play"},
+     {"music stop", "music close", "music init", "music load trance2.mid", "music play"},
      true},
     {"AnotherTrackDuringLevelDrawsAfresh",
      PlayingLevel,
      [](MusicRig& rig) { rig.music.PlayAnotherTrack(); },
-     {"Stop", "Close", "Init", "Load trance0.mid", "Play"},
+     {"music stop", "music close", "music init", "music load trance0.mid", "music play"},
      true},
     {"AnotherTrackWithMusicOffOnlyStops",
      MusicSwitchedOff,
      [](MusicRig& rig) { rig.music.PlayAnotherTrack(); },
-     {"Stop"},
+     {"music stop"},
      false},
     {"StartupWithMusicSetOffPlaysNothing",
      [](MusicRig& rig) { rig.music.SetMusicOn(false); },
@@ -213,7 +213,7 @@ const MusicMoment kMoments[] = {
      true},
 };
 
-class MusicMomentTest : public testing::TestWithParam<MusicMoment> {};
+class MusicMomentTest : public ::testing::TestWithParam<MusicMoment> {};
 
 TEST_P(MusicMomentTest, MakesTheseCalls) {
     const MusicMoment& moment = GetParam();
@@ -225,7 +225,7 @@ TEST_P(MusicMomentTest, MakesTheseCalls) {
     EXPECT_EQ(rig.music.MusicOn(), moment.musicOnAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Music, MusicMomentTest, testing::ValuesIn(kMoments),
+INSTANTIATE_TEST_SUITE_P(Music, MusicMomentTest, ::testing::ValuesIn(kMoments),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MusicModuleTest, MusicStartsOn) {
@@ -257,26 +257,26 @@ const FailedLoad kFailedLoads[] = {
     {"Startup",
      [](MusicModule& music) { return music.StartStartupMusic(); },
      "blast.mid",
-     {"Init", "Load blast.mid"}},
+     {"music init", "music load blast.mid"}},
     {"Title",
      [](MusicModule& music) { return music.StartTitleMusic(); },
      "blast.mid",
-     {"Stop", "Init", "Load blast.mid"}},
+     {"music stop", "music init", "music load blast.mid"}},
     {"Level",
      [](MusicModule& music) { return music.StartLevelMusic(); },
      "trance2.mid",
-     {"Stop", "Init", "Load trance2.mid"}},
+     {"music stop", "music init", "music load trance2.mid"}},
     {"DirectLoad",
      [](MusicModule& music) { return music.MusicLoad(kProgramDir / "trance3.mid"); },
      "trance3.mid",
-     {"Load trance3.mid"}},
+     {"music load trance3.mid"}},
 };
 
 void PrintTo(const FailedLoad& load, std::ostream* out) {
     *out << load.name;
 }
 
-class FailedLoadTest : public testing::TestWithParam<FailedLoad> {};
+class FailedLoadTest : public ::testing::TestWithParam<FailedLoad> {};
 
 TEST_P(FailedLoadTest, ReportsFailureAndPlaysNothing) {
     const FailedLoad& load = GetParam();
@@ -287,7 +287,7 @@ TEST_P(FailedLoadTest, ReportsFailureAndPlaysNothing) {
     EXPECT_TRUE(rig.music.MusicOn());
 }
 
-INSTANTIATE_TEST_SUITE_P(Music, FailedLoadTest, testing::ValuesIn(kFailedLoads),
+INSTANTIATE_TEST_SUITE_P(Music, FailedLoadTest, ::testing::ValuesIn(kFailedLoads),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MusicModuleTest, SuccessfulStartsReportSuccess) {
@@ -313,12 +313,13 @@ TEST(MusicModuleTest, MenuItemsGoOnSilentlyWhenTheTrackWillNotLoad) {
     rig.music.ToggleMusic(false);
     rig.backend.calls.clear();
     rig.music.ToggleMusic(false);
-    EXPECT_EQ(rig.backend.calls, (Calls{"Init", "Load blast.mid"}));
+    EXPECT_EQ(rig.backend.calls, (Calls{"music init", "music load blast.mid"}));
     EXPECT_TRUE(rig.music.MusicOn());
 
     rig.backend.calls.clear();
     rig.music.PlayAnotherTrack();
-    EXPECT_EQ(rig.backend.calls, (Calls{"Stop", "Close", "Init", "Load trance2.mid"}));
+    EXPECT_EQ(rig.backend.calls,
+              (Calls{"music stop", "music close", "music init", "music load trance2.mid"}));
 }
 
 TEST(MusicModuleTest, AnotherTrackMayRepeatTheTrackPlaying) {
@@ -326,7 +327,8 @@ TEST(MusicModuleTest, AnotherTrackMayRepeatTheTrackPlaying) {
     rig.music.StartLevelMusic();
     rig.backend.calls.clear();
     rig.music.PlayAnotherTrack();
-    EXPECT_EQ(rig.backend.calls, (Calls{"Stop", "Close", "Init", "Load trance1.mid", "Play"}));
+    EXPECT_EQ(rig.backend.calls, (Calls{"music stop", "music close", "music init",
+                                        "music load trance1.mid", "music play"}));
 }
 
 TEST(MusicModuleTest, OnlyLevelTracksDrawANumber) {

@@ -1,5 +1,6 @@
 #include "render/backdrop.h"
 
+#include "level/level_colour.h"
 #include "render/present.h"
 #include "render/ray_cast.h"
 #include "render_rig.h"
@@ -10,25 +11,7 @@
 namespace corvennel {
 namespace {
 
-using testing::PixelOfColour;
 using testing::RenderRig;
-
-struct FloorCase {
-    std::int32_t ceiling;
-    std::int32_t floor;
-};
-
-class FloorColours : public ::testing::TestWithParam<FloorCase> {};
-
-TEST_P(FloorColours, HalveThePackedNumberWithHalvesToEven) {
-    EXPECT_EQ(FloorColour(GetParam().ceiling), GetParam().floor);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Colours, FloorColours,
-    ::testing::Values(FloorCase{0x00FF8040, 0x007FC020}, FloorCase{0x00FFFFFF, 0x00800000},
-                      FloorCase{0x00000001, 0x00000000}, FloorCase{0x00000003, 0x00000002},
-                      FloorCase{0x00000000, 0x00000000}, FloorCase{0x00010100, 0x00008080}));
 
 TEST(Backdrop, IsBlackBeforeTheFirstLevel) {
     RenderRig rig;
@@ -46,7 +29,7 @@ TEST(Backdrop, CopyFillsTheFrameBlockWithCeilingAndFloor) {
     CopyBackdrop(rig.render, rig.frame);
     for (int x = 0; x < 120; ++x) {
         for (int y = 0; y < 80; ++y) {
-            ASSERT_EQ(rig.FramePixel(x, y), PixelOfColour(y < 40 ? 0x00FFFFFF : 0x00800000))
+            ASSERT_EQ(rig.FramePixel(x, y), PixelFromColour(y < 40 ? 0x00FFFFFF : 0x00800000))
                 << x << "," << y;
         }
     }
@@ -60,8 +43,8 @@ TEST(Backdrop, ANewLevelColourRepaintsIt) {
     PaintBackdrop(rig.render, 0x00FFFFFF);
     PaintBackdrop(rig.render, 0x00000003);
     CopyBackdrop(rig.render, rig.frame);
-    EXPECT_EQ(rig.FramePixel(5, 5), PixelOfColour(0x00000003));
-    EXPECT_EQ(rig.FramePixel(5, 75), PixelOfColour(0x00000002));
+    EXPECT_EQ(rig.FramePixel(5, 5), PixelFromColour(0x00000003));
+    EXPECT_EQ(rig.FramePixel(5, 75), PixelFromColour(0x00000002));
 }
 
 TEST(Backdrop, APassThatDrawsNothingPresentsTheBackdropFourRowsPerFrameRow) {
@@ -75,7 +58,7 @@ TEST(Backdrop, APassThatDrawsNothingPresentsTheBackdropFourRowsPerFrameRow) {
     CastExitDoor(rig.render, PoseOf(*state), state->GameGrid, rig.texture, rig.frame);
     PresentFrame(rig.frame, rig.view);
     for (int y = 0; y < 320; ++y) {
-        const Pixel24 expected = PixelOfColour(y < 160 ? 0x00204080 : FloorColour(0x00204080));
+        const Pixel24 expected = PixelFromColour(y < 160 ? 0x00204080 : DarkerShade(0x00204080));
         for (int x = 0; x < 540; ++x) {
             ASSERT_EQ(rig.ViewPixel(x, y), expected) << x << "," << y;
         }

@@ -1,5 +1,6 @@
 #include "render/ray_cast.h"
 
+#include "level/level_colour.h"
 #include "render/backdrop.h"
 #include "render_rig.h"
 #include "test_levels.h"
@@ -12,7 +13,6 @@ namespace corvennel {
 namespace {
 
 using testing::AtlasPlace;
-using testing::PixelOfColour;
 using testing::PlaceOfColour;
 using testing::RenderRig;
 
@@ -42,8 +42,8 @@ class RayCast : public ::testing::Test {
     bool ShowsBackdrop(int column) const {
         for (int y = 0; y < kFrameHeight; ++y) {
             const std::int32_t colour =
-                y < 40 ? state_->lgMazeColor : FloorColour(state_->lgMazeColor);
-            if (rig_.FramePixel(column, y) != PixelOfColour(colour)) {
+                y < 40 ? state_->lgMazeColor : DarkerShade(state_->lgMazeColor);
+            if (rig_.FramePixel(column, y) != PixelFromColour(colour)) {
                 return false;
             }
         }
@@ -70,8 +70,8 @@ class RayCast : public ::testing::Test {
         int rows = 0;
         for (int y = 0; y < kFrameHeight; ++y) {
             const std::int32_t colour =
-                y < 40 ? state_->lgMazeColor : FloorColour(state_->lgMazeColor);
-            rows += rig_.FramePixel(column, y) != PixelOfColour(colour) ? 1 : 0;
+                y < 40 ? state_->lgMazeColor : DarkerShade(state_->lgMazeColor);
+            rows += rig_.FramePixel(column, y) != PixelFromColour(colour) ? 1 : 0;
         }
         return rows;
     }

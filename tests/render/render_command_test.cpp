@@ -1,10 +1,10 @@
 // corvennel-tool render, run as a designer runs it, against frames checked in
-// under tests/data/render. Set CORVENNEL_UPDATE_GOLDEN=1 to rewrite them after
-// a deliberate change to the picture, and look at them before committing.
-#include "level/level_file.h"
+// under tests/data/render (listed in golden_frames.txt there). After a
+// deliberate change to the picture, build the update-golden-frames target to
+// draw them again, and look at them before committing.
+#include "room_scene.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
-#include "test_atlas.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
@@ -24,39 +24,34 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace corvennel {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Editor codes of the level file: empty floor and a few wall tiles.
-constexpr std::int16_t kEmpty = -1;
-
-// A walled room, cells 3..9 across and 3..8 down, each wall of its own tile,
-// with the exit in the east wall at (10, 6).
-std::unique_ptr<LevelData> RoomLevel() {
-    auto level = std::make_unique<LevelData>();
-    level->grid.Fill(kEmpty);
-    for (int i = 2; i <= 10; ++i) {
-        level->grid.at(i, 2) = 25;  // north
-        level->grid.at(i, 9) = 100; // south
+// The arguments that draw a golden frame, as golden_frames.txt lists them.
+std::string GoldenArguments(const std::string& golden) {
+    std::ifstream table(std::string(CORVENNEL_TEST_DATA) + "/render/golden_frames.txt");
+    for (std::string line; std::getline(table, line);) {
+        std::istringstream fields(line);
+        std::string name;
+        fields >> name;
+        if (name == golden) {
+            std::string arguments;
+            std::getline(fields >> std::ws, arguments);
+            return arguments;
+        }
     }
-    for (int i = 2; i <= 9; ++i) {
-        level->grid.at(2, i) = 200;                                                 // west
-        level->grid.at(10, i) = static_cast<std::int16_t>(i % 2 == 0 ? 300 : 1000); // east
-    }
-    level->grid.at(6, 5) = 450; // a pillar
-    level->entranceX = 3;
-    level->entranceY = 3;
-    level->exitX = 10;
-    level->exitY = 6;
-    level->mazeColor = 0x00406080;
-    return level;
+    ADD_FAILURE() << golden << " is not in golden_frames.txt";
+    return {};
 }
 
 struct RunResult {
@@ -67,10 +62,9 @@ struct RunResult {
 class RenderCommand : public ::testing::Test {
   protected:
     void SetUp() override {
+        ASSERT_TRUE(testing::WriteRoomScene(dir_));
         level_ = (dir_ / "maze1.lvgrd").string();
-        ASSERT_TRUE(WriteLevelFile(level_, *RoomLevel()));
         atlas_ = (dir_ / "atlas.bmp").string();
-        testing::WriteBytes(atlas_, testing::EncodeBmp(testing::AtlasPicture(), 24, false));
     }
     RunResult Run(const std::string& arguments) const {
         const auto run = testing::RunProgram(std::string(CORVENNEL_TOOL) + " render " + arguments);
@@ -79,13 +73,15 @@ class RenderCommand : public ::testing::Test {
 
     std::string Out(const std::string& name) const { return (dir_ / name).string(); }
 
-    // Compares the picture in `path` with the checked-in golden frame, pixel
-    // for pixel (the PNG bytes may differ between compressors).
-    void ExpectGolden(const std::string& path, const std::string& golden, int width, int height) {
+    // Draws the golden frame `golden` with its arguments from golden_frames.txt
+    // and compares it with the checked-in file, pixel for pixel (the PNG bytes
+    // may differ between compressors).
+    void ExpectGolden(const std::string& golden, int width, int height) {
+        const std::string path = Out(golden);
+        const RunResult run =
+            Run(level_ + " " + GoldenArguments(golden) + " --textures " + atlas_ + " -o " + path);
+        ASSERT_EQ(run.status, 0) << run.errors;
         const std::string goldenPath = std::string(CORVENNEL_TEST_DATA) + "/render/" + golden;
-        if (std::getenv("CORVENNEL_UPDATE_GOLDEN") != nullptr) {
-            fs::copy_file(path, goldenPath, fs::copy_options::overwrite_existing);
-        }
         const auto actual = Decode(path);
         const auto expected = Decode(goldenPath);
         ASSERT_EQ(actual.width, width);
@@ -120,24 +116,34 @@ class RenderCommand : public ::testing::Test {
 };
 
 TEST_F(RenderCommand, DrawsTheViewOfARoomWithItsDoor) {
-    const RunResult run = Run(level_ + " --x 250 --y 200 --heading 20 --textures " + atlas_ +
-                              " -o " + Out("view.png"));
-    ASSERT_EQ(run.status, 0) << run.errors;
-    ExpectGolden(Out("view.png"), "room_view.png", 540, 320);
+    ExpectGolden("room_view.png", 540, 320);
 }
 
 TEST_F(RenderCommand, WritesTheFrameAlone) {
-    const RunResult run = Run(level_ + " --x 150.5 --y 150 --heading 610 --textures " + atlas_ +
-                              " --frame -o " + Out("frame.png"));
-    ASSERT_EQ(run.status, 0) << run.errors;
-    ExpectGolden(Out("frame.png"), "room_frame.png", 120, 80);
+    ExpectGolden("room_frame.png", 120, 80);
 }
 
 TEST_F(RenderCommand, DrawsADoorWhereTheGridEnds) {
-    const RunResult run = Run(level_ + " --x 6400 --y 3200 --heading 0 --textures " + atlas_ +
-                              " --frame -o " + Out("edge.png"));
-    ASSERT_EQ(run.status, 0) << run.errors;
-    ExpectGolden(Out("edge.png"), "grid_edge_frame.png", 120, 80);
+    ExpectGolden("grid_edge_frame.png", 120, 80);
+}
+
+TEST_F(RenderCommand, ListsEveryGoldenFrameOfItsFolder) {
+    std::vector<std::string> listed;
+    std::ifstream table(std::string(CORVENNEL_TEST_DATA) + "/render/golden_frames.txt");
+    for (std::string line; std::getline(table, line);) {
+        if (!line.empty() && line[0] != '#') {
+            listed.push_back(line.substr(0, line.find(' ')));
+        }
+    }
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(std::string(CORVENNEL_TEST_DATA) + "/render")) {
+        if (entry.path().extension() == ".png") {
+            files.push_back(entry.path().filename().string());
+        }
+    }
+    std::ranges::sort(listed);
+    std::ranges::sort(files);
+    EXPECT_EQ(listed, files);
 }
 
 TEST_F(RenderCommand, WithoutAnAtlasDrawsTheBackdropAndWarns) {

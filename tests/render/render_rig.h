@@ -38,16 +38,9 @@ struct RenderRig {
     }
 
     static Pixel24 PixelOf(const Surface24& surface, int x, int y) {
-        const std::uint8_t* p = SurfacePixelRows(surface).Row(y) + x * 3;
+        const std::uint8_t* p = SurfacePixelRows(surface).Row(y) + x * kBytesPerPixel;
         return {p[0], p[1], p[2]};
     }
 };
-
-// The colour as a pixel: 0x00BBGGRR.
-inline Pixel24 PixelOfColour(std::int32_t colour) {
-    return {static_cast<std::uint8_t>((colour >> 16) & 0xFF),
-            static_cast<std::uint8_t>((colour >> 8) & 0xFF),
-            static_cast<std::uint8_t>(colour & 0xFF)};
-}
 
 } // namespace corvennel::testing

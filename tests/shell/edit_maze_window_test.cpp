@@ -8,6 +8,8 @@
 #include "shell/edit_maze_launch.h"
 #include "shell/edit_picture_box.h"
 #include "shell/main_window.h"
+#include "support/named_child.h"
+#include "support/recording_music_backend.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,22 +55,6 @@ class ScriptedDialogs : public EditMazeDialogs {
     }
 };
 
-// Counts what the main window asks of the music player.
-class CountingMusicBackend : public MusicBackend {
-  public:
-    int stops = 0, closes = 0, plays = 0;
-    void Init() override { player = true; }
-    bool Load(const fs::path&) override { return true; }
-    void Play() override { ++plays; }
-    void Stop() override { ++stops; }
-    void Close() override {
-        ++closes;
-        player = false;
-    }
-    bool HasPlayer() const override { return player; }
-    bool player = false;
-};
-
 // Tile i of the test strip is a flat colour: red 10 i, green 100, blue 200.
 QColor TileColour(int tile) {
     return QColor(10 * tile, 100, 200);
@@ -110,7 +96,7 @@ class EditMazeWindowTest : public QObject {
 
   private:
     std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<fEditMaze> window_;
+    std::unique_ptr<EditMazeWindow> window_;
     ScriptedDialogs* dialogs_ = nullptr;
     int closed_ = 0;
 
@@ -119,16 +105,12 @@ class EditMazeWindowTest : public QObject {
     void Open() {
         auto dialogs = std::make_unique<ScriptedDialogs>();
         dialogs_ = dialogs.get();
-        window_ = std::make_unique<fEditMaze>(
+        window_ = std::make_unique<EditMazeWindow>(
             Dir(), TestPictures(), [this] { ++closed_; }, std::move(dialogs));
     }
 
     template <typename T> T* Child(const char* name) {
-        T* child = window_->findChild<T*>(name);
-        if (!child) {
-            qFatal("no child %s", name);
-        }
-        return child;
+        return testing::NamedChild<T>(*window_, name);
     }
 
     QColor MapPixel(int x, int y) {
@@ -429,7 +411,7 @@ class EditMazeWindowTest : public QObject {
     }
 
     void mazeEditorMenuHandsOverAndReturnsToTheTitleScreen() {
-        CountingMusicBackend music;
+        testing::RecordingMusicBackend music;
         auto main = std::make_unique<MainWindow>(Dir(), music);
         auto* launch = new EditMazeLaunch(*main);
         main->show();
@@ -437,29 +419,29 @@ class EditMazeWindowTest : public QObject {
         main->State().LevelActive = true;
         main->EnableRestart(true);
         main->ShowPlayScreen();
-        const int playsBefore = music.plays;
+        const int playsBefore = music.Count("music play");
 
-        main->mnuMazeEdit->trigger();
-        fEditMaze* editor = launch->Editor();
+        testing::NamedChild<QAction>(*main, "mnuMazeEdit")->trigger();
+        EditMazeWindow* editor = launch->Editor();
         QVERIFY(editor);
         QVERIFY(editor->isVisible());
         QVERIFY(!main->isVisible());
         QCOMPARE(main->State().CurrentLevel, 0);
         QVERIFY(!main->State().LevelActive);
         QVERIFY(main->State().StopFlag);
-        QVERIFY(!main->mnuRestart->isEnabled());
-        QVERIFY(main->picTitle->isVisibleTo(main.get()));
-        QVERIFY(!main->picInventory->isVisibleTo(main.get()));
-        QVERIFY(music.stops >= 1);
-        QVERIFY(music.closes >= 1);
+        QVERIFY(!testing::NamedChild<QAction>(*main, "mnuRestart")->isEnabled());
+        QVERIFY(testing::NamedChild<QLabel>(*main, "picTitle")->isVisibleTo(main.get()));
+        QVERIFY(!testing::NamedChild<QLabel>(*main, "picInventory")->isVisibleTo(main.get()));
+        QVERIFY(music.Count("music stop") >= 1);
+        QVERIFY(music.Count("music close") >= 1);
         QVERIFY(!music.HasPlayer());
         QCOMPARE(editor->windowTitle(), QString("Maze Editor [Level1]"));
 
         editor->ReturnToGame();
         QVERIFY(main->isVisible());
-        QVERIFY(main->picTitle->isVisibleTo(main.get()));
-        QVERIFY(!main->mnuRestart->isEnabled());
-        QCOMPARE(music.plays, playsBefore);
+        QVERIFY(testing::NamedChild<QLabel>(*main, "picTitle")->isVisibleTo(main.get()));
+        QVERIFY(!testing::NamedChild<QAction>(*main, "mnuRestart")->isEnabled());
+        QCOMPARE(music.Count("music play"), playsBefore);
         QVERIFY(!music.HasPlayer());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!launch->Editor());

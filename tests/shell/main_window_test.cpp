@@ -7,6 +7,9 @@
 #include "shell/about_window.h"
 #include "shell/picture_view.h"
 #include "support/level_builder.h"
+#include "support/named_child.h"
+#include "support/recording_dialogs.h"
+#include "support/recording_music_backend.h"
 #include "support/temp_dir.h"
 #include "surface/drawing_layer.h"
 
@@ -24,11 +27,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -39,49 +40,8 @@ using Log = std::vector<std::string>;
 
 // Milliseconds a test waits at most for play to reach a state.
 constexpr int kPlayTimeoutMs = 5000;
-
-class LoggingMusicBackend : public MusicBackend {
-  public:
-    explicit LoggingMusicBackend(Log& log) : log_(log) {}
-    void Init() override {
-        log_.push_back("music init");
-        player_ = true;
-    }
-    bool Load(const std::filesystem::path& file) override {
-        log_.push_back("music load " + file.filename().string());
-        return !failing.contains(file.filename().string());
-    }
-    void Play() override { log_.push_back("music play"); }
-    void Stop() override { log_.push_back("music stop"); }
-    void Close() override {
-        log_.push_back("music close");
-        player_ = false;
-    }
-    bool HasPlayer() const override { return player_; }
-    std::set<std::string> failing;
-
-  private:
-    Log& log_;
-    bool player_ = false;
-};
-
-// Answers the game's boxes as a player would, writing down what they showed.
-class AnsweringDialogs : public Dialogs {
-  public:
-    void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override {
-        messages.push_back(title + ": " + text + (icon == MessageIcon::Information ? " (i)" : ""));
-        onMessage();
-    }
-    std::optional<std::string> AskText(const std::string&, const std::string&,
-                                       const std::string&) override {
-        std::optional<std::string> answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    std::deque<std::optional<std::string>> answers;
-    std::vector<std::string> messages;
-    std::function<void()> onMessage = [] {};
-};
+// Passes a test runs at most for play to reach a state.
+constexpr int kMostPasses = 200;
 
 } // namespace
 
@@ -97,29 +57,45 @@ class MainWindowTest : public QObject {
         QVERIFY(WriteLevelFile(*dir / ("maze" + std::to_string(number) + ".lvgrd"), level));
     }
     void MakeWindow(bool realBoxes = false) {
-        window = std::make_unique<MainWindow>(dir->path(), *backend, realBoxes ? nullptr : &dialogs,
-                                              [] { return 1; });
+        window = std::make_unique<MainWindow>(
+            dir->path(), *backend, realBoxes ? nullptr : dialogs.get(), [] { return 1; });
         window->endProgram = [this] { log.push_back("end"); };
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
+    template <typename T> T* Child(const char* name) {
+        return testing::NamedChild<T>(*window, name);
+    }
+    // Gives `passes` ticks of the pass clock at once, as the timer would.
+    void Tick(int passes = 1) {
+        for (int i = 0; i < passes; ++i) {
+            window->Tick();
+        }
+    }
+    // Ticks until `reached` holds, at most kMostPasses times; whether it holds.
+    template <typename Reached> bool TickUntil(Reached reached) {
+        for (int i = 0; i < kMostPasses && !reached(); ++i) {
+            window->Tick();
+        }
+        return reached();
+    }
     void Import(int number) {
-        dialogs.answers.push_back(std::to_string(number));
-        window->mnuLevel->trigger();
+        dialogs->answers.push_back(std::to_string(number));
+        Child<QAction>("mnuLevel")->trigger();
     }
 
     std::unique_ptr<testing::TempDir> dir;
     Log log;
-    std::unique_ptr<LoggingMusicBackend> backend;
-    AnsweringDialogs dialogs;
+    std::unique_ptr<testing::RecordingMusicBackend> backend;
+    std::unique_ptr<testing::RecordingDialogs> dialogs;
     std::unique_ptr<MainWindow> window;
 
   private slots:
     void init() {
         dir = std::make_unique<testing::TempDir>();
         log.clear();
-        backend = std::make_unique<LoggingMusicBackend>(log);
-        dialogs = AnsweringDialogs{};
+        backend = std::make_unique<testing::RecordingMusicBackend>(log);
+        dialogs = std::make_unique<testing::RecordingDialogs>();
         WriteLevel(1, 0x00102030);
         WriteLevel(2, 0x00405060);
     }
@@ -138,29 +114,36 @@ class MainWindowTest : public QObject {
             QWidget* control;
             QRect place;
         } places[] = {
-            {window->Image1, {0, 0, 640, 33}},           {window->Image2, {0, 32, 50, 450}},
-            {window->Image3, {590, 32, 50, 450}},        {window->Image4, {48, 352, 545, 130}},
-            {window->pctView, {50, 32, 540, 320}},       {window->picTitle, {50, 32, 540, 320}},
-            {window->picInventory, {64, 360, 522, 112}}, {window->lblLevel, {0, 0, 519, 13}},
-            {window->PMiniMap, {8, 24, 100, 80}},        {window->Label1, {112, 24, 161, 33}},
-            {window->miniMapArea, {2, 2, 96, 76}},
+            {Child<QLabel>("Image1"), {0, 0, 640, 33}},
+            {Child<QLabel>("Image2"), {0, 32, 50, 450}},
+            {Child<QLabel>("Image3"), {590, 32, 50, 450}},
+            {Child<QLabel>("Image4"), {48, 352, 545, 130}},
+            {Child<PictureView>("pctView"), {50, 32, 540, 320}},
+            {Child<QLabel>("picTitle"), {50, 32, 540, 320}},
+            {Child<QLabel>("picInventory"), {64, 360, 522, 112}},
+            {Child<QLabel>("lblLevel"), {0, 0, 519, 13}},
+            {Child<QFrame>("PMiniMap"), {8, 24, 100, 80}},
+            {Child<QLabel>("Label1"), {112, 24, 161, 33}},
+            {Child<PictureView>("PMiniMapArea"), {2, 2, 96, 76}},
         };
         for (const auto& p : places) {
             QCOMPARE(p.control->geometry(), p.place);
         }
         // Back to front: the title covers the view, the panel lies over the bottom picture.
         const QObjectList order = window->centralWidget()->children();
-        QVERIFY(order.indexOf(window->picTitle) > order.indexOf(window->pctView));
-        QVERIFY(order.indexOf(window->picInventory) > order.indexOf(window->Image4));
-        QCOMPARE(window->lblLevel->text(), QString("Exploring Level 1..."));
-        QCOMPARE(window->Label1->text(),
+        QVERIFY(order.indexOf(Child<QLabel>("picTitle")) >
+                order.indexOf(Child<PictureView>("pctView")));
+        QVERIFY(order.indexOf(Child<QLabel>("picInventory")) >
+                order.indexOf(Child<QLabel>("Image4")));
+        QCOMPARE(Child<QLabel>("lblLevel")->text(), QString("Exploring Level 1..."));
+        QCOMPARE(Child<QLabel>("Label1")->text(),
                  QString("Find the exit door and walk through it to win this level."));
-        QVERIFY(window->lblLevel->font().bold());
-        QCOMPARE(window->pctView->focusPolicy(), Qt::NoFocus);
-        QVERIFY(window->picTitle->isVisible());
-        QVERIFY(!window->picInventory->isVisible());
+        QVERIFY(Child<QLabel>("lblLevel")->font().bold());
+        QCOMPARE(Child<PictureView>("pctView")->focusPolicy(), Qt::NoFocus);
+        QVERIFY(Child<QLabel>("picTitle")->isVisible());
+        QVERIFY(!Child<QLabel>("picInventory")->isVisible());
         // The pointer over the view shows nothing at all.
-        const QImage pointer = window->pctView->cursor().pixmap().toImage();
+        const QImage pointer = Child<PictureView>("pctView")->cursor().pixmap().toImage();
         QCOMPARE(pointer.size(), QSize(32, 32));
         for (int y = 0; y < 32; ++y) {
             for (int x = 0; x < 32; ++x) {
@@ -188,8 +171,9 @@ class MainWindowTest : public QObject {
         const QImage title = p.title.toImage();
         QVERIFY(title.pixel(0, 0) != title.pixel(270, 80) ||
                 title.pixel(0, 0) != title.pixel(270, 300));
-        QCOMPARE(window->picTitle->pixmap().size(), QSize(540, 320));
-        QCOMPARE(window->picInventory->pixmap().toImage().pixelColor(10, 60), QColor(54, 57, 122));
+        QCOMPARE(Child<QLabel>("picTitle")->pixmap().size(), QSize(540, 320));
+        QCOMPARE(Child<QLabel>("picInventory")->pixmap().toImage().pixelColor(10, 60),
+                 QColor(54, 57, 122));
     }
 
     void menusInOrderWithTheirStates() {
@@ -204,10 +188,10 @@ class MainWindowTest : public QObject {
             QMenu* menu;
             QStringList items;
         } expected[] = {
-            {window->mnuFile, {"Import Level...", "Restart Level", "", "Exit"}},
-            {window->mnuEdit, {"Maze Editor"}},
-            {window->mnuOptions, {"Music", "Play another track.."}},
-            {window->mnuHelp, {"About"}},
+            {Child<QMenu>("mnuFile"), {"Import Level...", "Restart Level", "", "Exit"}},
+            {Child<QMenu>("mnuEdit"), {"Maze Editor"}},
+            {Child<QMenu>("mnuOptions"), {"Music", "Play another track.."}},
+            {Child<QMenu>("mnuHelp"), {"About"}},
         };
         for (const auto& e : expected) {
             QStringList items;
@@ -216,15 +200,15 @@ class MainWindowTest : public QObject {
             }
             QCOMPARE(items, e.items);
         }
-        QVERIFY(window->sep1->isSeparator());
-        QVERIFY(!window->mnuRestart->isEnabled());
-        for (QAction* item : {window->mnuLevel, window->mnuExit, window->mnuMazeEdit,
-                              window->mnuMusic, window->mnuPlay, window->mnuAbout}) {
+        QVERIFY(Child<QAction>("sep1")->isSeparator());
+        QVERIFY(!Child<QAction>("mnuRestart")->isEnabled());
+        for (QAction* item :
+             {Child<QAction>("mnuLevel"), Child<QAction>("mnuExit"), Child<QAction>("mnuMazeEdit"),
+              Child<QAction>("mnuMusic"), Child<QAction>("mnuPlay"), Child<QAction>("mnuAbout")}) {
             QVERIFY(item->isEnabled());
         }
-        QVERIFY(window->mnuMusic->isCheckable());
-        QVERIFY(window->mnuMusic->isChecked());
-        QCOMPARE(window->findChild<QAction*>("mnuMazeEdit"), window->mnuMazeEdit);
+        QVERIFY(Child<QAction>("mnuMusic")->isCheckable());
+        QVERIFY(Child<QAction>("mnuMusic")->isChecked());
         // Startup played the title track with no stop or close first.
         QCOMPARE(log, (Log{"music init", "music load blast.mid", "music play"}));
     }
@@ -232,16 +216,16 @@ class MainWindowTest : public QObject {
     void importingALevelSwitchesToPlay() {
         MakeWindow();
         Import(2);
-        QVERIFY(!window->picTitle->isVisible());
-        QVERIFY(window->picInventory->isVisible());
-        QCOMPARE(window->lblLevel->text(), QString("Exploring Level 2..."));
-        QVERIFY(window->mnuRestart->isEnabled());
+        QVERIFY(!Child<QLabel>("picTitle")->isVisible());
+        QVERIFY(Child<QLabel>("picInventory")->isVisible());
+        QCOMPARE(Child<QLabel>("lblLevel")->text(), QString("Exploring Level 2..."));
+        QVERIFY(Child<QAction>("mnuRestart")->isEnabled());
         QVERIFY(window->Loop().IsRunning());
         QCOMPARE(window->centralWidget()->size(), QSize(640, 480));
         // Passes run by themselves and show the level on the view and the overview.
-        QTRY_VERIFY_WITH_TIMEOUT(!window->pctView->Image().isNull(), kPlayTimeoutMs);
-        QCOMPARE(window->pctView->Image().size(), QSize(540, 320));
-        const QImage overview = window->miniMapArea->Image();
+        QTRY_VERIFY_WITH_TIMEOUT(!Child<PictureView>("pctView")->Image().isNull(), kPlayTimeoutMs);
+        QCOMPARE(Child<PictureView>("pctView")->Image().size(), QSize(540, 320));
+        const QImage overview = Child<PictureView>("PMiniMapArea")->Image();
         QCOMPARE(overview.size(), QSize(96, 76));
         QCOMPARE(overview.pixelColor(0, 0), QColor(0x60, 0x50, 0x40)); // the level colour
     }
@@ -250,13 +234,14 @@ class MainWindowTest : public QObject {
         MakeWindow();
         Import(1);
         // The player lets go of Up when the congratulations appear.
-        dialogs.onMessage = [this] { QTest::keyRelease(window.get(), Qt::Key_Up); };
+        dialogs->onMessage = [this] { QTest::keyRelease(window.get(), Qt::Key_Up); };
         QTest::keyPress(window.get(), Qt::Key_Up);
-        QTRY_COMPARE_WITH_TIMEOUT(window->State().CurrentLevel, std::int16_t{2}, kPlayTimeoutMs);
-        QTest::qWait(2 * kPassIntervalMs);
-        QCOMPARE(dialogs.messages,
-                 (std::vector<std::string>{"Corvennel: Congratulations, you passed this level!"}));
-        QCOMPARE(window->lblLevel->text(), QString("Exploring Level 2..."));
+        QVERIFY(TickUntil([this] { return window->State().CurrentLevel == 2; }));
+        Tick(2);
+        QCOMPARE(dialogs->messages,
+                 (std::vector<std::string>{
+                     "message [Corvennel] Congratulations, you passed this level! (no icon)"}));
+        QCOMPARE(Child<QLabel>("lblLevel")->text(), QString("Exploring Level 2..."));
         QVERIFY(window->Loop().IsRunning());
         // Level 2 starts afresh on its entrance.
         QCOMPARE(window->State().PlayerX, 64.0f);
@@ -267,9 +252,9 @@ class MainWindowTest : public QObject {
         MakeWindow();
         Import(2);
         QTest::keyPress(window.get(), Qt::Key_Up);
-        QTRY_COMPARE_WITH_TIMEOUT(window->State().CurrentLevel, std::int16_t{1}, kPlayTimeoutMs);
+        QVERIFY(TickUntil([this] { return window->State().CurrentLevel == 1; }));
         QTest::keyRelease(window.get(), Qt::Key_Up);
-        QCOMPARE(window->lblLevel->text(), QString("Exploring Level 1..."));
+        QCOMPARE(Child<QLabel>("lblLevel")->text(), QString("Exploring Level 1..."));
     }
 
     void winningLevel32767EndsOnTheTitleScreen() {
@@ -277,11 +262,11 @@ class MainWindowTest : public QObject {
         MakeWindow();
         Import(32767);
         QTest::keyPress(window.get(), Qt::Key_Up);
-        QTRY_VERIFY_WITH_TIMEOUT(!window->Loop().IsRunning(), kPlayTimeoutMs);
+        QVERIFY(TickUntil([this] { return !window->Loop().IsRunning(); }));
         QTest::keyRelease(window.get(), Qt::Key_Up);
-        QCOMPARE(dialogs.messages.size(), std::size_t{1});
-        QVERIFY(window->picTitle->isVisible());
-        QVERIFY(!window->mnuRestart->isEnabled());
+        QCOMPARE(dialogs->messages.size(), std::size_t{1});
+        QVERIFY(Child<QLabel>("picTitle")->isVisible());
+        QVERIFY(!Child<QAction>("mnuRestart")->isEnabled());
         QCOMPARE(window->State().CurrentLevel, std::int16_t{32767});
     }
 
@@ -289,38 +274,39 @@ class MainWindowTest : public QObject {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         QTest::newRow("missing level") << "9"
-                                       << "Oops!: Cannot load level 9. (i)";
+                                       << "message [Oops!] Cannot load level 9. (information)";
         QTest::newRow("not a number") << "nine"
-                                      << "Oops!: Cannot load level 0. (i)";
+                                      << "message [Oops!] Cannot load level 0. (information)";
         QTest::newRow("empty") << ""
-                               << "Oops!: Cannot load level 0. (i)";
+                               << "message [Oops!] Cannot load level 0. (information)";
         QTest::newRow("out of range") << "70000"
-                                      << "Oops!: Cannot load level 0. (i)";
+                                      << "message [Oops!] Cannot load level 0. (information)";
     }
     void failedImportsShowOopsAndTheTitle() {
         QFETCH(QString, typed);
         QFETCH(QString, message);
         MakeWindow();
         Import(1);
-        dialogs.answers.push_back(typed.toStdString());
-        window->mnuLevel->trigger();
-        QCOMPARE(dialogs.messages, (std::vector<std::string>{message.toStdString()}));
-        QVERIFY(window->picTitle->isVisible());
-        QVERIFY(!window->picInventory->isVisible());
-        QVERIFY(!window->mnuRestart->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(!window->Loop().IsRunning(), kPlayTimeoutMs);
+        dialogs->answers.push_back(typed.toStdString());
+        Child<QAction>("mnuLevel")->trigger();
+        QCOMPARE(dialogs->messages, (std::vector<std::string>{message.toStdString()}));
+        QVERIFY(Child<QLabel>("picTitle")->isVisible());
+        QVERIFY(!Child<QLabel>("picInventory")->isVisible());
+        QVERIFY(!Child<QAction>("mnuRestart")->isEnabled());
+        Tick(); // the running pass ends play
+        QVERIFY(!window->Loop().IsRunning());
         QCOMPARE(window->State().CurrentLevel, std::int16_t{1});
     }
 
     void cancellingTheLevelBoxLetsPlayGoOn() {
         MakeWindow();
         Import(1);
-        dialogs.answers.push_back(std::nullopt);
-        window->mnuLevel->trigger();
-        QVERIFY(dialogs.messages.empty());
-        QVERIFY(window->picInventory->isVisible());
-        QVERIFY(window->mnuRestart->isEnabled());
-        QTest::qWait(3 * kPassIntervalMs);
+        dialogs->answers.push_back(std::nullopt);
+        Child<QAction>("mnuLevel")->trigger();
+        QVERIFY(dialogs->messages.empty());
+        QVERIFY(Child<QLabel>("picInventory")->isVisible());
+        QVERIFY(Child<QAction>("mnuRestart")->isEnabled());
+        Tick(3);
         QVERIFY(window->Loop().IsRunning());
     }
 
@@ -328,13 +314,14 @@ class MainWindowTest : public QObject {
         MakeWindow();
         Import(1);
         QTest::keyClick(window.get(), Qt::Key_Escape);
-        QTRY_VERIFY_WITH_TIMEOUT(!window->Loop().IsRunning(), kPlayTimeoutMs);
-        QVERIFY(window->picInventory->isVisible());
-        QVERIFY(window->mnuRestart->isEnabled());
+        Tick();
+        QVERIFY(!window->Loop().IsRunning());
+        QVERIFY(Child<QLabel>("picInventory")->isVisible());
+        QVERIFY(Child<QAction>("mnuRestart")->isEnabled());
         // Held keys move nothing once stopped.
         const float x = window->State().PlayerX;
         QTest::keyPress(window.get(), Qt::Key_Up);
-        QTest::qWait(4 * kPassIntervalMs);
+        Tick(4);
         QTest::keyRelease(window.get(), Qt::Key_Up);
         QCOMPARE(window->State().PlayerX, x);
     }
@@ -342,28 +329,29 @@ class MainWindowTest : public QObject {
     void keysCountWhicheverWidgetReceivesThem() {
         MakeWindow();
         Import(1);
-        QTest::keyPress(window->Label1, Qt::Key_Left);
-        QTRY_VERIFY_WITH_TIMEOUT(window->State().Heading != 25.0f, kPlayTimeoutMs);
+        QTest::keyPress(Child<QLabel>("Label1"), Qt::Key_Left);
+        Tick();
+        QVERIFY(window->State().Heading != 25.0f);
         QTest::keyRelease(window->menuBar(), Qt::Key_Left);
-        QTest::qWait(2 * kPassIntervalMs);
         const float heading = window->State().Heading;
-        QTest::qWait(3 * kPassIntervalMs);
+        Tick(3);
         QCOMPARE(window->State().Heading, heading); // released, so no more turning
-        QTest::keyClick(window->pctView, Qt::Key_Escape);
-        QTRY_VERIFY_WITH_TIMEOUT(!window->Loop().IsRunning(), kPlayTimeoutMs);
+        QTest::keyClick(Child<PictureView>("pctView"), Qt::Key_Escape);
+        Tick();
+        QVERIFY(!window->Loop().IsRunning());
     }
 
     void arrowKeysInAnOpenMenuDoNotSteerThePlayer() {
         MakeWindow();
         Import(1);
-        window->mnuFile->popup(window->mapToGlobal(QPoint(0, 0)));
+        Child<QMenu>("mnuFile")->popup(window->mapToGlobal(QPoint(0, 0)));
         QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() != nullptr, kPlayTimeoutMs);
         QTest::keyPress(QApplication::activePopupWidget(), Qt::Key_Down);
         QTest::keyPress(QApplication::activePopupWidget(), Qt::Key_Left);
-        QTest::qWait(4 * kPassIntervalMs);
+        Tick(4);
         QTest::keyRelease(window.get(), Qt::Key_Down);
         QTest::keyRelease(window.get(), Qt::Key_Left);
-        window->mnuFile->close();
+        Child<QMenu>("mnuFile")->close();
         QCOMPARE(window->State().Heading, 25.0f);
         QCOMPARE(window->State().PlayerX, 64.0f);
         QVERIFY(window->Loop().IsRunning());
@@ -373,14 +361,15 @@ class MainWindowTest : public QObject {
         MakeWindow();
         Import(1);
         QTest::keyClick(window.get(), Qt::Key_Escape);
-        QTRY_VERIFY_WITH_TIMEOUT(!window->Loop().IsRunning(), kPlayTimeoutMs);
+        Tick();
+        QVERIFY(!window->Loop().IsRunning());
         window->State().PlayerX = 100;
         window->State().Heading = 300;
-        window->mnuRestart->trigger();
+        Child<QAction>("mnuRestart")->trigger();
         QCOMPARE(window->State().PlayerX, 64.0f);
         QCOMPARE(window->State().Heading, 25.0f);
         QVERIFY(window->Loop().IsRunning());
-        QCOMPARE(window->lblLevel->text(), QString("Exploring Level 1..."));
+        QCOMPARE(Child<QLabel>("lblLevel")->text(), QString("Exploring Level 1..."));
     }
 
     void realBoxesCarryTheirTextsAndHoldPlay() {
@@ -396,7 +385,7 @@ class MainWindowTest : public QObject {
             box->setTextValue("1");
             box->accept();
         });
-        window->mnuLevel->trigger();
+        Child<QAction>("mnuLevel")->trigger();
         QCOMPARE(seenTitle, QString("Change Level"));
         QCOMPARE(seenPrompt, QString("Please type in a level:"));
         QCOMPARE(seenPreset, QString("1"));
@@ -418,7 +407,7 @@ class MainWindowTest : public QObject {
             boxText = box->text();
             boxIcon = box->icon();
             xWhileOpen = window->State().PlayerX;
-            QTest::qWait(5 * kPassIntervalMs);
+            Tick(5);
             xLater = window->State().PlayerX;
             box->button(QMessageBox::Ok)->click();
         });
@@ -450,7 +439,7 @@ class MainWindowTest : public QObject {
             });
             levelBox->accept();
         });
-        window->mnuLevel->trigger();
+        Child<QAction>("mnuLevel")->trigger();
         QCOMPARE(oopsTitle, QString("Oops!"));
         QCOMPARE(oopsText, QString("Cannot load level 5."));
         QCOMPARE(oopsIcon, QMessageBox::Information);
@@ -467,45 +456,52 @@ class MainWindowTest : public QObject {
             QCOMPARE(about->windowTitle(), QString("About"));
             QCOMPARE(about->size(), QSize(254, 181));
             QVERIFY(!(about->windowFlags() & Qt::WindowCloseButtonHint));
-            QCOMPARE(about->Text1->geometry(), QRect(8, 8, 225, 129));
-            QVERIFY(about->Text1->isReadOnly());
-            QCOMPARE(about->Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-            QCOMPARE(about->OKButton->text(), QString("OK"));
-            QCOMPARE(about->OKButton->geometry(), QRect(152, 144, 81, 25));
+            QCOMPARE(testing::NamedChild<QPlainTextEdit>(*about, "Text1")->geometry(),
+                     QRect(8, 8, 225, 129));
+            QVERIFY(testing::NamedChild<QPlainTextEdit>(*about, "Text1")->isReadOnly());
+            QCOMPARE(
+                testing::NamedChild<QPlainTextEdit>(*about, "Text1")->verticalScrollBarPolicy(),
+                Qt::ScrollBarAlwaysOn);
+            QCOMPARE(testing::NamedChild<QPushButton>(*about, "OKButton")->text(), QString("OK"));
+            QCOMPARE(testing::NamedChild<QPushButton>(*about, "OKButton")->geometry(),
+                     QRect(152, 144, 81, 25));
             const QStringList lines = AboutText().split("\r\n");
             QCOMPARE(lines.size(), 7); // six lines, each ended by CR LF
             QCOMPARE(lines[0], QString("Corvennel"));
             QCOMPARE(lines[1], QString("Version 1.0"));
             QCOMPARE(lines[3], QString());
-            QVERIFY(about->Text1->toPlainText().startsWith("Corvennel\nVersion 1.0\n"));
+            QVERIFY(testing::NamedChild<QPlainTextEdit>(*about, "Text1")
+                        ->toPlainText()
+                        .startsWith("Corvennel\nVersion 1.0\n"));
             xWhileOpen = window->State().PlayerX;
             QTest::keyPress(about, Qt::Key_Up);
-            QTest::qWait(5 * kPassIntervalMs);
+            Tick(5);
             xLater = window->State().PlayerX;
             QTest::keyRelease(about, Qt::Key_Up);
-            QTest::mouseClick(about->OKButton, Qt::LeftButton);
+            QTest::mouseClick(testing::NamedChild<QPushButton>(*about, "OKButton"), Qt::LeftButton);
         });
-        window->mnuAbout->trigger();
+        Child<QAction>("mnuAbout")->trigger();
         QCOMPARE(xLater, xWhileOpen);
         QVERIFY(window->Loop().IsRunning());
         // Play resumes once the window has gone.
         QTest::keyPress(window.get(), Qt::Key_Up);
-        QTRY_VERIFY_WITH_TIMEOUT(window->State().PlayerX > xLater, kPlayTimeoutMs);
+        Tick();
+        QVERIFY(window->State().PlayerX > xLater);
         QTest::keyRelease(window.get(), Qt::Key_Up);
     }
 
     void musicItems() {
         MakeWindow();
         log.clear();
-        window->mnuMusic->trigger();
-        QVERIFY(!window->mnuMusic->isChecked());
+        Child<QAction>("mnuMusic")->trigger();
+        QVERIFY(!Child<QAction>("mnuMusic")->isChecked());
         QCOMPARE(log, (Log{"music stop", "music close"}));
         log.clear();
-        window->mnuMusic->trigger(); // on the title screen: the title track
-        QVERIFY(window->mnuMusic->isChecked());
+        Child<QAction>("mnuMusic")->trigger(); // on the title screen: the title track
+        QVERIFY(Child<QAction>("mnuMusic")->isChecked());
         QCOMPARE(log, (Log{"music init", "music load blast.mid", "music play"}));
         log.clear();
-        window->mnuPlay->trigger(); // a level track, even on the title screen
+        Child<QAction>("mnuPlay")->trigger(); // a level track, even on the title screen
         QCOMPARE(log, (Log{"music stop", "music close", "music init", "music load trance1.mid",
                            "music play"}));
     }
@@ -514,7 +510,7 @@ class MainWindowTest : public QObject {
         MakeWindow();
         int asked = 0;
         connect(window.get(), &MainWindow::mazeEditorRequested, [&] { ++asked; });
-        window->mnuMazeEdit->trigger();
+        Child<QAction>("mnuMazeEdit")->trigger();
         QCOMPARE(asked, 1);
     }
 
@@ -525,7 +521,7 @@ class MainWindowTest : public QObject {
         Import(1);
         log.clear();
         SetDrawingJournal(&log);
-        window->mnuExit->trigger();
+        Child<QAction>("mnuExit")->trigger();
         SetDrawingJournal(nullptr);
         QVERIFY(!window->Loop().IsRunning());
         QCOMPARE(log.front(), std::string("music close"));
