@@ -141,10 +141,10 @@ void LayOut(QWidget* client) {
 
 } // namespace
 
-EditMazeWindow::EditMazeWindow(std::filesystem::path levelDir, const EditMazePictures& pictures,
+EditMazeWindow::EditMazeWindow(LevelFolders levels, const EditMazePictures& pictures,
                                std::function<void()> onClosed,
                                std::unique_ptr<EditMazeDialogs> dialogs, QWidget* parent)
-    : QMainWindow(parent), levelDir_(std::move(levelDir)), onClosed_(std::move(onClosed)),
+    : QMainWindow(parent), levels_(std::move(levels)), onClosed_(std::move(onClosed)),
       dialogs_(std::move(dialogs)), tileset_(SurfaceFromImage(pictures.Tileset.toImage())),
       keys_(SurfaceFromImage(pictures.Keys.toImage())),
       items_(SurfaceFromImage(pictures.Items.toImage())),
@@ -167,7 +167,7 @@ EditMazeWindow::EditMazeWindow(std::filesystem::path levelDir, const EditMazePic
     ConnectControls();
     tileStrip_->SetImage(pictures.Tileset.toImage());
 
-    map_ = std::make_unique<modMap>(levelDir_);
+    map_ = std::make_unique<modMap>(levels_);
     map_->LoadMaze(1);
     FillSwatch(map_->lgMazeColor);
     ShowLevelNumber(1);
@@ -393,7 +393,7 @@ void EditMazeWindow::ReturnToGame() {
 
 void EditMazeWindow::closeEvent(QCloseEvent* event) {
     overviewTimer_->stop();
-    map_ = std::make_unique<modMap>(levelDir_);
+    map_ = std::make_unique<modMap>(levels_);
     event->accept();
     if (onClosed_) {
         onClosed_();
