@@ -209,7 +209,7 @@ const MusicMoment kMoments[] = {
          rig.music.StartStartupMusic();
      },
      [](MusicRig& rig) { rig.music.ToggleMusic(false); },
-     {"Init", "Load blast.mid", "Play"},
+     {"music init", "music load blast.mid", "music play"},
      true},
 };
 
