@@ -41,7 +41,7 @@ void BM_DrawMapFullView(benchmark::State& state) {
               special = Blank(50, 50), view = Blank(kViewWidth, kViewHeight);
     const MapPictures pictures{&tileset, &keys, &items, &special};
     auto grid = MixedLevel();
-    modMap map(".", *grid);
+    modMap map(std::filesystem::path("."), *grid);
     // A scroll position that cuts the first column and row: 26 x 16 cells meet the view.
     map.MapX = 80;
     map.MapY = 30;
@@ -119,7 +119,7 @@ std::unique_ptr<LevelGrid> LevelOfLayout(std::int64_t layout) {
 // reachable. Layouts: 0 open floor, 1 the winding maze, 2 the pillars.
 void BM_ExitCheckPerEdit(benchmark::State& state) {
     auto grid = LevelOfLayout(state.range(0));
-    MazeDocument doc(".", *grid);
+    MazeDocument doc(std::filesystem::path("."), *grid);
     MapPointer exit = PointerOver(doc.Map(), 200, 200);
     exit.Right = exit.Modifier = true;
     doc.EditAt(exit, 0);

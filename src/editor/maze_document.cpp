@@ -18,8 +18,8 @@ constexpr std::int16_t kFirstLevel = 1;
 
 } // namespace
 
-MazeDocument::MazeDocument(std::filesystem::path levelDir, LevelGrid& grid)
-    : levelDir_(std::move(levelDir)), content_{grid, modMap(levelDir_, grid)} {}
+MazeDocument::MazeDocument(LevelFolders levels, LevelGrid& grid)
+    : levels_(std::move(levels)), content_{grid, modMap(levels_, grid)} {}
 
 std::int16_t MazeDocument::LevelNumber() const {
     return fileLevel_.value_or(kFirstLevel);
@@ -105,8 +105,7 @@ bool MazeDocument::WouldReplaceAnotherLevel(std::int16_t level) const {
         return false;
     }
     std::error_code error;
-    return std::filesystem::exists(FindLevelFile(levelDir_, level, LevelNameSpelling::Editor),
-                                   error);
+    return std::filesystem::exists(levels_.Find(level, LevelNameSpelling::Editor), error);
 }
 
 void MazeDocument::BeginStroke() {

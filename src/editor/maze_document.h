@@ -6,6 +6,7 @@
 #include "editor/maze_content.h"
 #include "editor/paint_stroke.h"
 #include "level/level_data.h"
+#include "level/level_folders.h"
 
 #include <array>
 #include <cstdint>
@@ -26,7 +27,7 @@ class MazeDocument {
   public:
     // A fresh maze over `grid` whose level files lie in `levelDir`: nothing
     // loaded, no exit, level number 1, unmodified, nothing to undo.
-    explicit MazeDocument(std::filesystem::path levelDir, LevelGrid& grid = EditorGrid());
+    explicit MazeDocument(LevelFolders levels, LevelGrid& grid = EditorGrid());
 
     const LevelGrid& Grid() const { return content_.Grid; }
     const modMap& Map() const { return content_.Map; }
@@ -90,7 +91,7 @@ class MazeDocument {
     void Changed();
     void CheckExit();
 
-    std::filesystem::path levelDir_;
+    LevelFolders levels_;
     MazeContent content_;
     EditHistory history_;
     std::unique_ptr<PaintStroke> stroke_;

@@ -1,7 +1,6 @@
 #include "editor/mod_map.h"
 
 #include "level/level_file.h"
-#include "level/level_file_name.h"
 
 #include <memory>
 
@@ -14,11 +13,10 @@ constexpr std::int16_t kMazeFailed = 1;
 
 } // namespace
 
-modMap::modMap(std::filesystem::path levelDir, LevelGrid& grid)
-    : levelDir_(std::move(levelDir)), grid_(&grid) {}
+modMap::modMap(LevelFolders levels, LevelGrid& grid) : levels_(std::move(levels)), grid_(&grid) {}
 
 std::int16_t modMap::LoadMaze(std::int16_t intLevel) {
-    const auto path = FindLevelFile(levelDir_, intLevel, LevelNameSpelling::Editor);
+    const auto path = levels_.Find(intLevel, LevelNameSpelling::Editor);
     auto level = std::make_unique<LevelData>();
     if (!ReadLevelFile(path, *level)) {
         return kMazeFailed;
@@ -40,7 +38,10 @@ std::int16_t modMap::SaveMaze(std::int16_t intLevel) const {
     level->exitX = ExitX;
     level->exitY = ExitY;
     level->mazeColor = lgMazeColor;
-    const auto path = FindLevelFile(levelDir_, intLevel, LevelNameSpelling::Editor);
+    const auto path = levels_.PrepareSave(intLevel, LevelNameSpelling::Editor);
+    if (path.empty()) {
+        return kMazeFailed;
+    }
     return WriteLevelFile(path, *level) ? kMazeOk : kMazeFailed;
 }
 

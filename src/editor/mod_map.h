@@ -1,19 +1,21 @@
 #pragma once
 
 #include "editor/editor_grid.h"
+#include "level/level_folders.h"
 
 #include <cstdint>
-#include <filesystem>
 
 namespace corvennel {
 
 // The level being edited besides its cells: entrance, exit, colour and the map
 // view's scroll position. It reads and writes level files in the editor's
-// spelling ("Maze3.lvgrd") in one directory, the cells going to and from `grid`.
+// spelling ("Maze3.lvgrd"), the cells going to and from `grid`: it loads from
+// the first of `levels`' folders that holds the level and saves into its save
+// folder.
 class modMap {
   public:
     // A fresh level: every member 0, entrance and exit at (0, 0), black, view at the top-left.
-    explicit modMap(std::filesystem::path levelDir, LevelGrid& grid = EditorGrid());
+    explicit modMap(LevelFolders levels, LevelGrid& grid = EditorGrid());
 
     // Reads level `intLevel` into the grid and the level members, all or nothing;
     // MapX and MapY stay. 0 when the whole level was read, 1 on any failure, in
@@ -36,7 +38,7 @@ class modMap {
     std::int16_t MapY = 0;
 
   private:
-    std::filesystem::path levelDir_;
+    LevelFolders levels_;
     LevelGrid* grid_;
 };
 

@@ -70,9 +70,9 @@ void GameSession::WinLevel() {
         return;
     }
     ++state.CurrentLevel;
-    if (!LoadLevel(state, parts_.programDir, state.CurrentLevel)) {
+    if (!LoadLevel(state, parts_.levels, state.CurrentLevel)) {
         state.CurrentLevel = 1;
-        LoadLevel(state, parts_.programDir, 1);
+        LoadLevel(state, parts_.levels, 1);
     }
     if (!EnterLoadedLevel()) {
         WinFailure();
@@ -105,17 +105,21 @@ void GameSession::ImportLevel() {
         ImportFailure(0);
         return;
     }
+    ImportLevelNumber(*level);
+}
+
+void GameSession::ImportLevelNumber(std::int16_t level) {
     GameState& state = parts_.state;
-    if (*level == state.CurrentLevel) {
+    if (level == state.CurrentLevel) {
         return;
     }
-    if (!LoadLevel(state, parts_.programDir, *level)) {
-        ImportFailure(*level);
+    if (!LoadLevel(state, parts_.levels, level)) {
+        ImportFailure(level);
         return;
     }
-    state.CurrentLevel = *level;
+    state.CurrentLevel = level;
     if (!EnterLoadedLevel()) {
-        ImportFailure(*level);
+        ImportFailure(level);
     }
 }
 
@@ -126,7 +130,7 @@ void GameSession::RestartLevel() {
     if (TestPlaying()) {
         LoadLevelData(parts_.state, *testLevel_);
     } else {
-        LoadLevel(parts_.state, parts_.programDir, parts_.state.CurrentLevel);
+        LoadLevel(parts_.state, parts_.levels, parts_.state.CurrentLevel);
     }
     SetupGame();
 }

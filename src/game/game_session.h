@@ -6,6 +6,7 @@
 #include "game/play_loop.h"
 #include "game/screen.h"
 #include "level/level_data.h"
+#include "level/level_folders.h"
 #include "music/music_module.h"
 
 #include <cstdint>
@@ -28,7 +29,7 @@ std::string LevelCaption(std::int16_t level);
 // Everything a session works through.
 struct SessionParts {
     GameState& state;
-    std::filesystem::path programDir; // where the level files lie
+    LevelFolders levels; // where the level files lie
     Dialogs& dialogs;
     Screen& screen;
     LevelView& view;
@@ -56,6 +57,9 @@ class GameSession {
     void WinLevel();
     // File > "Import Level...": asks for a number and plays that level.
     void ImportLevel();
+    // "Import Level..." with `level` already typed (the command line's --level):
+    // the same steps, and the same "Cannot load level" failure path.
+    void ImportLevelNumber(std::int16_t level);
     // File > "Restart Level": the same level afresh from its entrance.
     void RestartLevel();
     // Escape: the running loop ends after its pass; the play screen stays.

@@ -33,9 +33,9 @@ bool LoadLevelFile(GameState& state, const std::filesystem::path& file, LevelFil
     return LoadLevelData(state, *level, error);
 }
 
-bool LoadLevel(GameState& state, const std::filesystem::path& dir, std::int16_t level,
+bool LoadLevel(GameState& state, const LevelFolders& levels, std::int16_t level,
                LevelFileError* error) {
-    return LoadLevelFile(state, FindLevelFile(dir, level, LevelNameSpelling::Game), error);
+    return LoadLevelFile(state, levels.Find(level, LevelNameSpelling::Game), error);
 }
 
 } // namespace corvennel

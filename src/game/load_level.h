@@ -3,6 +3,7 @@
 #include "game/game_state.h"
 #include "level/game_codes.h"
 #include "level/level_file.h"
+#include "level/level_folders.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -21,8 +22,9 @@ bool LoadLevelData(GameState& state, const LevelData& level, LevelFileError* err
 bool LoadLevelFile(GameState& state, const std::filesystem::path& file,
                    LevelFileError* error = nullptr);
 
-// LoadLevelFile for level number `level` in the program's directory `dir`.
-bool LoadLevel(GameState& state, const std::filesystem::path& dir, std::int16_t level,
+// LoadLevelFile for level number `level`, from the first of `levels`' folders
+// that holds it.
+bool LoadLevel(GameState& state, const LevelFolders& levels, std::int16_t level,
                LevelFileError* error = nullptr);
 
 } // namespace corvennel

@@ -42,6 +42,9 @@ class MusicModule {
 
     // The "Music" check mark: the only record of whether music is on.
     bool MusicOn() const { return musicOn_; }
+    // Sets the check mark before the music first starts (a remembered choice,
+    // or music switched off for one run); it starts and stops nothing.
+    void SetMusicOn(bool on) { musicOn_ = on; }
     // Options > "Music": off stops and closes; on starts a level track when a
     // level is active, the title track otherwise.
     void ToggleMusic(bool levelActive);

@@ -19,7 +19,7 @@ void EditMazeLaunch::OpenEditor() {
                                     built.special};
     main_.hide();
     delete editor_;
-    editor_ = new EditMazeWindow(main_.ProgramDir(), pictures, [this] { main_.show(); });
+    editor_ = new EditMazeWindow(main_.Folders().levels, pictures, [this] { main_.show(); });
     editor_->setAttribute(Qt::WA_DeleteOnClose);
     editor_->setWindowIcon(main_.windowIcon());
     connect(editor_, &EditMazeWindow::testPlayRequested, this, &EditMazeLaunch::StartTestPlay);

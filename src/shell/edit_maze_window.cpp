@@ -143,10 +143,10 @@ void LayOut(QWidget* client) {
 
 } // namespace
 
-EditMazeWindow::EditMazeWindow(std::filesystem::path levelDir, const EditMazePictures& pictures,
+EditMazeWindow::EditMazeWindow(LevelFolders levels, const EditMazePictures& pictures,
                                std::function<void()> onClosed,
                                std::unique_ptr<EditMazeDialogs> dialogs, QWidget* parent)
-    : QMainWindow(parent), levelDir_(std::move(levelDir)), onClosed_(std::move(onClosed)),
+    : QMainWindow(parent), levels_(std::move(levels)), onClosed_(std::move(onClosed)),
       dialogs_(std::move(dialogs)), tileset_(SurfaceFromImage(pictures.Tileset.toImage())),
       keys_(SurfaceFromImage(pictures.Keys.toImage())),
       items_(SurfaceFromImage(pictures.Items.toImage())),
@@ -169,7 +169,7 @@ EditMazeWindow::EditMazeWindow(std::filesystem::path levelDir, const EditMazePic
     ConnectControls();
     tileStrip_->SetImage(pictures.Tileset.toImage());
 
-    document_ = std::make_unique<MazeDocument>(levelDir_);
+    document_ = std::make_unique<MazeDocument>(levels_);
     document_->Load(1); // a level 1 that cannot be read leaves a fresh maze, silently
     document_->SetOnChanged([this] { OnDocumentChanged(); });
     ShowDocument();
@@ -485,7 +485,7 @@ void EditMazeWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     overviewTimer_->stop();
-    document_ = std::make_unique<MazeDocument>(levelDir_);
+    document_ = std::make_unique<MazeDocument>(levels_);
     event->accept();
     if (onClosed_) {
         onClosed_();

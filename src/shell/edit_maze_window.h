@@ -2,13 +2,13 @@
 
 #include "editor/draw_map.h"
 #include "editor/maze_document.h"
+#include "level/level_folders.h"
 #include "shell/edit_maze_dialogs.h"
 #include "shell/edit_maze_pictures.h"
 #include "surface/surface24.h"
 
 #include <QMainWindow>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -29,10 +29,10 @@ class EditPictureBox;
 class EditMazeWindow : public QMainWindow {
     Q_OBJECT
   public:
-    // Runs the load step: level 1 from `levelDir` is loaded and drawn. `onClosed`
-    // runs when the window closes, for whatever reason. Without `dialogs` the
-    // window shows real Qt boxes.
-    EditMazeWindow(std::filesystem::path levelDir, const EditMazePictures& pictures,
+    // Runs the load step: level 1 from `levels` is loaded and drawn; saves go
+    // to their save folder. `onClosed` runs when the window closes, for
+    // whatever reason. Without `dialogs` the window shows real Qt boxes.
+    EditMazeWindow(LevelFolders levels, const EditMazePictures& pictures,
                    std::function<void()> onClosed,
                    std::unique_ptr<EditMazeDialogs> dialogs = nullptr, QWidget* parent = nullptr);
     ~EditMazeWindow() override;
@@ -87,7 +87,7 @@ class EditMazeWindow : public QMainWindow {
     void ShowOverview();
     std::optional<std::int16_t> AskLevelNumber(const std::string& title, std::int16_t preset);
 
-    std::filesystem::path levelDir_;
+    LevelFolders levels_;
     std::function<void()> onClosed_;
     std::unique_ptr<EditMazeDialogs> dialogs_;
     std::unique_ptr<MazeDocument> document_;

@@ -1,7 +1,11 @@
-// The game: opens the main window on its title screen and runs until it closes.
+// The game: reads its command line, opens the main window on its title screen
+// (or straight into a level) and runs until the window closes.
 
+#include "level/install_folders.h"
+#include "shell/command_line.h"
 #include "shell/edit_maze_launch.h"
 #include "shell/main_window.h"
+#include "shell/music_setting.h"
 #include "shell/silent_music_backend.h"
 
 #ifdef CORVENNEL_HAVE_FLUIDSYNTH
@@ -10,6 +14,8 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QSettings>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,9 +35,38 @@ bool HasDisplay() {
     return false;
 }
 
+// The value of an environment variable, empty when unset.
+const char* Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+QStringList ArgumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
+// Where the game finds its files, installed or run from its own folder.
+corvennel::GameFolders FoldersOfThisProgram() {
+    const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
+    return corvennel::FindGameFolders(programDir, CORVENNEL_SHARE_FROM_PROGRAM,
+                                      Environment("XDG_DATA_HOME"), Environment("HOME"));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    QCoreApplication::setApplicationName("Corvennel");
+    QCoreApplication::setApplicationVersion(CORVENNEL_VERSION);
+    const corvennel::CommandLine commandLine = corvennel::ReadCommandLine(ArgumentsOf(argc, argv));
+    if (commandLine.exitStatus) {
+        std::fputs(commandLine.text.toLocal8Bit().constData(),
+                   *commandLine.exitStatus == corvennel::kExitAfterPrinting ? stdout : stderr);
+        return *commandLine.exitStatus;
+    }
     if (!HasDisplay()) {
         std::fprintf(stderr,
                      "Corvennel needs a display. Without a screen, start it inside a "
@@ -41,15 +76,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Corvennel");
-    const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
+
+    // ~/.config/corvennel/corvennel.conf, or under $XDG_CONFIG_HOME.
+    QSettings settings("corvennel", "corvennel");
+    const bool musicOn = !commandLine.options.musicOff && corvennel::RememberedMusicOn(settings);
 
 #ifdef CORVENNEL_HAVE_FLUIDSYNTH
     corvennel::FluidSynthBackend music;
 #else
     corvennel::SilentMusicBackend music;
 #endif
-    corvennel::MainWindow window(programDir, music);
+    corvennel::MainWindow window(FoldersOfThisProgram(), music, nullptr, {}, musicOn);
+    window.musicSwitched = [&settings](bool on) { corvennel::RememberMusicOn(settings, on); };
     new corvennel::EditMazeLaunch(window); // owned by the window: Edit > "Maze Editor"
     // Open centred on the screen.
     window.adjustSize();
@@ -57,5 +95,9 @@ int main(int argc, char** argv) {
         window.move(screen->availableGeometry().center() - window.rect().center());
     }
     window.show();
+    if (const auto level = commandLine.options.level) {
+        // Once the window is up, so that a failure's message box has it beneath.
+        QTimer::singleShot(0, &window, [&window, level] { window.ImportLevelNumber(*level); });
+    }
     return QApplication::exec();
 }

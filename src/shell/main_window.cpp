@@ -119,11 +119,12 @@ class MainWindow::Clock : public PassClock {
     QTimer& timer_;
 };
 
-MainWindow::MainWindow(std::filesystem::path programDir, MusicBackend& musicBackend,
-                       Dialogs* dialogs, MusicModule::TrackDraw drawTrack)
-    : programDir_(std::move(programDir)), state_(std::make_unique<GameState>()),
+MainWindow::MainWindow(GameFolders folders, MusicBackend& musicBackend, Dialogs* dialogs,
+                       MusicModule::TrackDraw drawTrack, bool musicOn)
+    : folders_(std::move(folders)), state_(std::make_unique<GameState>()),
       render_(std::make_unique<RenderState>()),
-      music_(musicBackend, programDir_, std::move(drawTrack)), pictures_(LoadBuiltInPictures()) {
+      music_(musicBackend, folders_.shipped, std::move(drawTrack)),
+      pictures_(LoadBuiltInPictures()) {
     setObjectName("frmMain");
     setWindowTitle(kProgramName);
     setWindowIcon(QIcon(pictures_.icon));
@@ -142,7 +143,7 @@ MainWindow::MainWindow(std::filesystem::path programDir, MusicBackend& musicBack
         dialogs = messageBoxes_.get();
     }
     session_ = std::make_unique<GameSession>(
-        SessionParts{*state_, programDir_, *dialogs, *this, *this, *loop_, music_});
+        SessionParts{*state_, folders_.levels, *dialogs, *this, *this, *loop_, music_});
     keyboard_ = std::make_unique<KeyboardState>(*this, [this] { session_->Escape(); });
     endProgram = [] {
         QApplication::closeAllWindows();
@@ -154,11 +155,12 @@ MainWindow::MainWindow(std::filesystem::path programDir, MusicBackend& musicBack
 
     // The load step: the atlas (unchecked: a missing file draws nothing), the
     // frame, the projection tables, then the title music.
-    SurfaceLoadBmp(TextureSurface, (programDir_ / "textures.bmp").string(), 0, 0);
+    SurfaceLoadBmp(TextureSurface, (folders_.shipped / kTextureAtlasFileName).string(), 0, 0);
     SurfaceCreate(FrameSurface, kFrameSurfaceWidth, kFrameSurfaceHeight);
     SurfaceCreate(viewSurface_, kViewWidth, kViewHeight);
     BuildCosineTable(*render_);
     BuildColumnTables(*render_);
+    music_.SetMusicOn(musicOn);
     session_->Startup();
     musicItem_->setChecked(music_.MusicOn());
 }
@@ -340,6 +342,13 @@ void MainWindow::ShowAbout() {
 void MainWindow::ToggleMusic() {
     session_->ToggleMusic();
     musicItem_->setChecked(music_.MusicOn());
+    if (musicSwitched) {
+        musicSwitched(music_.MusicOn());
+    }
+}
+
+void MainWindow::ImportLevelNumber(std::int16_t level) {
+    session_->ImportLevelNumber(level);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -7,6 +7,7 @@
 #include "game/pass_services.h"
 #include "game/play_loop.h"
 #include "game/screen.h"
+#include "level/install_folders.h"
 #include "music/music_module.h"
 #include "render/renderer.h"
 #include "shell/built_in_pictures.h"
@@ -35,17 +36,21 @@ class PictureView;
 class MainWindow : public QMainWindow, public Screen, public LevelView {
     Q_OBJECT
   public:
-    // Starts the game in `programDir`, where it finds its textures, music and
-    // levels. `dialogs` answers the message and input boxes; without one the
+    // Starts the game with its textures and music in `folders.shipped` and its
+    // levels in `folders.levels`; the title music plays unless `musicOn` is
+    // false. `dialogs` answers the message and input boxes; without one the
     // window shows real modal boxes.
-    MainWindow(std::filesystem::path programDir, MusicBackend& musicBackend,
-               Dialogs* dialogs = nullptr, MusicModule::TrackDraw drawTrack = {});
+    MainWindow(GameFolders folders, MusicBackend& musicBackend, Dialogs* dialogs = nullptr,
+               MusicModule::TrackDraw drawTrack = {}, bool musicOn = true);
     ~MainWindow() override;
 
     GameState& State() { return *state_; }
     PlayLoop& Loop() { return *loop_; }
     const BuiltInPictures& Pictures() const { return pictures_; }
-    const std::filesystem::path& ProgramDir() const { return programDir_; }
+    const GameFolders& Folders() const { return folders_; }
+
+    // Plays level `level` as "Import Level..." would with that number typed.
+    void ImportLevelNumber(std::int16_t level);
 
     // One tick of the pass clock, as the window's timer gives it: one pass of
     // play unless play is held, stopped or not running.
@@ -60,6 +65,8 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     // What ends the program after the shutdown steps; it quits the application
     // unless replaced (tests record it instead).
     std::function<void()> endProgram;
+    // Told whether music is on each time Options > "Music" switches it.
+    std::function<void(bool)> musicSwitched;
 
     // Screen
     void ShowTitleScreen() override;
@@ -100,7 +107,7 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     void UpdateOverview();
     void Present();
 
-    std::filesystem::path programDir_;
+    GameFolders folders_;
     std::unique_ptr<GameState> state_;
     std::unique_ptr<RenderState> render_;
     // The game's own names for the texture atlas and the frame drawn into.

@@ -21,7 +21,7 @@ const Pixel24 kFloorPixel{0x40, 0x50, 0x60};
 
 class DrawMapTest : public ::testing::Test {
   protected:
-    DrawMapTest() : map_(".", *grid_) {
+    DrawMapTest() : map_(std::filesystem::path("."), *grid_) {
         SurfaceCreate(view_, kViewWidth, kViewHeight);
         grid_->Fill(kEmptyCell);
         // Markers far away unless a test puts them in view.

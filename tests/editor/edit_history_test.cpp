@@ -20,7 +20,7 @@ class EditHistoryTest : public ::testing::Test {
     std::int32_t Colour() const { return maze.Map.lgMazeColor; }
 
     std::unique_ptr<LevelGrid> grid = std::make_unique<LevelGrid>();
-    MazeContent maze{*grid, modMap(".", *grid)};
+    MazeContent maze{*grid, modMap(std::filesystem::path("."), *grid)};
     EditHistory history{3};
 };
 

@@ -69,7 +69,7 @@ class EditMapCellTest : public ::testing::TestWithParam<EditCase> {};
 TEST_P(EditMapCellTest, ButtonsAndModifiersDecide) {
     auto grid = std::make_unique<LevelGrid>();
     grid->at(3, 4) = 25;
-    modMap map(".", *grid);
+    modMap map(std::filesystem::path("."), *grid);
     map.EntranceX = map.EntranceY = 1;
     map.ExitX = map.ExitY = 2;
     const EditCase& c = GetParam();
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Mouse, EditMapCellTest, ::testing::ValuesIn(kEditCases)
 
 TEST(EditMapCellScrollTest, ScrolledViewEditsTheCellShownThere) {
     auto grid = std::make_unique<LevelGrid>();
-    modMap map(".", *grid);
+    modMap map(std::filesystem::path("."), *grid);
     map.MapX = 4382;
     map.MapY = 4630;
     EXPECT_TRUE(EditMapCell({617, 369, true, false, false, false}, 75, *grid, map));

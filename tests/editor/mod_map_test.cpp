@@ -266,5 +266,28 @@ TEST_F(ModMapTest, SaveThroughALinkedLevelWritesTheFileItNames) {
     EXPECT_EQ(ReadText(dir_ / "kept" / "level.txt"), FormatLevelText(*level));
 }
 
+TEST_F(ModMapTest, SavesIntoThePlayersFolderAndLoadsFromItBeforeTheShippedLevels) {
+    const fs::path own = dir_ / "data" / "corvennel" / "levels";
+    const fs::path shipped = dir_ / "shipped";
+    fs::create_directory(shipped);
+    auto level = SampleLevel();
+    WriteText(shipped / "maze2.lvgrd", FormatLevelText(*level));
+    WriteText(shipped / "maze3.lvgrd", FormatLevelText(*level));
+
+    modMap map(LevelFolders({own, shipped}, own, true), grid_);
+    ASSERT_EQ(map.LoadMaze(2), 0);
+    EXPECT_EQ(map.lgMazeColor, 0x00336699) << "the shipped level 2";
+    map.lgMazeColor = 0x00010203;
+    ASSERT_EQ(map.SaveMaze(2), 0);
+    EXPECT_EQ(ReadText(shipped / "maze2.lvgrd"), FormatLevelText(*level)) << "shipped file kept";
+    ASSERT_TRUE(fs::exists(own / "Maze2.lvgrd"));
+
+    map.lgMazeColor = 0;
+    ASSERT_EQ(map.LoadMaze(2), 0);
+    EXPECT_EQ(map.lgMazeColor, 0x00010203) << "the player's level 2 shadows the shipped one";
+    ASSERT_EQ(map.LoadMaze(3), 0);
+    EXPECT_EQ(map.lgMazeColor, 0x00336699) << "the shipped level 3";
+}
+
 } // namespace
 } // namespace corvennel

@@ -215,6 +215,23 @@ TEST_F(GameSessionTest, ALevelTrackThatFailsToLoadFailsTheImportAfterTheLevelLoa
     EXPECT_FALSE(state->LevelActive);
 }
 
+TEST_F(GameSessionTest, ALevelNumberGivenAheadAsksNothingAndFailsAsTheBoxWould) {
+    WriteLevel(3, 0x00112233);
+    session.ImportLevelNumber(3);
+    EXPECT_EQ(log.front(), "caption Exploring Level 3...");
+    EXPECT_EQ(state->CurrentLevel, 3);
+    EXPECT_TRUE(loop.IsRunning());
+
+    log.clear();
+    session.ImportLevelNumber(3);
+    EXPECT_TRUE(log.empty()) << "the level being played";
+    session.ImportLevelNumber(8);
+    EXPECT_EQ(log, (Log{"message [Oops!] Cannot load level 8. (information)", "title screen",
+                        "music stop", "music close", "music init", "music load blast.mid",
+                        "music play", "restart off"}));
+    EXPECT_EQ(state->CurrentLevel, 3);
+}
+
 TEST_F(GameSessionTest, TypingTheLevelBeingPlayedDoesNothing) {
     // Before any level, CurrentLevel is 0, so 0 does nothing either.
     dialogs.answers.push_back("0");
@@ -500,6 +517,22 @@ TEST_F(TestPlayTest, ALevelTrackThatFailsEndsTheTestAtOnce) {
     EXPECT_FALSE(session.TestPlaying());
     EXPECT_FALSE(state->LevelActive);
     EXPECT_FALSE(loop.IsRunning());
+}
+
+TEST_F(GameSessionTest, LevelsComeFromThePlayersFolderBeforeTheShippedOnes) {
+    const std::filesystem::path own = dir / "own";
+    std::filesystem::create_directory(own);
+    WriteLevel(1, 1);
+    WriteLevel(2, 2);
+    ASSERT_TRUE(WriteLevelFile(own / "maze2.lvgrd", SmallLevel(22)));
+    GameSession players{SessionParts{*state, LevelFolders({own, dir.path()}, own, true), dialogs,
+                                     screen, view, loop, music}};
+    dialogs.answers.push_back("1");
+    players.ImportLevel();
+    EXPECT_EQ(state->lgMazeColor, 1) << "the shipped level 1";
+    players.WinLevel();
+    EXPECT_EQ(state->CurrentLevel, 2);
+    EXPECT_EQ(state->lgMazeColor, 22) << "the player's level 2";
 }
 
 } // namespace

@@ -122,5 +122,27 @@ TEST_F(LoadLevelTest, ALevelInMemoryLoadsAsItsFileDoes) {
     EXPECT_EQ(fromMemory->ExitX, 3);
 }
 
+TEST_F(LoadLevelTest, ThePlayersLevelShadowsTheShippedOneEvenWhenBroken) {
+    std::filesystem::create_directory(dir / "own");
+    std::filesystem::create_directory(dir / "shipped");
+    const LevelFolders folders({dir / "own", dir / "shipped"}, dir / "own", true);
+    LevelData shipped = LevelFromPicture({"E.X"});
+    shipped.mazeColor = 1;
+    LevelData own = LevelFromPicture({"E.X"});
+    own.mazeColor = 2;
+    for (int number : {4, 5, 6}) {
+        Save("shipped/maze" + std::to_string(number) + ".lvgrd", shipped);
+    }
+    Save("own/MAZE4.lvgrd", own);
+    std::ofstream(dir / "own" / "maze6.lvgrd") << "25\r\n";
+
+    ASSERT_TRUE(LoadLevel(*state, folders, 4));
+    EXPECT_EQ(state->lgMazeColor, 2) << "the player's level 4";
+    ASSERT_TRUE(LoadLevel(*state, folders, 5));
+    EXPECT_EQ(state->lgMazeColor, 1) << "the shipped level 5";
+    EXPECT_FALSE(LoadLevel(*state, folders, 6)) << "the player's broken level 6";
+    EXPECT_EQ(state->lgMazeColor, 1);
+}
+
 } // namespace
 } // namespace corvennel

@@ -190,6 +190,27 @@ const MusicMoment kMoments[] = {
      [](MusicRig& rig) { rig.music.PlayAnotherTrack(); },
      {"music stop"},
      false},
+    {"StartupWithMusicSetOffPlaysNothing",
+     [](MusicRig& rig) { rig.music.SetMusicOn(false); },
+     [](MusicRig& rig) { rig.music.StartStartupMusic(); },
+     {},
+     false},
+    {"SettingTheCheckMarkStartsAndStopsNothing",
+     Startup,
+     [](MusicRig& rig) {
+         rig.music.SetMusicOn(true);
+         rig.music.SetMusicOn(false);
+     },
+     {},
+     false},
+    {"SwitchingOnAfterAStartWithMusicOffPlaysTheTitle",
+     [](MusicRig& rig) {
+         rig.music.SetMusicOn(false);
+         rig.music.StartStartupMusic();
+     },
+     [](MusicRig& rig) { rig.music.ToggleMusic(false); },
+     {"music init", "music load blast.mid", "music play"},
+     true},
 };
 
 class MusicMomentTest : public ::testing::TestWithParam<MusicMoment> {};

@@ -56,9 +56,11 @@ class MainWindowTest : public QObject {
             {"#########", "#.......#", "#.E.X...#", "#.......#", "#########"}, colour);
         QVERIFY(WriteLevelFile(*dir / ("maze" + std::to_string(number) + ".lvgrd"), level));
     }
-    void MakeWindow(bool realBoxes = false) {
+    void MakeWindow(bool realBoxes = false) { MakeWindowWith(dir->path(), true, realBoxes); }
+    void MakeWindowWith(GameFolders folders, bool musicOn, bool realBoxes = false) {
         window = std::make_unique<MainWindow>(
-            dir->path(), *backend, realBoxes ? nullptr : dialogs.get(), [] { return 1; });
+            std::move(folders), *backend, realBoxes ? nullptr : dialogs.get(), [] { return 1; },
+            musicOn);
         window->endProgram = [this] { log.push_back("end"); };
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -504,6 +506,44 @@ class MainWindowTest : public QObject {
         Child<QAction>("mnuPlay")->trigger(); // a level track, even on the title screen
         QCOMPARE(log, (Log{"music stop", "music close", "music init", "music load trance1.mid",
                            "music play"}));
+    }
+
+    void musicStartsOffWhenAskedAndEverySwitchIsTold() {
+        MakeWindowWith(dir->path(), false);
+        QVERIFY(!Child<QAction>("mnuMusic")->isChecked());
+        QVERIFY(log.empty()); // no title track
+        std::vector<bool> told;
+        window->musicSwitched = [&told](bool on) { told.push_back(on); };
+        Child<QAction>("mnuMusic")->trigger();
+        QVERIFY(Child<QAction>("mnuMusic")->isChecked());
+        QCOMPARE(log, (Log{"music init", "music load blast.mid", "music play"}));
+        Child<QAction>("mnuMusic")->trigger();
+        QCOMPARE(told, (std::vector<bool>{true, false}));
+    }
+
+    void aLevelNumberGivenAheadPlaysOrFailsAsTheBoxWould() {
+        MakeWindow();
+        window->ImportLevelNumber(2);
+        QCOMPARE(Child<QLabel>("lblLevel")->text(), QString("Exploring Level 2..."));
+        QVERIFY(window->Loop().IsRunning());
+        window->ImportLevelNumber(9);
+        QCOMPARE(dialogs->messages,
+                 (std::vector<std::string>{"message [Oops!] Cannot load level 9. (information)"}));
+        QVERIFY(Child<QLabel>("picTitle")->isVisible());
+    }
+
+    void filesComeFromTheShippedFolderAndLevelsFromThePlayersFirst() {
+        const std::filesystem::path shipped = *dir / "share";
+        const std::filesystem::path own = *dir / "own";
+        std::filesystem::create_directories(shipped);
+        std::filesystem::create_directories(own);
+        std::filesystem::rename(*dir / "maze1.lvgrd", shipped / "maze1.lvgrd");
+        std::filesystem::rename(*dir / "maze2.lvgrd", own / "maze1.lvgrd");
+        MakeWindowWith(GameFolders(shipped, LevelFolders({own, shipped}, own, true)), true);
+        QCOMPARE(backend->loadedFrom, shipped); // the title track
+        window->ImportLevelNumber(1);
+        QCOMPARE(window->State().lgMazeColor, 0x00405060); // the player's level 1
+        QCOMPARE(window->Folders().levels.saveFolder, own);
     }
 
     void mazeEditorAsksWhoeverOpensTheEditor() {

@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "tool_level.h"
 
+#include "level/install_folders.h"
 #include "level/safe_file_write.h"
 #include "render/renderer.h"
 
@@ -43,12 +44,16 @@ struct RenderOptions {
     std::string output;
 };
 
-// textures.bmp beside the tool, where the game keeps it beside itself.
+// The game's own atlas: beside the tool in a build folder, or in the
+// install's share folder when installed.
 std::string DefaultTexturePath() {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return (error ? std::filesystem::path("textures.bmp") : self.parent_path() / "textures.bmp")
-        .string();
+    if (error) {
+        return kTextureAtlasFileName;
+    }
+    const ShippedFiles shipped = FindShippedFiles(self.parent_path(), CORVENNEL_SHARE_FROM_PROGRAM);
+    return (shipped.folder / kTextureAtlasFileName).string();
 }
 
 void AppendBytes(void* context, void* data, int size) {
@@ -153,7 +158,7 @@ void AddRenderCommand(CLI::App& app, int& status) {
         ->required()
         ->check(FiniteNumber());
     command->add_option("--textures", options->textures,
-                        "texture atlas BMP (default: textures.bmp beside the tool)");
+                        "texture atlas BMP (default: the game's own textures.bmp)");
     command->add_flag("--frame", options->frameOnly,
                       "write the 120 x 80 frame instead of the 540 x 320 view");
     command->add_option("-o,--output", options->output, "PNG file to write")->required();

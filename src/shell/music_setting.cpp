@@ -1,0 +1,25 @@
+#include "shell/music_setting.h"
+
+#include <QSettings>
+
+namespace corvennel {
+
+namespace {
+
+// The key of the "Music" check mark in the settings file.
+const char* const kMusicKey = "music/on";
+
+} // namespace
+
+bool RememberedMusicOn(const QSettings& settings) {
+    // Qt reads only "false", "0" and an empty value as off, so a value mangled
+    // by hand leaves the music on.
+    return settings.value(kMusicKey, true).toBool();
+}
+
+void RememberMusicOn(QSettings& settings, bool on) {
+    settings.setValue(kMusicKey, on);
+    settings.sync();
+}
+
+} // namespace corvennel
