@@ -287,13 +287,11 @@ void MainWindow::ApplyWindowSize() {
     ShowWindowSizeChoices();
     fullScreenItem_->setChecked(fullScreen_);
     if (fullScreen_) {
-        const QSize whole = screen() != nullptr ? screen()->geometry().size() : client;
+        // The window manager gives the window the screen; the scaler fills it.
         menuBar()->hide();
+        scaler_->FillArea();
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        scaler_->SetScale(LargestScaleThatFits({client.width(), client.height()},
-                                               {whole.width(), whole.height()}),
-                          whole);
         setWindowState(windowState() | Qt::WindowFullScreen);
         return;
     }

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -75,12 +76,38 @@ PixelScaler::PixelScaler(QWidget* content, QWidget* parent)
 }
 
 void PixelScaler::SetScale(int scale, QSize area) {
-    scale_ = std::max(1, scale);
+    filling_ = false;
+    const int whole = std::max(1, scale);
+    setFixedSize(area.expandedTo(content_->size() * whole));
+    Place(whole);
+}
+
+void PixelScaler::FillArea() {
+    filling_ = true;
+    setMinimumSize(content_->size());
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    PlaceToFill();
+}
+
+void PixelScaler::resizeEvent(QResizeEvent*) {
+    if (filling_) {
+        PlaceToFill();
+    } else if (Scaled()) {
+        picture_->setGeometry(rect());
+    }
+}
+
+void PixelScaler::PlaceToFill() {
+    const QSize content = content_->size();
+    Place(LargestScaleThatFits({content.width(), content.height()}, {width(), height()}));
+}
+
+void PixelScaler::Place(int scale) {
+    scale_ = scale;
     const QSize content = content_->size();
     const PixelPoint offset =
-        CentredOffset({content.width(), content.height()}, scale_, {area.width(), area.height()});
+        CentredOffset({content.width(), content.height()}, scale_, {width(), height()});
     offset_ = QPoint(int(offset.x), int(offset.y));
-    setFixedSize(area.expandedTo(content * scale_));
     content_->move(0, 0);
     if (Scaled()) {
         dirty_ = QRegion(content_->rect());

@@ -22,12 +22,16 @@ class PixelScaler : public QWidget {
     // Shows the content scaled by `scale` (1 or more), centred in a black area
     // of `area` pixels, and makes this widget that size.
     void SetScale(int scale, QSize area);
+    // Shows the content at the largest whole scale that fits whatever size
+    // this widget is given (a full screen), centred on black.
+    void FillArea();
     int Scale() const { return scale_; }
     QWidget* Content() const { return content_; }
     // Where the scaled content's top-left corner lies in this widget.
     QPoint ContentOffset() const { return offset_; }
 
   protected:
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -35,6 +39,9 @@ class PixelScaler : public QWidget {
 
     void Watch(QObject* object);
     bool Scaled() const;
+    // Places the content at `scale`, centred in this widget's present size.
+    void Place(int scale);
+    void PlaceToFill();
     // Brings the copy of the content up to date where it has painted since.
     void RenderDirtyContent();
     // The deepest content widget under `contentPoint`, or the content itself.
@@ -47,6 +54,7 @@ class PixelScaler : public QWidget {
     QImage copy_;   // the content as it last painted
     QRegion dirty_; // content pixels painted since the copy was taken
     bool rendering_ = false;
+    bool filling_ = false;
 };
 
 } // namespace corvennel

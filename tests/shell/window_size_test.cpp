@@ -213,7 +213,7 @@ class WindowSizeTest : public QObject {
         // 2560 x 1600 holds the client area three times, centred on black.
         auto* scaler = qobject_cast<PixelScaler*>(window->centralWidget());
         QVERIFY(scaler != nullptr);
-        QCOMPARE(scaler->size(), kScreen);
+        QTRY_COMPARE(scaler->size(), kScreen);
         QCOMPARE(scaler->Scale(), 3);
         QCOMPARE(scaler->ContentOffset(), QPoint(320, 80));
         const QImage shown = Shown();
@@ -229,7 +229,9 @@ class WindowSizeTest : public QObject {
         QVERIFY(window->FullScreen());
         // A level start keeps full screen.
         ImportLevel1();
+        QApplication::processEvents();
         QCOMPARE(scaler->size(), kScreen);
+        QVERIFY(window->FullScreen());
         // Alt+Enter leaves it for the chosen size.
         QTest::keyClick(window.get(), Qt::Key_Return, Qt::AltModifier);
         QVERIFY(!window->FullScreen());
