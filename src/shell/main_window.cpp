@@ -3,15 +3,21 @@
 #include "shell/about_window.h"
 #include "shell/client_area.h"
 #include "shell/picture_view.h"
+#include "shell/pixel_scaler.h"
 #include "shell/qt_colour.h"
 #include "shell/surface_image.h"
+#include "shell/window_scale.h"
+#include "shell/window_size_setting.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
 
+#include <string>
 #include <utility>
 
 namespace corvennel {
@@ -152,6 +158,11 @@ MainWindow::MainWindow(GameFolders folders, MusicBackend& musicBackend, Dialogs*
 
     BuildMenus();
     BuildClientArea();
+    const QSettings settings(kSettingsOrganisation, kSettingsApplication);
+    windowScale_ =
+        FittingWindowScale(RememberedWindowScale(settings), {kClientWidth, kClientHeight},
+                           {ScreenSpace().width(), ScreenSpace().height()});
+    ApplyWindowSize();
 
     // The load step: the atlas (unchecked: a missing file draws nothing), the
     // frame, the projection tables, then the title music.
@@ -182,6 +193,7 @@ void MainWindow::BuildMenus() {
     musicItem_ = AddItem(options, "mnuMusic", "Music", this, [this] { ToggleMusic(); });
     AddItem(options, "mnuPlay", "Play another track..", this,
             [this] { session_->PlayAnotherTrack(); });
+    BuildWindowSizeMenu(options);
     QMenu* help = AddMenu(menuBar(), "mnuHelp", "Help");
     AddItem(help, "mnuAbout", "About", this, [this] { ShowAbout(); });
 
@@ -201,13 +213,95 @@ void MainWindow::BuildClientArea() {
 }
 
 QWidget* MainWindow::BuildClient() {
-    auto* client = new QWidget(this);
-    client->setObjectName("clientArea");
-    client->setFixedSize(kClientWidth, kClientHeight);
-    client->setAutoFillBackground(true);
-    SetColours(client, 0, 0x00FFFFFF);
-    setCentralWidget(client);
-    return client;
+    client_ = new QWidget(this);
+    client_->setObjectName("clientArea");
+    client_->setFixedSize(kClientWidth, kClientHeight);
+    client_->setAutoFillBackground(true);
+    SetColours(client_, 0, 0x00FFFFFF);
+    scaler_ = new PixelScaler(client_, this);
+    setCentralWidget(scaler_);
+    return client_;
+}
+
+void MainWindow::BuildWindowSizeMenu(QMenu* options) {
+    QMenu* sizes = options->addMenu("Window Size");
+    sizes->setObjectName("mnuWindowSize");
+    for (int scale = kSmallestWindowScale; scale <= kLargestWindowScale; ++scale) {
+        const std::string name = "mnuSize" + std::to_string(scale);
+        const std::string text = std::to_string(scale) + "x";
+        QAction* item = AddItem(sizes, name.c_str(), text.c_str(), this,
+                                [this, scale] { ChooseWindowScale(scale); });
+        item->setCheckable(true);
+        sizeItems_[scale - 1] = item;
+    }
+    connect(sizes, &QMenu::aboutToShow, this, &MainWindow::ShowWindowSizeChoices);
+    fullScreenItem_ = AddItem(options, "mnuFullScreen", "Full Screen", this,
+                              [this] { SetFullScreen(!fullScreen_); });
+    fullScreenItem_->setCheckable(true);
+    fullScreenItem_->setShortcuts({QKeySequence(Qt::Key_F11),
+                                   QKeySequence(Qt::ALT | Qt::Key_Return),
+                                   QKeySequence(Qt::ALT | Qt::Key_Enter)});
+    // The menus hide in full screen; the keys that leave it must still work.
+    addAction(fullScreenItem_);
+    ShowWindowSizeChoices();
+}
+
+void MainWindow::ShowWindowSizeChoices() {
+    const QSize space = ScreenSpace();
+    for (int scale = kSmallestWindowScale; scale <= kLargestWindowScale; ++scale) {
+        QAction* item = sizeItems_[scale - 1];
+        item->setChecked(scale == windowScale_);
+        item->setEnabled(
+            WindowScaleFits(scale, {kClientWidth, kClientHeight}, {space.width(), space.height()}));
+    }
+}
+
+QSize MainWindow::ScreenSpace() const {
+    const QScreen* shown = screen();
+    if (shown == nullptr) {
+        return {kClientWidth, kClientHeight};
+    }
+    // The screen less the task bars, the window's border and its menu bar.
+    const QSize border = frameGeometry().size() - geometry().size();
+    return shown->availableGeometry().size() - border - QSize(0, menuBar()->sizeHint().height());
+}
+
+void MainWindow::ChooseWindowScale(int scale) {
+    const QSize space = ScreenSpace();
+    if (!WindowScaleFits(scale, {kClientWidth, kClientHeight}, {space.width(), space.height()})) {
+        ShowWindowSizeChoices();
+        return;
+    }
+    windowScale_ = scale;
+    QSettings settings(kSettingsOrganisation, kSettingsApplication);
+    RememberWindowScale(settings, scale);
+    fullScreen_ = false;
+    ApplyWindowSize();
+}
+
+void MainWindow::SetFullScreen(bool on) {
+    fullScreen_ = on;
+    ApplyWindowSize();
+}
+
+void MainWindow::ApplyWindowSize() {
+    const QSize client = client_->size();
+    ShowWindowSizeChoices();
+    fullScreenItem_->setChecked(fullScreen_);
+    if (fullScreen_) {
+        // The window manager gives the window the screen; the scaler fills it.
+        menuBar()->hide();
+        scaler_->FillArea();
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setWindowState(windowState() | Qt::WindowFullScreen);
+        return;
+    }
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+    menuBar()->show();
+    scaler_->SetScale(windowScale_, client * windowScale_);
+    corvennel::ResizeClientArea(*this, client.width() * windowScale_,
+                                client.height() * windowScale_);
 }
 
 void MainWindow::BuildView(QWidget* client) {
@@ -295,7 +389,10 @@ void MainWindow::EnableRestart(bool enabled) {
 }
 
 void MainWindow::ResizeClientArea(int width, int height) {
-    corvennel::ResizeClientArea(*this, width, height);
+    // The client area keeps its own pixels; the window shows them at the
+    // chosen scale.
+    client_->setFixedSize(width, height);
+    ApplyWindowSize();
 }
 
 void MainWindow::EndProgram() {

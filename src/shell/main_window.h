@@ -24,10 +24,12 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 
 namespace corvennel {
 
 class PictureView;
+class PixelScaler;
 
 // frmMain: the game's window. It owns the game for the whole run: the state
 // of play, the renderer and its surfaces, the overview, the music and the
@@ -62,6 +64,16 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     bool StartTestPlay(const LevelData& level, std::function<void()> onEnded);
     bool TestPlaying() const { return session_->TestPlaying(); }
 
+    // Options > "Window Size": shows the client area `scale` (1 to 3) times as
+    // large, leaving full screen, and keeps the choice for the next run. A
+    // size the screen cannot hold is refused.
+    void ChooseWindowScale(int scale);
+    int WindowScale() const { return windowScale_; }
+    // Options > "Full Screen": the client area scaled by the largest whole
+    // number that fits the screen, centred on black, without the menus.
+    void SetFullScreen(bool on);
+    bool FullScreen() const { return fullScreen_; }
+
     // What ends the program after the shutdown steps; it quits the application
     // unless replaced (tests record it instead).
     std::function<void()> endProgram;
@@ -94,6 +106,11 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     class Clock;
 
     void BuildMenus();
+    void BuildWindowSizeMenu(QMenu* options);
+    void ShowWindowSizeChoices();
+    // Sizes the window for the chosen scale or full screen around the client area.
+    void ApplyWindowSize();
+    QSize ScreenSpace() const;
     void BuildClientArea();
     QWidget* BuildClient();
     void BuildView(QWidget* client);
@@ -126,16 +143,22 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     std::unique_ptr<KeyboardState> keyboard_;
     QTimer passTimer_;
     bool ended_ = false;
+    int windowScale_ = 1;
+    bool fullScreen_ = false;
 
     // The controls the game changes while it runs; their object names are
     // the ones the game knows them by (see the glossary).
-    QAction* restartItem_ = nullptr; // mnuRestart
-    QAction* musicItem_ = nullptr;   // mnuMusic
-    PictureView* view_ = nullptr;    // pctView
-    QLabel* titlePicture_ = nullptr; // picTitle
-    QLabel* inventory_ = nullptr;    // picInventory
-    QLabel* levelCaption_ = nullptr; // lblLevel
-    PictureView* miniMap_ = nullptr; // PMiniMapArea, inside PMiniMap's border
+    QAction* restartItem_ = nullptr;    // mnuRestart
+    QAction* musicItem_ = nullptr;      // mnuMusic
+    QAction* sizeItems_[3] = {};        // mnuSize1 to mnuSize3
+    QAction* fullScreenItem_ = nullptr; // mnuFullScreen
+    QWidget* client_ = nullptr;         // clientArea
+    PixelScaler* scaler_ = nullptr;     // shows the client area at the chosen scale
+    PictureView* view_ = nullptr;       // pctView
+    QLabel* titlePicture_ = nullptr;    // picTitle
+    QLabel* inventory_ = nullptr;       // picInventory
+    QLabel* levelCaption_ = nullptr;    // lblLevel
+    PictureView* miniMap_ = nullptr;    // PMiniMapArea, inside PMiniMap's border
 };
 
 } // namespace corvennel

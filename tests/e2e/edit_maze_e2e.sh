@@ -36,6 +36,8 @@ mkdir -p "$prog"
 cp "$bin_dir/corvennel" "$bin_dir/textures.bmp" "$prog/"
 cp "$bin_dir"/*.mid "$bin_dir"/*.lvgrd "$prog/" 2>/dev/null || true
 level=77
+# The game keeps its settings in this folder, not the player's.
+export XDG_CONFIG_HOME="$work/config"
 rm -f "$prog"/[Mm]aze$level.lvgrd
 
 # A virtual screen on the first free display number.

@@ -33,6 +33,8 @@ cp "$game" "$work/corvennel"
 if [ -f "$(dirname "$game")/textures.bmp" ]; then
   cp "$(dirname "$game")/textures.bmp" "$work/"
 fi
+# The game keeps its settings in this folder, not the player's.
+export XDG_CONFIG_HOME="$work/config"
 "$here/write_test_level.sh" "$work/maze3.lvgrd" 2109504   # 0x00203040
 "$here/write_test_level.sh" "$work/maze4.lvgrd" 32832     # 0x00008040
 for track in blast trance0 trance1 trance2 trance3; do

@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -93,6 +94,10 @@ class MainWindowTest : public QObject {
     std::unique_ptr<MainWindow> window;
 
   private slots:
+    void initTestCase() {
+        // Settings go to a folder of their own, not the player's.
+        QStandardPaths::setTestModeEnabled(true);
+    }
     void init() {
         dir = std::make_unique<testing::TempDir>();
         log.clear();
@@ -132,7 +137,7 @@ class MainWindowTest : public QObject {
             QCOMPARE(p.control->geometry(), p.place);
         }
         // Back to front: the title covers the view, the panel lies over the bottom picture.
-        const QObjectList order = window->centralWidget()->children();
+        const QObjectList order = Child<QWidget>("clientArea")->children();
         QVERIFY(order.indexOf(Child<QLabel>("picTitle")) >
                 order.indexOf(Child<PictureView>("pctView")));
         QVERIFY(order.indexOf(Child<QLabel>("picInventory")) >
@@ -192,7 +197,9 @@ class MainWindowTest : public QObject {
         } expected[] = {
             {Child<QMenu>("mnuFile"), {"Import Level...", "Restart Level", "", "Exit"}},
             {Child<QMenu>("mnuEdit"), {"Maze Editor"}},
-            {Child<QMenu>("mnuOptions"), {"Music", "Play another track.."}},
+            {Child<QMenu>("mnuOptions"),
+             {"Music", "Play another track..", "Window Size", "Full Screen"}},
+            {Child<QMenu>("mnuWindowSize"), {"1x", "2x", "3x"}},
             {Child<QMenu>("mnuHelp"), {"About"}},
         };
         for (const auto& e : expected) {

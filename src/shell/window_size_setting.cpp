@@ -1,0 +1,30 @@
+#include "shell/window_size_setting.h"
+
+#include "shell/window_scale.h"
+
+#include <QSettings>
+
+namespace corvennel {
+
+namespace {
+
+// The key of the window size in the settings file.
+const char* const kWindowScaleKey = "window/scale";
+
+} // namespace
+
+int RememberedWindowScale(const QSettings& settings) {
+    bool isNumber = false;
+    const int scale = settings.value(kWindowScaleKey, 1).toInt(&isNumber);
+    if (!isNumber || scale < kSmallestWindowScale || scale > kLargestWindowScale) {
+        return 1;
+    }
+    return scale;
+}
+
+void RememberWindowScale(QSettings& settings, int scale) {
+    settings.setValue(kWindowScaleKey, scale);
+    settings.sync();
+}
+
+} // namespace corvennel

@@ -1,0 +1,177 @@
+// Whole-number scales that fit a screen, the window size kept in the
+// settings, and the container that shows a widget scaled: its pixels and
+// where the mouse lands.
+
+#include "shell/pixel_scaler.h"
+#include "shell/window_scale.h"
+#include "shell/window_size_setting.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <vector>
+
+namespace corvennel {
+namespace {
+
+// A widget that paints a fixed pattern and notes where the mouse meets it.
+class Target : public QWidget {
+  public:
+    using QWidget::QWidget;
+    std::vector<QPoint> presses;
+    std::vector<QPoint> moves;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::blue);
+        painter.fillRect(0, 0, 1, 1, Qt::yellow);
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        presses.push_back(event->position().toPoint());
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        moves.push_back(event->position().toPoint());
+    }
+};
+
+// Presses or releases the left button at `at` of what `scaler` shows.
+void Press(PixelScaler& scaler, QPoint at) {
+    QTest::mousePress(scaler.childAt(at), Qt::LeftButton, {}, at);
+}
+void Release(PixelScaler& scaler, QPoint at) {
+    QTest::mouseRelease(scaler.childAt(at), Qt::LeftButton, {}, at);
+}
+
+} // namespace
+
+class WindowScaleTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void largestScaleThatFits() {
+        const struct {
+            PixelSize space;
+            int scale;
+        } cases[] = {
+            {{640, 480}, 1},   {{1279, 960}, 1},  {{1280, 960}, 2},  {{1920, 1080}, 2},
+            {{1920, 1440}, 3}, {{2560, 1600}, 3}, {{3840, 2160}, 4}, {{320, 240}, 1},
+        };
+        for (const auto& c : cases) {
+            QCOMPARE(LargestScaleThatFits({640, 480}, c.space), c.scale);
+        }
+        QCOMPARE(LargestScaleThatFits({0, 480}, {1920, 1080}), 1);
+    }
+
+    void offeredSizesThatFit() {
+        const PixelSize client{640, 480};
+        QVERIFY(WindowScaleFits(1, client, {320, 240}));
+        QVERIFY(WindowScaleFits(2, client, {1280, 960}));
+        QVERIFY(!WindowScaleFits(2, client, {1280, 959}));
+        QVERIFY(!WindowScaleFits(3, client, {1920, 1080}));
+        QVERIFY(!WindowScaleFits(4, client, {3840, 2160}));
+        QVERIFY(!WindowScaleFits(0, client, {3840, 2160}));
+        QCOMPARE(FittingWindowScale(3, client, {1920, 1080}), 2);
+        QCOMPARE(FittingWindowScale(3, client, {1024, 768}), 1);
+        QCOMPARE(FittingWindowScale(9, client, {3840, 2160}), 3);
+        QCOMPARE(FittingWindowScale(-1, client, {3840, 2160}), 1);
+    }
+
+    void centringAndMousePoints() {
+        const PixelPoint offset = CentredOffset({640, 480}, 2, {1920, 1080});
+        QCOMPARE(offset.x, 320.0);
+        QCOMPARE(offset.y, 60.0);
+        // An odd margin leaves the extra pixel on the right, so squares stay whole.
+        QCOMPARE(CentredOffset({640, 480}, 1, {641, 481}).x, 0.0);
+        QCOMPARE(CentredOffset({640, 480}, 3, {1280, 960}).x, 0.0);
+        const struct {
+            PixelPoint at;
+            PixelPoint content;
+        } points[] = {
+            {{320, 60}, {0, 0}}, {{321.5, 61.5}, {0, 0}},    {{319, 59}, {-1, -1}},
+            {{322, 62}, {1, 1}}, {{1599, 1019}, {639, 479}},
+        };
+        for (const auto& p : points) {
+            const PixelPoint content = ContentPointAt(p.at, offset, 2);
+            QCOMPARE(content.x, p.content.x);
+            QCOMPARE(content.y, p.content.y);
+        }
+    }
+
+    void rememberedWindowSize() {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings settings(kSettingsOrganisation, kSettingsApplication);
+        settings.clear();
+        QCOMPARE(RememberedWindowScale(settings), 1);
+        RememberWindowScale(settings, 3);
+        QCOMPARE(RememberedWindowScale(QSettings(kSettingsOrganisation, kSettingsApplication)), 3);
+        for (const char* bad : {"0", "4", "-2", "large", ""}) {
+            settings.setValue("window/scale", bad);
+            QCOMPARE(RememberedWindowScale(settings), 1);
+        }
+        settings.clear();
+    }
+
+    void scaledPixelsAreWholeSquares() {
+        auto* content = new QWidget;
+        content->setFixedSize(20, 10);
+        auto* target = new Target(content);
+        target->setGeometry(5, 2, 10, 6);
+        PixelScaler scaler(content);
+        scaler.SetScale(3, {80, 40});
+        scaler.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scaler));
+        QCOMPARE(scaler.size(), QSize(80, 40));
+        QCOMPARE(scaler.ContentOffset(), QPoint(10, 5));
+        const QImage shown = scaler.grab().toImage();
+        // The target's yellow corner pixel is the 3 x 3 square at (10 + 15, 5 + 6).
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 3; ++x) {
+                QCOMPARE(shown.pixelColor(25 + x, 11 + y), QColor(Qt::yellow));
+            }
+        }
+        QCOMPARE(shown.pixelColor(28, 11), QColor(Qt::blue));
+        QCOMPARE(shown.pixelColor(9, 20), QColor(Qt::black));
+        // Back at scale 1 with no room around, the content is itself.
+        scaler.SetScale(1, {20, 10});
+        QCOMPARE(scaler.size(), QSize(20, 10));
+        QCOMPARE(scaler.grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 content->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    }
+
+    void theMouseReachesTheWidgetUnderIt() {
+        auto* content = new QWidget;
+        content->setFixedSize(20, 10);
+        auto* target = new Target(content);
+        target->setGeometry(5, 2, 10, 6);
+        PixelScaler scaler(content);
+        scaler.SetScale(2, {40, 20});
+        scaler.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scaler));
+        // Scaled pixel (10, 4) and (11, 5) are both content pixel (5, 2): the target's corner.
+        Press(scaler, {11, 5});
+        Release(scaler, {11, 5});
+        Press(scaler, {29, 15});
+        Release(scaler, {29, 15});
+        QCOMPARE(target->presses, (std::vector<QPoint>{{0, 0}, {9, 5}}));
+        // Outside the target the press goes elsewhere.
+        Press(scaler, {2, 2});
+        Release(scaler, {2, 2});
+        QCOMPARE(target->presses.size(), std::size_t(2));
+        // A held press keeps reaching the pressed widget beyond its edge.
+        Press(scaler, {12, 6});
+        QMouseEvent drag(QEvent::MouseMove, QPointF(38, 18), scaler.mapToGlobal(QPointF(38, 18)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(scaler.childAt(38, 18), &drag);
+        QCOMPARE(target->moves.back(), QPoint(14, 7));
+        Release(scaler, {38, 18});
+    }
+};
+
+} // namespace corvennel
+
+QTEST_MAIN(corvennel::WindowScaleTest)
+#include "window_scale_test.moc"
