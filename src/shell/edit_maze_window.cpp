@@ -309,7 +309,7 @@ void EditMazeWindow::OnMapMouse(QPointF position, Qt::MouseButtons buttons,
 void EditMazeWindow::DrawMap() {
     viewport_ = corvennel::DrawMap(mapSurface_, {&tileset_, &keys_, &items_, &special_},
                                    EditorGrid(), *map_, swatchColour_);
-    mapView_->SetImage(ImageFromSurface(mapSurface_));
+    CopySurfaceToImage(mapSurface_, mapView_->Canvas());
     ShowOverview();
 }
 
@@ -322,7 +322,7 @@ void EditMazeWindow::ShowOverview() {
     // The viewport rectangle inverts what lies under it. Inverting twice gives
     // the overview back unchanged for the next refresh.
     InvertViewport(overviewSurface_, viewport_);
-    overview_->SetImage(ImageFromSurface(overviewSurface_));
+    CopySurfaceToImage(overviewSurface_, overview_->Canvas());
     InvertViewport(overviewSurface_, viewport_);
 }
 
