@@ -1,8 +1,11 @@
 // The maze editor's drawing: the map view is redrawn whole on every mouse
-// movement over it, and the overview once a second.
+// movement over it, and the overview once a second. Every edit also checks
+// whether the exit can still be reached, which must stay within a millisecond.
 
 #include "editor/draw_map.h"
 #include "editor/editor_overview.h"
+#include "editor/maze_document.h"
+#include "level/cell_codes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,6 +66,76 @@ void BM_RefreshMiniMap(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RefreshMiniMap)->Unit(benchmark::kMicrosecond);
+
+// Walls every other column, each open at alternate ends, so that the only way
+// from the entrance (0, 0) to the exit (200, 200) winds through every column:
+// the check has to walk nearly the whole grid.
+std::unique_ptr<LevelGrid> WindingLevel() {
+    auto grid = std::make_unique<LevelGrid>();
+    grid->Fill(kEmptyCell);
+    for (int x = 1; x < kGridSize; x += 2) {
+        const int gap = (x / 2) % 2 == 0 ? kGridSize - 1 : 0;
+        for (int y = 0; y < kGridSize; ++y) {
+            grid->at(x, y) = y == gap ? kEmptyCell : kTileCodeStep;
+        }
+    }
+    return grid;
+}
+
+// The pointer over cell (x, y) of the map view scrolled to `map`.
+MapPointer PointerOver(const modMap& map, int x, int y) {
+    MapPointer pointer;
+    pointer.X = x * kMapCellPixels - map.MapX + 5;
+    pointer.Y = y * kMapCellPixels - map.MapY + 5;
+    return pointer;
+}
+
+// A wall on every cell whose x and y are both odd: the open cells around them
+// come in the shortest runs a level can have, the hardest case for the check.
+std::unique_ptr<LevelGrid> PillarLevel() {
+    auto grid = std::make_unique<LevelGrid>();
+    grid->Fill(kEmptyCell);
+    for (int x = 1; x < kGridSize; x += 2) {
+        for (int y = 1; y < kGridSize; y += 2) {
+            grid->at(x, y) = kTileCodeStep;
+        }
+    }
+    return grid;
+}
+
+std::unique_ptr<LevelGrid> LevelOfLayout(std::int64_t layout) {
+    if (layout == 1) {
+        return WindingLevel();
+    }
+    if (layout == 2) {
+        return PillarLevel();
+    }
+    auto grid = std::make_unique<LevelGrid>();
+    grid->Fill(kEmptyCell);
+    return grid;
+}
+
+// One painted or erased cell, each time answering whether the exit is still
+// reachable. Layouts: 0 open floor, 1 the winding maze, 2 the pillars.
+void BM_ExitCheckPerEdit(benchmark::State& state) {
+    auto grid = LevelOfLayout(state.range(0));
+    MazeDocument doc(".", *grid);
+    MapPointer exit = PointerOver(doc.Map(), 200, 200);
+    exit.Right = exit.Modifier = true;
+    doc.EditAt(exit, 0);
+    // A cell of the last corridor, painted and erased in turn: the way is
+    // walked to its end each time, found open or found shut.
+    MapPointer pointer = PointerOver(doc.Map(), 200, 100);
+    bool paint = true;
+    for (auto _ : state) {
+        pointer.Left = paint;
+        pointer.Right = !paint;
+        paint = !paint;
+        doc.EditAt(pointer, kTileCodeStep);
+        benchmark::DoNotOptimize(doc.IsExitReachable());
+    }
+}
+BENCHMARK(BM_ExitCheckPerEdit)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace corvennel

@@ -46,14 +46,27 @@ void BM_ReadLevelFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadLevelFile)->Unit(benchmark::kMicrosecond);
 
+// The save without its flushes: formatting, the temporary file and the rename.
 void BM_WriteLevelFile(benchmark::State& state) {
     const auto file = BenchDir() / "Maze2.lvgrd";
+    const auto level = MixedLevel();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(WriteLevelFile(file, *level, nullptr, FileFlush::None));
+    }
+}
+BENCHMARK(BM_WriteLevelFile)->Unit(benchmark::kMicrosecond);
+
+// The save as the editor and the tool make it: the file flushed before the
+// rename and the folder after it. The difference to the one above is the
+// flushes' cost on the disk the benchmark runs on.
+void BM_WriteLevelFileFlushed(benchmark::State& state) {
+    const auto file = BenchDir() / "Maze4.lvgrd";
     const auto level = MixedLevel();
     for (auto _ : state) {
         benchmark::DoNotOptimize(WriteLevelFile(file, *level));
     }
 }
-BENCHMARK(BM_WriteLevelFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteLevelFileFlushed)->Unit(benchmark::kMillisecond);
 
 void BM_ParseLevelText(benchmark::State& state) {
     const std::string text = FormatLevelText(*MixedLevel());

@@ -22,29 +22,47 @@ int TileUnderPointer(double x) {
     return kMapCellPixels * static_cast<int>(RoundHalfEven((x - kHalfCell) / kMapCellPixels));
 }
 
-bool EditMapCell(const MapPointer& pointer, std::int16_t tile, LevelGrid& grid, modMap& map) {
+std::optional<MapEdit> MapEditUnderPointer(const MapPointer& pointer, const modMap& map) {
     const std::int64_t x = CellUnderPointer(pointer.X, map.MapX);
     const std::int64_t y = CellUnderPointer(pointer.Y, map.MapY);
     // Outside the grid nothing is painted and nothing is placed: an entrance or an
     // exit off the grid would make a level the game cannot start.
     if (!LevelGrid::Contains(x, y)) {
-        return false;
+        return std::nullopt;
     }
     const bool onlyLeft = pointer.Left && !pointer.Right && !pointer.Middle;
     const bool onlyRight = pointer.Right && !pointer.Left && !pointer.Middle;
-    const auto cellX = static_cast<std::int16_t>(x);
-    const auto cellY = static_cast<std::int16_t>(y);
-    if (onlyLeft && pointer.Modifier) {
-        map.EntranceX = cellX;
-        map.EntranceY = cellY;
-    } else if (onlyLeft) {
-        grid.at(cellX, cellY) = tile;
-    } else if (onlyRight && pointer.Modifier) {
-        map.ExitX = cellX;
-        map.ExitY = cellY;
+    MapEdit edit{MapAction::None, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+    if (onlyLeft) {
+        edit.Action = pointer.Modifier ? MapAction::PlaceEntrance : MapAction::Paint;
     } else if (onlyRight) {
-        grid.at(cellX, cellY) = kEmptyCell;
+        edit.Action = pointer.Modifier ? MapAction::PlaceExit : MapAction::Erase;
     }
+    return edit;
+}
+
+void ApplyMapEdit(const MapEdit& edit, std::int16_t tile, LevelGrid& grid, modMap& map) {
+    switch (edit.Action) {
+    case MapAction::Paint: grid.at(edit.X, edit.Y) = tile; break;
+    case MapAction::Erase: grid.at(edit.X, edit.Y) = kEmptyCell; break;
+    case MapAction::PlaceEntrance:
+        map.EntranceX = edit.X;
+        map.EntranceY = edit.Y;
+        break;
+    case MapAction::PlaceExit:
+        map.ExitX = edit.X;
+        map.ExitY = edit.Y;
+        break;
+    case MapAction::None: break;
+    }
+}
+
+bool EditMapCell(const MapPointer& pointer, std::int16_t tile, LevelGrid& grid, modMap& map) {
+    const std::optional<MapEdit> edit = MapEditUnderPointer(pointer, map);
+    if (!edit) {
+        return false;
+    }
+    ApplyMapEdit(*edit, tile, grid, map);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "level/level_grid.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace corvennel {
 
@@ -24,6 +25,25 @@ struct MapPointer {
     bool Middle = false;
     bool Modifier = false; // Shift, Ctrl or Alt held
 };
+
+// What a mouse event over the map view does to the level.
+enum class MapAction { None, Paint, Erase, PlaceEntrance, PlaceExit };
+
+// A mouse event's action and the cell it acts on.
+struct MapEdit {
+    MapAction Action = MapAction::None;
+    std::int16_t X = 0;
+    std::int16_t Y = 0;
+};
+
+// Decides what the pointer does: the left button alone paints, the right one
+// alone erases, and with a modifier they place the entrance and the exit
+// instead; any other buttons do nothing. Nothing at all (no edit, no redraw)
+// when the cell under the pointer lies outside the grid.
+std::optional<MapEdit> MapEditUnderPointer(const MapPointer& pointer, const modMap& map);
+
+// Carries out `edit`, painting `tile` where it paints.
+void ApplyMapEdit(const MapEdit& edit, std::int16_t tile, LevelGrid& grid, modMap& map);
 
 // Edits the level under the pointer: the left button paints `tile`, the right
 // one empties the cell, and with a modifier they place the entrance and the

@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace corvennel {
 
@@ -56,6 +57,11 @@ void GameSession::ReturnToTitle() {
 }
 
 void GameSession::WinLevel() {
+    if (TestPlaying()) {
+        parts_.dialogs.ShowMessage("You reached the exit.", kProgramName, MessageIcon::None);
+        EndTestPlay();
+        return;
+    }
     GameState& state = parts_.state;
     parts_.dialogs.ShowMessage("Congratulations, you passed this level!", kProgramName,
                                MessageIcon::None);
@@ -86,6 +92,9 @@ void GameSession::ImportFailure(std::int16_t level) {
 }
 
 void GameSession::ImportLevel() {
+    if (TestPlaying()) {
+        return; // the test ends first, back in the editor
+    }
     const std::optional<std::string> answer =
         parts_.dialogs.AskText("Please type in a level:", "Change Level", "1");
     if (!answer) {
@@ -114,12 +123,17 @@ void GameSession::RestartLevel() {
     if (!parts_.state.LevelActive) {
         return; // the menu item is disabled then
     }
-    LoadLevel(parts_.state, parts_.programDir, parts_.state.CurrentLevel);
+    if (TestPlaying()) {
+        LoadLevelData(parts_.state, *testLevel_);
+    } else {
+        LoadLevel(parts_.state, parts_.programDir, parts_.state.CurrentLevel);
+    }
     SetupGame();
 }
 
 void GameSession::Escape() {
     parts_.state.StopFlag = true;
+    EndTestPlay();
 }
 
 void GameSession::Shutdown() {
@@ -139,6 +153,34 @@ void GameSession::LeaveForEditor() {
     parts_.music.MusicStop();
     parts_.music.MusicClose();
     state.StopFlag = true; // a running game loop ends
+}
+
+bool GameSession::StartTestPlay(const LevelData& level, std::function<void()> onEnded) {
+    if (!LoadLevelData(parts_.state, level)) {
+        return false;
+    }
+    testLevel_ = std::make_unique<const LevelData>(level);
+    onTestPlayEnded_ = std::move(onEnded);
+    parts_.screen.SetLevelCaption("Testing the maze...");
+    parts_.screen.ShowPlayScreen();
+    if (!parts_.music.StartLevelMusic()) {
+        EndTestPlay();
+        return true;
+    }
+    SetLevelActive();
+    SetupGame();
+    return true;
+}
+
+void GameSession::EndTestPlay() {
+    if (!TestPlaying()) {
+        return;
+    }
+    testLevel_.reset();
+    LeaveForEditor();
+    if (const auto ended = std::exchange(onTestPlayEnded_, nullptr)) {
+        ended();
+    }
 }
 
 void GameSession::ToggleMusic() {

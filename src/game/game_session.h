@@ -5,10 +5,13 @@
 #include "game/level_view.h"
 #include "game/play_loop.h"
 #include "game/screen.h"
+#include "level/level_data.h"
 #include "music/music_module.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace corvennel {
@@ -68,6 +71,18 @@ class GameSession {
     // active, the music stops and its player closes, and the title screen shows.
     void LeaveForEditor();
 
+    // The editor's "Test Play": plays `level` as it stands, no file read, from
+    // its entrance with the game's rules and music; "Restart Level" plays it
+    // afresh. Escape, reaching the exit ("You reached the exit.") or a failing
+    // music step ends the test as LeaveForEditor does, and then `onEnded` runs.
+    // False, changing nothing, when the level cannot be played: its exit lies
+    // outside the grid.
+    bool StartTestPlay(const LevelData& level, std::function<void()> onEnded);
+    // Whether a test play is under way.
+    bool TestPlaying() const { return testLevel_ != nullptr; }
+    // Ends the test play under way, if any, as Escape does then.
+    void EndTestPlay();
+
   private:
     // Back to the title screen, its music, and no level active.
     void ReturnToTitle();
@@ -78,6 +93,9 @@ class GameSession {
     void ImportFailure(std::int16_t level);
 
     SessionParts parts_;
+    // The level under test, while a test play is under way.
+    std::unique_ptr<const LevelData> testLevel_;
+    std::function<void()> onTestPlayEnded_;
 };
 
 } // namespace corvennel

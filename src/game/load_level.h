@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/game_state.h"
+#include "level/game_codes.h"
 #include "level/level_file.h"
 
 #include <cstdint>
@@ -8,9 +9,10 @@
 
 namespace corvennel {
 
-// The game code of editor cell code `editorCode`: tiles become walls 2..23, the
-// four doors walls 23..26, and everything else open floor.
-std::int16_t GameCodeFromEditorCode(std::int16_t editorCode);
+// Takes `level` for play: its cells as game codes into GameGrid, its entrance,
+// exit and colour, and the exit cell marked as the exit door. All or nothing: an
+// exit outside the grid leaves the state exactly as it was, and `error` says so.
+bool LoadLevelData(GameState& state, const LevelData& level, LevelFileError* error = nullptr);
 
 // Loads the level in `file` for play: its cells as game codes into GameGrid,
 // its entrance, exit and colour, and the exit cell marked as the exit door.

@@ -33,4 +33,21 @@ std::optional<std::int32_t> QtEditMazeDialogs::AskColour(std::int32_t current) {
     return PackedColour(chosen);
 }
 
+bool QtEditMazeDialogs::AskYesNo(const std::string& question, const std::string& title) {
+    return QMessageBox::question(
+               &parent_, QString::fromStdString(title), QString::fromStdString(question),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+UnsavedChanges QtEditMazeDialogs::AskSaveChanges(const std::string& question,
+                                                 const std::string& title) {
+    switch (QMessageBox::question(
+        &parent_, QString::fromStdString(title), QString::fromStdString(question),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {
+    case QMessageBox::Save: return UnsavedChanges::Save;
+    case QMessageBox::Discard: return UnsavedChanges::Discard;
+    default: return UnsavedChanges::Cancel; // Escape and the close box cancel too
+    }
+}
+
 } // namespace corvennel

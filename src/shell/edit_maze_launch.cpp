@@ -22,7 +22,26 @@ void EditMazeLaunch::OpenEditor() {
     editor_ = new EditMazeWindow(main_.ProgramDir(), pictures, [this] { main_.show(); });
     editor_->setAttribute(Qt::WA_DeleteOnClose);
     editor_->setWindowIcon(main_.windowIcon());
+    connect(editor_, &EditMazeWindow::testPlayRequested, this, &EditMazeLaunch::StartTestPlay);
     editor_->show();
+}
+
+void EditMazeLaunch::StartTestPlay() {
+    const auto level = editor_->Document().Level();
+    editor_->hide();
+    main_.show();
+    main_.activateWindow();
+    if (!main_.StartTestPlay(*level, [this] { ReturnFromTestPlay(); })) {
+        ReturnFromTestPlay();
+    }
+}
+
+void EditMazeLaunch::ReturnFromTestPlay() {
+    main_.hide();
+    if (editor_) {
+        editor_->show();
+        editor_->activateWindow();
+    }
 }
 
 } // namespace corvennel

@@ -10,7 +10,8 @@ namespace corvennel {
 class MainWindow;
 
 // Edit > "Maze Editor": leaves play for the maze editor, and brings the main
-// window back on its title screen when the editor closes.
+// window back on its title screen when the editor closes. The editor's test
+// plays pass through here too.
 class EditMazeLaunch : public QObject {
     Q_OBJECT
   public:
@@ -26,6 +27,11 @@ class EditMazeLaunch : public QObject {
     EditMazeWindow* Editor() const { return editor_; }
 
   private:
+    // The editor's "Test Play": the editor hides while the main window plays
+    // its maze, and comes back as it was when play ends.
+    void StartTestPlay();
+    void ReturnFromTestPlay();
+
     MainWindow& main_;
     QPointer<EditMazeWindow> editor_;
 };

@@ -1,6 +1,5 @@
 #include "shell/edit_maze_window.h"
 
-#include "editor/editor_grid.h"
 #include "editor/editor_overview.h"
 #include "editor/map_editing.h"
 #include "game/level_number.h"
@@ -8,6 +7,7 @@
 #include "shell/qt_colour.h"
 #include "shell/surface_image.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -46,6 +46,8 @@ constexpr int kTextPixels = 11;
 // The help lines' text size in pixels and their letter spacing in percent.
 constexpr int kHelpTextPixels = 10;
 constexpr int kHelpLetterSpacingPercent = 94;
+// Room for a status panel's frame and margins around its text, in pixels.
+constexpr int kPanelMargin = 8;
 // The tile cursor's colour: yellow.
 const QColor kCursorColour(255, 255, 0);
 
@@ -167,10 +169,10 @@ EditMazeWindow::EditMazeWindow(std::filesystem::path levelDir, const EditMazePic
     ConnectControls();
     tileStrip_->SetImage(pictures.Tileset.toImage());
 
-    map_ = std::make_unique<modMap>(levelDir_);
-    map_->LoadMaze(1);
-    FillSwatch(map_->lgMazeColor);
-    ShowLevelNumber(1);
+    document_ = std::make_unique<MazeDocument>(levelDir_);
+    document_->Load(1); // a level 1 that cannot be read leaves a fresh maze, silently
+    document_->SetOnChanged([this] { OnDocumentChanged(); });
+    ShowDocument();
     RefreshMiniMap();
     DrawMap();
 
@@ -213,8 +215,20 @@ void EditMazeWindow::BuildMenus() {
     exit->setObjectName("mnuExit");
     QMenu* edit = menuBar()->addMenu("Edit");
     edit->setObjectName("mnuEdit");
+    undoItem_ = edit->addAction("Undo", this, &EditMazeWindow::Undo);
+    undoItem_->setObjectName("mnuUndo");
+    undoItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoItem_ = edit->addAction("Redo", this, &EditMazeWindow::Redo);
+    redoItem_->setObjectName("mnuRedo");
+    redoItem_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    edit->addSeparator();
     QAction* clear = edit->addAction("Clear", this, &EditMazeWindow::ClearLevel);
     clear->setObjectName("mnuClear");
+    edit->addSeparator();
+    QAction* testPlay = edit->addAction("Test Play", this, &EditMazeWindow::TestPlay);
+    testPlay->setObjectName("mnuTestPlay");
+    testPlay->setShortcut(QKeySequence(Qt::Key_F5));
 }
 
 void EditMazeWindow::BuildStatusBar() {
@@ -222,11 +236,21 @@ void EditMazeWindow::BuildStatusBar() {
     bar->setObjectName("StatusBar1");
     bar->setFixedHeight(kStatusBarHeight);
     bar->setSizeGripEnabled(false);
-    for (const char* text : {"Left-Click to place a tile ", "Right-Click to remove tile "}) {
+    const auto addPanel = [bar](const char* text) {
         auto* panel = new QLabel(text, bar);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         bar->addWidget(panel, 1);
-    }
+        return panel;
+    };
+    addPanel("Left-Click to place a tile ");
+    addPanel("Right-Click to remove tile ");
+    // The right-hand panel tells after every edit whether the exit can be reached.
+    exitCheck_ = addPanel("");
+    exitCheck_->setObjectName("ExitCheck");
+    // Wide enough for its longer answer, so that the panels keep their places.
+    exitCheck_->setMinimumWidth(
+        exitCheck_->fontMetrics().horizontalAdvance("Exit cannot be reached from the entrance") +
+        kPanelMargin);
     setStatusBar(bar);
 }
 
@@ -255,15 +279,14 @@ void EditMazeWindow::ConnectControls() {
                     ChooseColour();
                 }
             });
-    connect(mapView_, &EditPictureBox::MouseAt, this,
-            [this](QPointF position, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
-                   bool) { OnMapMouse(position, buttons, modifiers); });
+    connect(mapView_, &EditPictureBox::MouseAt, this, &EditMazeWindow::OnMapMouse);
+    connect(mapView_, &EditPictureBox::MouseReleased, this, &EditMazeWindow::OnMapRelease);
     connect(mapScrollX_, &QScrollBar::valueChanged, this, [this](int value) {
-        map_->MapX = static_cast<std::int16_t>(value);
+        document_->ScrollTo(static_cast<std::int16_t>(value), Map().MapY);
         DrawMap();
     });
     connect(mapScrollY_, &QScrollBar::valueChanged, this, [this](int value) {
-        map_->MapY = static_cast<std::int16_t>(value);
+        document_->ScrollTo(Map().MapX, static_cast<std::int16_t>(value));
         DrawMap();
     });
 }
@@ -292,7 +315,7 @@ void EditMazeWindow::ScrollTileStrip(int value) {
 }
 
 void EditMazeWindow::OnMapMouse(QPointF position, Qt::MouseButtons buttons,
-                                Qt::KeyboardModifiers modifiers) {
+                                Qt::KeyboardModifiers modifiers, bool pressed) {
     MapPointer pointer;
     pointer.X = position.x();
     pointer.Y = position.y();
@@ -301,20 +324,47 @@ void EditMazeWindow::OnMapMouse(QPointF position, Qt::MouseButtons buttons,
     pointer.Middle = buttons.testFlag(Qt::MiddleButton);
     pointer.Modifier =
         (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != Qt::NoModifier;
-    if (EditMapCell(pointer, chosenTile_, EditorGrid(), *map_)) {
-        DrawMap();
+    // A press starts a stroke: everything until the release is one step.
+    if (pressed) {
+        document_->BeginStroke();
     }
+    const int changesBefore = changes_;
+    if (document_->EditAt(pointer, chosenTile_) && changes_ == changesBefore) {
+        DrawMap(); // every movement over the view redraws it, changed or not
+    }
+}
+
+void EditMazeWindow::OnMapRelease(Qt::MouseButtons stillHeld) {
+    document_->EndStroke();
+    if (stillHeld != Qt::NoButton) {
+        document_->BeginStroke();
+    }
+}
+
+void EditMazeWindow::OnDocumentChanged() {
+    ++changes_;
+    ShowDocument();
+    RefreshMiniMap();
+    DrawMap();
+}
+
+void EditMazeWindow::ShowDocument() {
+    setWindowTitle(QString::fromStdString(document_->Caption()));
+    FillSwatch(Map().lgMazeColor);
+    undoItem_->setEnabled(document_->CanUndo());
+    redoItem_->setEnabled(document_->CanRedo());
+    exitCheck_->setText(QString::fromStdString(document_->ExitCheckText()));
 }
 
 void EditMazeWindow::DrawMap() {
     viewport_ = corvennel::DrawMap(mapSurface_, {&tileset_, &keys_, &items_, &special_},
-                                   EditorGrid(), *map_, swatchColour_);
+                                   document_->Grid(), Map(), swatchColour_);
     CopySurfaceToImage(mapSurface_, mapView_->Canvas());
     ShowOverview();
 }
 
 void EditMazeWindow::RefreshMiniMap() {
-    DrawEditorOverview(overviewSurface_, EditorGrid(), swatchColour_, map_->lgMazeColor);
+    DrawEditorOverview(overviewSurface_, document_->Grid(), swatchColour_, Map().lgMazeColor);
     ShowOverview();
 }
 
@@ -333,12 +383,10 @@ void EditMazeWindow::FillSwatch(std::int32_t colour) {
     swatch_->SetImage(swatch);
 }
 
-void EditMazeWindow::ShowLevelNumber(std::int16_t level) {
-    setWindowTitle(QString("Maze Editor [Level%1]").arg(level));
-}
-
-std::optional<std::int16_t> EditMazeWindow::AskLevelNumber(const std::string& title) {
-    const auto answer = dialogs_->AskText("Level Index: (Must be a number)", title, "1");
+std::optional<std::int16_t> EditMazeWindow::AskLevelNumber(const std::string& title,
+                                                           std::int16_t preset) {
+    const auto answer =
+        dialogs_->AskText("Level Index: (Must be a number)", title, std::to_string(preset));
     if (!answer) {
         return std::nullopt;
     }
@@ -350,41 +398,81 @@ std::optional<std::int16_t> EditMazeWindow::AskLevelNumber(const std::string& ti
 }
 
 void EditMazeWindow::LoadLevel() {
-    const auto level = AskLevelNumber("Load Maze");
+    const auto level = AskLevelNumber("Load Maze", 1);
     if (!level) {
         return;
     }
-    map_->LoadMaze(*level);
-    ShowLevelNumber(*level);
-    FillSwatch(map_->lgMazeColor);
-    DrawMap();
+    // A level that cannot be read leaves the maze, its caption and its history as they were.
+    if (!document_->Load(*level)) {
+        dialogs_->ShowMessage("Cannot load level " + std::to_string(*level) + ".", "Load Maze");
+    }
 }
 
 void EditMazeWindow::SaveLevel() {
-    const auto level = AskLevelNumber("Save Maze");
+    const auto level = AskLevelNumber("Save Maze", document_->LevelNumber());
     if (!level) {
         return;
     }
-    ShowLevelNumber(*level);
-    if (map_->SaveMaze(*level) != 0) {
-        dialogs_->ShowMessage("Cannot save level " + std::to_string(*level) + ".", "Save Maze");
+    if (document_->WouldReplaceAnotherLevel(*level) &&
+        !dialogs_->AskYesNo("Level " + std::to_string(*level) + " already exists. Replace it?",
+                            "Save Maze")) {
+        return;
     }
+    SaveAs(*level);
+}
+
+bool EditMazeWindow::SaveAs(std::int16_t level) {
+    if (document_->Save(level)) {
+        return true;
+    }
+    dialogs_->ShowMessage("Cannot save level " + std::to_string(level) + ".", "Save Maze");
+    return false;
 }
 
 void EditMazeWindow::ClearLevel() {
-    ClearMaze(EditorGrid());
-    DrawMap();
+    const int changesBefore = changes_;
+    document_->Clear();
+    if (changes_ == changesBefore) {
+        DrawMap();
+    }
+}
+
+void EditMazeWindow::Undo() {
+    document_->Undo();
+}
+
+void EditMazeWindow::Redo() {
+    document_->Redo();
+}
+
+void EditMazeWindow::TestPlay() {
+    if (const auto refusal = document_->TestPlayRefusal()) {
+        dialogs_->ShowMessage(*refusal, "Test Play");
+        return;
+    }
+    document_->EndStroke();
+    emit testPlayRequested();
 }
 
 void EditMazeWindow::ChooseColour() {
     // A cancelled dialog leaves the colour as it was.
-    const auto colour = dialogs_->AskColour(map_->lgMazeColor);
-    if (!colour) {
-        return;
+    if (const auto colour = dialogs_->AskColour(Map().lgMazeColor)) {
+        document_->ChangeColour(*colour);
     }
-    FillSwatch(*colour);
-    map_->lgMazeColor = *colour;
-    DrawMap();
+}
+
+bool EditMazeWindow::MayLeave() {
+    if (!document_->IsModified()) {
+        return true;
+    }
+    const std::int16_t level = document_->LevelNumber();
+    switch (dialogs_->AskSaveChanges("Save changes to level " + std::to_string(level) + "?",
+                                     "Maze Editor")) {
+    case UnsavedChanges::Save: return SaveAs(level);
+    case UnsavedChanges::Discard: return true;
+    case UnsavedChanges::Cancel: return false;
+    }
+    return false;
 }
 
 void EditMazeWindow::ReturnToGame() {
@@ -392,8 +480,12 @@ void EditMazeWindow::ReturnToGame() {
 }
 
 void EditMazeWindow::closeEvent(QCloseEvent* event) {
+    if (!MayLeave()) {
+        event->ignore();
+        return;
+    }
     overviewTimer_->stop();
-    map_ = std::make_unique<modMap>(levelDir_);
+    document_ = std::make_unique<MazeDocument>(levelDir_);
     event->accept();
     if (onClosed_) {
         onClosed_();

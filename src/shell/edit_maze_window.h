@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/draw_map.h"
-#include "editor/mod_map.h"
+#include "editor/maze_document.h"
 #include "shell/edit_maze_dialogs.h"
 #include "shell/edit_maze_pictures.h"
 #include "surface/surface24.h"
@@ -12,9 +12,10 @@
 #include <functional>
 #include <memory>
 
+class QAction;
+class QLabel;
 class QScrollBar;
 class QTimer;
-class QAction;
 
 namespace corvennel {
 
@@ -22,8 +23,9 @@ class EditPictureBox;
 
 // fEditMaze, the maze editor's window: a tile strip to choose from, the level colour, the
 // map view to paint with the mouse, an overview of the whole level, and menus to
-// load, save and clear levels. It works on EditorGrid and keeps the level's
-// entrance, exit and colour in one modMap while it is open.
+// load, save, clear, undo and redo, and to try the maze in the game. It shows
+// one MazeDocument (EditorGrid with the level's entrance, exit and colour) and
+// sends it every edit; it follows the document's changes.
 class EditMazeWindow : public QMainWindow {
     Q_OBJECT
   public:
@@ -45,12 +47,23 @@ class EditMazeWindow : public QMainWindow {
     void SaveLevel();
     void ClearLevel();
     void ReturnToGame();
+    // Edit > "Undo" and Edit > "Redo".
+    void Undo();
+    void Redo();
+    // Edit > "Test Play": asks for the maze to be played as it stands, or says
+    // why it cannot be.
+    void TestPlay();
     // A click on the colour swatch.
     void ChooseColour();
 
-    const modMap& Map() const { return *map_; }
+    const MazeDocument& Document() const { return *document_; }
+    const modMap& Map() const { return document_->Map(); }
     // The tile code the left button paints.
     std::int16_t ChosenTile() const { return chosenTile_; }
+
+  signals:
+    // Edit > "Test Play" found the maze playable; Document() holds it.
+    void testPlayRequested();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -62,18 +75,26 @@ class EditMazeWindow : public QMainWindow {
     void ConnectControls();
     void PlaceOnScreen();
     void OnTileStripMouse(QPointF position, bool pressed);
-    void OnMapMouse(QPointF position, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+    void OnMapMouse(QPointF position, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
+                    bool pressed);
+    void OnMapRelease(Qt::MouseButtons stillHeld);
+    void OnDocumentChanged();
+    void ShowDocument();
+    bool SaveAs(std::int16_t level);
+    bool MayLeave();
     void ScrollTileStrip(int value);
-    void ShowLevelNumber(std::int16_t level);
     void FillSwatch(std::int32_t colour);
     void ShowOverview();
-    std::optional<std::int16_t> AskLevelNumber(const std::string& title);
+    std::optional<std::int16_t> AskLevelNumber(const std::string& title, std::int16_t preset);
 
     std::filesystem::path levelDir_;
     std::function<void()> onClosed_;
     std::unique_ptr<EditMazeDialogs> dialogs_;
-    std::unique_ptr<modMap> map_;
+    std::unique_ptr<MazeDocument> document_;
     std::int16_t chosenTile_ = 0;
+    // How many changes the document has announced: tells a handler whether its
+    // edit already redrew the view.
+    int changes_ = 0;
     std::int32_t swatchColour_ = 0;
 
     Surface24 tileset_, keys_, items_, man_, special_;
@@ -91,6 +112,9 @@ class EditMazeWindow : public QMainWindow {
     QScrollBar* mapScrollX_ = nullptr;    // HScroll1
     QScrollBar* mapScrollY_ = nullptr;    // VScroll1
     QTimer* overviewTimer_ = nullptr;     // tmrUpdate
+    QAction* undoItem_ = nullptr;         // mnuUndo
+    QAction* redoItem_ = nullptr;         // mnuRedo
+    QLabel* exitCheck_ = nullptr;         // the status bar's right-hand panel
 };
 
 } // namespace corvennel

@@ -46,4 +46,8 @@ void EditPictureBox::mouseMoveEvent(QMouseEvent* event) {
     emit MouseAt(event->position(), event->buttons(), event->modifiers(), false);
 }
 
+void EditPictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    emit MouseReleased(event->buttons());
+}
+
 } // namespace corvennel

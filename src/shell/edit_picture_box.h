@@ -30,11 +30,15 @@ class EditPictureBox : public QWidget {
     // A press (`pressed` true) or a movement of the mouse over the box.
     void MouseAt(QPointF position, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
                  bool pressed);
+    // A mouse button was let go over the box or after a press on it; `buttons`
+    // are the ones still held.
+    void MouseReleased(Qt::MouseButtons buttons);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     QImage image_;

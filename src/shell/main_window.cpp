@@ -257,12 +257,20 @@ void MainWindow::BuildMiniMap(QWidget* inventory) {
 }
 
 void MainWindow::OpenMazeEditor() {
+    if (session_->TestPlaying()) {
+        session_->EndTestPlay(); // back to the editor that is testing its maze
+        return;
+    }
     session_->LeaveForEditor();
     emit mazeEditorRequested();
 }
 
 void MainWindow::Tick() {
     loop_->Tick();
+}
+
+bool MainWindow::StartTestPlay(const LevelData& level, std::function<void()> onEnded) {
+    return session_->StartTestPlay(level, std::move(onEnded));
 }
 
 void MainWindow::ShowTitleScreen() {
@@ -347,6 +355,13 @@ void MainWindow::ToggleMusic() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // While the editor tests its maze here, closing goes back to the editor,
+    // which holds the unsaved maze.
+    if (session_->TestPlaying()) {
+        event->ignore();
+        session_->EndTestPlay();
+        return;
+    }
     event->accept();
     if (ended_) {
         return;

@@ -53,6 +53,12 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     // play unless play is held, stopped or not running.
     void Tick();
 
+    // The editor's "Test Play": plays `level` in this window until Escape or
+    // its exit; `onEnded` runs then, this window being on its title screen
+    // with no music. False when the level cannot be played.
+    bool StartTestPlay(const LevelData& level, std::function<void()> onEnded);
+    bool TestPlaying() const { return session_->TestPlaying(); }
+
     // What ends the program after the shutdown steps; it quits the application
     // unless replaced (tests record it instead).
     std::function<void()> endProgram;

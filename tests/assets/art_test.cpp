@@ -255,7 +255,7 @@ TEST_F(Atlas, ExitDoorIsBrightAndStandsOutFromEveryWall) {
 }
 
 // Which channel a door or key is coloured by.
-enum class Hue { Blue, Red, Green, Yellow, Cyan };
+enum class Hue { Blue, Red, Green, Yellow, Cyan, Magenta };
 
 bool HasHue(Mean m, Hue hue) {
     switch (hue) {
@@ -263,6 +263,7 @@ bool HasHue(Mean m, Hue hue) {
     case Hue::Red: return m.r > 1.3 * m.g && m.r > 1.3 * m.b;
     case Hue::Green: return m.g > 1.3 * m.r && m.g > 1.3 * m.b;
     case Hue::Yellow: return m.r > 1.3 * m.b && m.g > 1.3 * m.b;
+    case Hue::Magenta: return m.r > 1.3 * m.g && m.b > 1.3 * m.g;
     default: return m.g > 1.3 * m.r && m.b > 1.3 * m.r;
     }
 }
@@ -271,6 +272,108 @@ TEST_F(Atlas, DoorSlotsCarryTheirDoorColours) {
     const Hue hues[] = {Hue::Blue, Hue::Red, Hue::Green, Hue::Yellow};
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(HasHue(MeanOf(atlas_, (22 + i) * 32, 0, 32, 32), hues[i])) << "slot " << 22 + i;
+    }
+}
+
+// Hue of a colour in degrees, 0 to 360: red 0, yellow 60, green 120, blue 240.
+double HueDegrees(Mean m) {
+    const double high = std::max({m.r, m.g, m.b}), low = std::min({m.r, m.g, m.b});
+    if (high - low < 1e-9) {
+        return 0;
+    }
+    double hue = high == m.r   ? 60 * (m.g - m.b) / (high - low)
+                 : high == m.g ? 60 * (2 + (m.b - m.r) / (high - low))
+                               : 60 * (4 + (m.r - m.g) / (high - low));
+    return hue < 0 ? hue + 360 : hue;
+}
+
+double HueDistance(double a, double b) {
+    const double d = std::fabs(a - b);
+    return std::min(d, 360 - d);
+}
+
+// Least hue difference between the exit door and any locked door, in degrees.
+constexpr double kLeastDoorHueDistance = 45;
+
+TEST_F(Atlas, ExitDoorIsMagentaAndFarInHueFromEveryLockedDoorAtEachSize) {
+    for (const Level& level : kLevels) {
+        SCOPED_TRACE(level.size);
+        const int s = level.size;
+        const Mean door = MeanOf(atlas_, kExitDoor * s, level.sideZeroRow, s, s);
+        EXPECT_TRUE(HasHue(door, Hue::Magenta))
+            << "the door averages " << door.r << ", " << door.g << ", " << door.b;
+        EXPECT_FALSE(HasHue(door, Hue::Green));
+        for (int slot = 22; slot < kExitDoor; ++slot) {
+            const Mean locked = MeanOf(atlas_, slot * s, level.sideZeroRow, s, s);
+            EXPECT_GT(HueDistance(HueDegrees(door), HueDegrees(locked)), kLeastDoorHueDistance)
+                << "the exit door's hue is close to that of door slot " << slot;
+        }
+    }
+}
+
+TEST_F(Atlas, ExitDoorShowsLightThroughItsDoorwayAtEightPixels) {
+    // Even at 8 x 8 the middle of the door is near white, the way out into the
+    // light, and its posts keep the door's colour.
+    const Level& smallest = kLevels[2];
+    for (int y = 3; y < 8; ++y) {
+        for (int x = 3; x < 5; ++x) {
+            EXPECT_GT(Luma(Pixel(smallest, 0, kExitDoor, x, y)), 200.0) << x << "," << y;
+        }
+    }
+    for (int y = 2; y < 8; ++y) {
+        const Rgb post = Pixel(smallest, 0, kExitDoor, 6, y);
+        EXPECT_TRUE(HasHue({double(post.r), double(post.g), double(post.b)}, Hue::Magenta))
+            << "post at row " << y;
+    }
+}
+
+// Share of a 32 x 32 slot's brightness variance carried by waves whose period
+// is the whole slot or half of it: broad patches that repeat from cell to cell.
+double BroadShare(const Picture& atlas, int slot) {
+    constexpr double kTau = 6.283185307179586;
+    std::vector<double> luma;
+    double mean = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            luma.push_back(Luma(atlas.at(slot * 32 + x, y)));
+            mean += luma.back() / 1024;
+        }
+    }
+    double variance = 0;
+    for (double v : luma) {
+        variance += (v - mean) * (v - mean) / 1024;
+    }
+    double broad = 0;
+    for (int ky = -2; ky <= 2; ++ky) {
+        for (int kx = -2; kx <= 2; ++kx) {
+            double re = 0, im = 0;
+            for (int i = 0; i < 1024 && (kx != 0 || ky != 0); ++i) {
+                const double phase = kTau * (kx * (i % 32) + ky * (i / 32)) / 32;
+                re += luma[i] * std::cos(phase) / 1024;
+                im += luma[i] * std::sin(phase) / 1024;
+            }
+            broad += re * re + im * im;
+        }
+    }
+    return broad / variance;
+}
+
+TEST_F(Atlas, RoughStonesTileWithoutAVisibleRepeat) {
+    // The blue-grey (6) and grey-green (9) rough stones: a wall of copies shows
+    // no checker or bands, while the stone stays rough. Bricks and blocks keep
+    // their courses, which are meant to show.
+    for (int slot : {6, 9}) {
+        EXPECT_LT(BroadShare(atlas_, slot), 0.02) << "slot " << slot;
+        double sum = 0, sumSquares = 0;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const double l = Luma(Pixel(kLevels[0], 0, slot, x, y));
+                sum += l;
+                sumSquares += l * l;
+            }
+        }
+        EXPECT_GT(std::sqrt(sumSquares / 1024 - (sum / 1024) * (sum / 1024)), 8.0)
+            << "slot " << slot << " lost its grain";
     }
 }
 

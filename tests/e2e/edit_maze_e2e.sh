@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The maze editor end to end, in a real window on a virtual screen: open the
 # editor from the game, clear the maze, paint a ring of wall cells, place the
-# entrance and the exit, save it as a new level, return to the game, import the
-# new level and see its walls drawn in the 3D view.
+# entrance and the exit, save it as a new level; paint two more strokes, undo
+# one, save and find only the first in the file, redo and save again; return
+# to the game, import the new level and see its walls drawn in the 3D view.
 # Usage: edit_maze_e2e.sh BIN_DIR   (the folder holding the game and its files)
 set -euo pipefail
 
@@ -121,7 +122,7 @@ menu 1 1 # Edit > "Maze Editor"
 editor=$(wait_window 'Maze Editor \[Level1\]')
 locate "$editor"
 xdotool search --onlyvisible --name '^Corvennel$' >/dev/null 2>&1 && fail "the main window stays visible"
-menu 1 1 # Edit > "Clear"
+menu 1 1 # Edit > "Clear" (Undo and Redo above it are disabled, so skipped)
 
 # The second tile of the strip (code 25, a wall in the game).
 xdotool mousemove $((wx + 5 + 30)) $((wy + mb + 16 + 12)) click 1
@@ -161,6 +162,50 @@ done
 [ "$(value_at "$(line_of 9 9)")" = -1 ] || fail "the maze was not cleared"
 [ "$(value_at 40402) $(value_at 40403) $(value_at 40404) $(value_at 40405)" = "2 2 4 4" ] ||
   fail "entrance and exit not saved at (2, 2) and (4, 4)"
+
+# Two more strokes, the first along row 7, the second along row 9. A busy
+# machine may merge mouse movements and leave cells of a fast stroke out, so
+# the files are compared with the one saved while both strokes stood.
+stroke_row() {
+  read -r x y <<<"$(cell 1 "$1")"
+  xdotool mousemove "$x" "$y" mousedown 1
+  for c in 2 3; do read -r x y <<<"$(cell "$c" "$1")"; xdotool mousemove "$x" "$y"; sleep 0.1; done
+  xdotool mouseup 1
+  sleep 0.3
+}
+# A click on the help frame, where it changes nothing, gives the keyboard back
+# to the editor after a box (a desktop's window manager would do that).
+focus_editor() {
+  xdotool mousemove $((wx + 300)) $((wy + mb + 30)) click 1
+  sleep 0.3
+}
+save_as_level() {
+  menu 0 2 # File > "Save...", which offers the maze's own number
+  answer_box "Save Maze" "$level"
+  wait_window "Maze Editor \\[Level$level\\]\$" >/dev/null
+}
+stroke_row 7
+stroke_row 9
+wait_window "Maze Editor \\[Level$level\\]\\*\$" >/dev/null
+save_as_level
+cp "$saved" "$work/both.lvgrd"
+[ "$(value_at "$(line_of 1 7)") $(value_at "$(line_of 1 9)")" = "25 25" ] || fail "the strokes were not painted"
+focus_editor
+xdotool key ctrl+z
+sleep 0.3
+save_as_level
+# Lines that differ from the file with both strokes: only cells of row 9, now empty.
+differing=$(paste -d' ' "$work/both.lvgrd" "$saved" | tr -d '\r' | awk '$1 != $2 { print NR ":" $2 }')
+row9=" $(line_of 1 9):-1 $(line_of 2 9):-1 $(line_of 3 9):-1 "
+[ -n "$differing" ] || fail "the undone stroke is still in the file"
+for d in $differing; do
+  case "$row9" in *" $d "*) ;; *) fail "line $d changed although only the second stroke was undone" ;; esac
+done
+focus_editor
+xdotool key ctrl+y
+sleep 0.3
+save_as_level
+cmp -s "$work/both.lvgrd" "$saved" || fail "the redone stroke did not come back as it was"
 
 menu 0 3 # File > "Return to Game"
 main=$(wait_window '^Corvennel$')

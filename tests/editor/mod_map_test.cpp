@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace corvennel {
 namespace {
@@ -242,6 +243,27 @@ TEST_F(ModMapTest, SaveFailsWhenTheFileCannotBeWritten) {
     EXPECT_TRUE(fs::is_directory(dir_ / "Maze9.lvgrd"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1)
         << "no temporary file is left behind";
+}
+
+TEST_F(ModMapTest, AFifoAtTheLevelsNameIsNeitherLoadedNorReplaced) {
+    ASSERT_EQ(::mkfifo((dir_ / "Maze6.lvgrd").c_str(), 0644), 0);
+    modMap map(dir_, grid_);
+    EXPECT_EQ(map.LoadMaze(6), 1) << "refused at once, without waiting for a writer";
+    EXPECT_EQ(map.SaveMaze(6), 1);
+    EXPECT_TRUE(fs::is_fifo(dir_ / "Maze6.lvgrd"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(ModMapTest, SaveThroughALinkedLevelWritesTheFileItNames) {
+    fs::create_directory(dir_ / "kept");
+    WriteText(dir_ / "kept" / "level.txt", "old");
+    fs::create_symlink("kept/level.txt", dir_ / "Maze7.lvgrd");
+    auto level = SampleLevel();
+    modMap map(dir_, grid_);
+    Hold(*level, map);
+    ASSERT_EQ(map.SaveMaze(7), 0);
+    EXPECT_TRUE(fs::is_symlink(dir_ / "Maze7.lvgrd"));
+    EXPECT_EQ(ReadText(dir_ / "kept" / "level.txt"), FormatLevelText(*level));
 }
 
 } // namespace

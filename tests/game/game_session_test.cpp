@@ -406,5 +406,101 @@ TEST_F(GameSessionTest, AnotherTrackIsALevelTrackEvenOnTheTitleScreen) {
                         "music play"}));
 }
 
+// The editor's test play: a level straight from the editor, no file read.
+class TestPlayTest : public GameSessionTest {
+  protected:
+    LevelData Level() {
+        LevelData level = SmallLevel(0x00445566);
+        level.grid.at(4, 2) = 25; // a wall no level file holds
+        return level;
+    }
+    void StartTest() {
+        ASSERT_TRUE(session.StartTestPlay(Level(), [this] { ++ended; }));
+        log.clear();
+    }
+    int ended = 0;
+};
+
+TEST_F(TestPlayTest, PlaysTheLevelAsItStandsWithTheGamesMusic) {
+    EXPECT_TRUE(session.StartTestPlay(Level(), [this] { ++ended; }));
+    EXPECT_EQ(log, (Log{"caption Testing the maze...", "play screen", "music stop", "music close",
+                        "music init", "music load trance2.mid", "music play", "restart on",
+                        "backdrop", "minimap", "resize 640x480", "loop start"}));
+    EXPECT_TRUE(session.TestPlaying());
+    EXPECT_EQ(state->GameGrid.at(4, 2), 2);
+    EXPECT_EQ(state->GameGrid.at(8, 3), kExitDoorCode);
+    EXPECT_EQ(state->lgMazeColor, 0x00445566);
+    EXPECT_EQ(state->PlayerX, 2 * 32);
+    EXPECT_EQ(state->PlayerY, 3 * 32);
+    EXPECT_TRUE(state->LevelActive);
+    EXPECT_TRUE(loop.IsRunning());
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_F(TestPlayTest, ReachingTheExitSaysSoAndGoesBackToTheEditor) {
+    StartTest();
+    session.WinLevel();
+    EXPECT_EQ(log, (Log{"message [Corvennel] You reached the exit. (no icon)", "restart off",
+                        "title screen", "music stop", "music close"}));
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(session.TestPlaying());
+    EXPECT_FALSE(state->LevelActive);
+    EXPECT_EQ(state->CurrentLevel, 0);
+    EXPECT_TRUE(state->StopFlag);
+    loop.Tick();
+    EXPECT_FALSE(loop.IsRunning());
+}
+
+TEST_F(TestPlayTest, EscapeGoesBackToTheEditorOnce) {
+    StartTest();
+    session.Escape();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(session.TestPlaying());
+    EXPECT_FALSE(backend.hasPlayer);
+    session.Escape(); // ordinary Escape again: nothing more to end
+    session.EndTestPlay();
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(TestPlayTest, RestartPlaysTheTestedLevelAfresh) {
+    WriteLevel(0, 0x00999999); // the file of CurrentLevel must not be read
+    StartTest();
+    state->GameGrid.at(4, 2) = 0;
+    state->PlayerX = 200;
+    session.RestartLevel();
+    EXPECT_EQ(state->GameGrid.at(4, 2), 2);
+    EXPECT_EQ(state->lgMazeColor, 0x00445566);
+    EXPECT_EQ(state->PlayerX, 64);
+    EXPECT_TRUE(session.TestPlaying());
+}
+
+TEST_F(TestPlayTest, ImportingALevelWaitsUntilTheTestEnds) {
+    WriteLevel(1, 1);
+    StartTest();
+    dialogs.answers.push_back("1");
+    session.ImportLevel();
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(session.TestPlaying());
+    EXPECT_EQ(dialogs.answers.size(), 1u);
+}
+
+TEST_F(TestPlayTest, ALevelWhoseExitLiesOutsideTheGridIsNotPlayed) {
+    LevelData level = Level();
+    level.exitX = 201;
+    EXPECT_FALSE(session.StartTestPlay(level, [this] { ++ended; }));
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(session.TestPlaying());
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_F(TestPlayTest, ALevelTrackThatFailsEndsTheTestAtOnce) {
+    backend.failingFiles.insert("trance2.mid");
+    EXPECT_TRUE(session.StartTestPlay(Level(), [this] { ++ended; }));
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(session.TestPlaying());
+    EXPECT_FALSE(state->LevelActive);
+    EXPECT_FALSE(loop.IsRunning());
+}
+
 } // namespace
 } // namespace corvennel

@@ -14,18 +14,6 @@ namespace {
 using testing::LevelFromPicture;
 using testing::TempDir;
 
-TEST(GameCodeFromEditorCode, MapsEveryKindOfEditorCode) {
-    const std::pair<std::int16_t, std::int16_t> cases[] = {
-        {-1, 0},     {0, 0},      {25, 2},     {50, 3},         {550, 23}, {1000, 23}, {3000, 24},
-        {5000, 25},  {7000, 26},  {2000, 0},   {4000, 0},       {9000, 0}, {12000, 0}, {551, 0},
-        {32767, 0},  {1, 1},      {12, 1},     {13, 2},         {-12, 0},  {-13, -1},  {-662, -26},
-        {-663, -27}, {-687, -27}, {-688, -28}, {-32768, -1311},
-    };
-    for (const auto& [editor, game] : cases) {
-        EXPECT_EQ(GameCodeFromEditorCode(editor), game) << "editor code " << editor;
-    }
-}
-
 class LoadLevelTest : public ::testing::Test {
   protected:
     void Save(const std::string& name, const LevelData& level) {
@@ -106,6 +94,32 @@ TEST_F(LoadLevelTest, TheExitMayLieOnTheGridsLastCell) {
     Save("maze1.lvgrd", level);
     ASSERT_TRUE(LoadLevel(*state, dir.path(), 1));
     EXPECT_EQ(state->GameGrid.at(200, 200), kExitDoorCode);
+}
+
+TEST_F(LoadLevelTest, ALevelInMemoryLoadsAsItsFileDoes) {
+    LevelData level = LevelFromPicture({
+        "#####",
+        "#E.X#",
+        "#####",
+    });
+    level.grid.at(3, 1) = 1000;
+    Save("maze3.lvgrd", level);
+    ASSERT_TRUE(LoadLevel(*state, dir.path(), 3));
+    auto fromMemory = std::make_unique<GameState>();
+    ASSERT_TRUE(LoadLevelData(*fromMemory, level));
+    EXPECT_EQ(fromMemory->GameGrid, state->GameGrid);
+    EXPECT_EQ(std::tuple(fromMemory->EntranceX, fromMemory->EntranceY, fromMemory->ExitX,
+                         fromMemory->ExitY, fromMemory->lgMazeColor),
+              std::tuple(state->EntranceX, state->EntranceY, state->ExitX, state->ExitY,
+                         state->lgMazeColor));
+
+    level.exitX = -1;
+    const auto before = std::make_unique<GameState>(*fromMemory);
+    LevelFileError error;
+    EXPECT_FALSE(LoadLevelData(*fromMemory, level, &error));
+    EXPECT_EQ(error.reason, "the exit (-1, 1) lies outside the grid");
+    EXPECT_EQ(fromMemory->GameGrid, before->GameGrid);
+    EXPECT_EQ(fromMemory->ExitX, 3);
 }
 
 } // namespace

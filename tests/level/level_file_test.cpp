@@ -1,12 +1,15 @@
 #include "level/level_file.h"
 
+#include "level/level_text_reader.h"
 #include "support/level_builder.h"
+#include "support/odd_files.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -244,6 +247,91 @@ TEST_F(LevelFileOnDisk, AReplacedFileKeepsItsPermissions) {
     EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                   std::filesystem::perms::group_read);
+}
+
+// Reads of things at a level's name that are not level files fail at once,
+// at line 0, and leave the target as it was. An alarm turns a read that
+// would block for ever into a failed test.
+class LevelFileReadsOnlyRegularFiles : public LevelFileOnDisk,
+                                       public ::testing::WithParamInterface<testing::OddFileCase> {
+};
+
+TEST_P(LevelFileReadsOnlyRegularFiles, AndRefusesTheRestAtOnce) {
+    const std::string why = testing::MakeOddFile(file, GetParam().kind);
+    if (!why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    const auto link = dir / "maze3.lvgrd";
+    std::filesystem::create_symlink(file, link);
+    for (const auto& path : {file, link}) {
+        LevelData target;
+        target.grid.Fill(7);
+        const LevelData before = target;
+        LevelFileError error;
+        ::alarm(10);
+        EXPECT_FALSE(ReadLevelFile(path, target, &error)) << path;
+        ::alarm(0);
+        EXPECT_EQ(error.line, 0);
+        EXPECT_NE(error.reason.find("not a regular file"), std::string::npos) << error.reason;
+        EXPECT_EQ(target, before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LevelFileReadsOnlyRegularFiles,
+                         ::testing::ValuesIn(testing::kOddFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LevelFileOnDisk, ALinkToALevelIsReadThrough) {
+    const LevelData level = BorderedLevel();
+    ASSERT_TRUE(WriteLevelFile(dir / "kept-elsewhere.lvgrd", level));
+    std::filesystem::create_symlink("kept-elsewhere.lvgrd", file);
+    LevelData back;
+    ASSERT_TRUE(ReadLevelFile(file, back));
+    EXPECT_EQ(back, level);
+}
+
+long PeakResidentKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST_F(LevelFileOnDisk, AHugeFileOfDigitsFailsAtLineOneWithoutBeingHeld) {
+    constexpr std::size_t kFileBytes = 64u << 20;
+    {
+        std::ofstream out(file, std::ios::binary);
+        const std::string block(1u << 20, '9');
+        for (std::size_t written = 0; written < kFileBytes; written += block.size()) {
+            out << block;
+        }
+    }
+    const long before = PeakResidentKilobytes();
+    LevelData target;
+    LevelFileError error;
+    EXPECT_FALSE(ReadLevelFile(file, target, &error));
+    EXPECT_EQ(error.line, 1);
+    EXPECT_NE(error.reason.find("first " + std::to_string(kMaxLevelTextBytes) + " bytes"),
+              std::string::npos)
+        << error.reason;
+    EXPECT_LT(PeakResidentKilobytes() - before, 16 * 1024) << "kilobytes more at the peak";
+    EXPECT_EQ(target, LevelData{});
+}
+
+TEST_F(LevelFileOnDisk, AFaultStopsTheReadWhereverTheFileEnds) {
+    // A fault on line 3, then far more text than any level: the read ends at the fault.
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "25\r\n25\r\nwall\r\n";
+        const std::string block(1u << 20, '1');
+        for (int i = 0; i < 8; ++i) {
+            out << block;
+        }
+    }
+    LevelData target;
+    LevelFileError error;
+    EXPECT_FALSE(ReadLevelFile(file, target, &error));
+    EXPECT_EQ(error.line, 3);
+    EXPECT_NE(error.reason.find("\"wall\""), std::string::npos) << error.reason;
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "music/fluidsynth/fluidsynth_backend.h"
 
 #include "midi_fixture.h"
+#include "music/fluidsynth/synth_settings.h"
 #include "music/music_module.h"
+
+#include <fluidsynth.h>
 
 #include <gtest/gtest.h>
 
@@ -248,6 +251,62 @@ void RunTheGamesMusic(FluidSynthBackend& backend) {
     music.MusicClose(); // the main window closes
     EXPECT_FALSE(backend.HasPlayer());
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(GameSynthSettings, SetTheGainAndTheAudioBufferSizes) {
+    FluidSettings settings(new_fluid_settings());
+    ApplyGameSynthSettings(settings.get());
+    double gain = 0;
+    int periodSize = 0;
+    int periods = 0;
+    // FluidSynth refuses values outside its ranges and keeps its defaults.
+    ASSERT_EQ(fluid_settings_getnum(settings.get(), "synth.gain", &gain), FLUID_OK);
+    ASSERT_EQ(fluid_settings_getint(settings.get(), "audio.period-size", &periodSize), FLUID_OK);
+    ASSERT_EQ(fluid_settings_getint(settings.get(), "audio.periods", &periods), FLUID_OK);
+    EXPECT_DOUBLE_EQ(gain, kSynthGain);
+    EXPECT_EQ(periodSize, kAudioPeriodSize);
+    EXPECT_EQ(periods, kAudioPeriods);
+    // Enough slack for a busy machine: at least 40 ms queued at 44 100 frames a second.
+    EXPECT_GE(kAudioPeriodSize, 44100 / 25);
+}
+
+// The General MIDI SoundFont Debian installs for tests.
+constexpr const char* kTestSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+// Peak of the tune's first `seconds` played by a bare FluidSynth with its own defaults.
+float PeakAtFluidSynthDefaults(const std::filesystem::path& tune, double seconds) {
+    FluidSettings settings(new_fluid_settings());
+    fluid_settings_setstr(settings.get(), "player.timing-source", "sample");
+    FluidSynth synth(new_fluid_synth(settings.get()));
+    FluidPlayer player(new_fluid_player(synth.get()));
+    if (fluid_synth_sfload(synth.get(), kTestSoundFont, 1) == FLUID_FAILED ||
+        fluid_player_add(player.get(), tune.c_str()) != FLUID_OK ||
+        fluid_player_play(player.get()) != FLUID_OK) {
+        return 0.0f;
+    }
+    std::vector<float> samples(2 * static_cast<std::size_t>(seconds * 44100));
+    fluid_synth_write_float(synth.get(), static_cast<int>(seconds * 44100), samples.data(), 0, 2,
+                            samples.data(), 1, 2);
+    return Peak(samples);
+}
+
+TEST(FluidSynthBackendTest, PlaysAtTheGameGainNotFluidSynthsDefault) {
+    TempDir dir;
+    const auto tune = dir.path() / "tune.mid";
+    WriteBytes(tune, MelodyMidi(kTune));
+    FluidSynthOptions options = OfflineOptions();
+    options.soundFonts = {kTestSoundFont};
+    FluidSynthBackend backend(options);
+    backend.Init();
+    ASSERT_TRUE(backend.HasSoundFont());
+    ASSERT_EQ(backend.SampleRate(), 44100);
+    ASSERT_TRUE(backend.Load(tune));
+    backend.Play();
+    const float game = Peak(backend.RenderOffline(static_cast<int>(kTuneSeconds * 44100)));
+    const float plain = PeakAtFluidSynthDefaults(tune, kTuneSeconds);
+    ASSERT_GT(plain, kAudible);
+    // FluidSynth's own gain is 0.2; the sound scales with it.
+    EXPECT_NEAR(game / plain, kSynthGain / 0.2, 0.02 * kSynthGain / 0.2);
 }
 
 TEST(FluidSynthBackendTest, NoAudioDeviceMeansSilenceWithoutComplaint) {

@@ -1,5 +1,7 @@
 // The maze editor's window on the offscreen platform: layout, mouse editing,
-// menus, the overview, and the hand-off from and back to the main window.
+// menus, undo and redo, the prompts that keep a level from being lost, the
+// overview, the live check, and the hand-off from and back to the main window,
+// test play included.
 
 #include "shell/edit_maze_window.h"
 
@@ -8,7 +10,9 @@
 #include "shell/edit_maze_launch.h"
 #include "shell/edit_picture_box.h"
 #include "shell/main_window.h"
+#include "support/level_builder.h"
 #include "support/named_child.h"
+#include "support/recording_dialogs.h"
 #include "support/recording_music_backend.h"
 
 #include <QAction>
@@ -17,6 +21,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -35,8 +40,12 @@ class ScriptedDialogs : public EditMazeDialogs {
   public:
     std::deque<std::optional<std::string>> texts;
     std::deque<std::optional<std::int32_t>> colours;
-    std::vector<std::string> asked;    // titles of the input boxes
+    std::deque<bool> yesNo;
+    std::deque<UnsavedChanges> unsaved;
+    std::vector<std::string> asked;    // title, prompt and preset of the input boxes
     std::vector<std::string> messages; // texts of the message boxes
+    std::vector<std::string>
+        questions; // title and text of the Yes/No and Save/Discard/Cancel boxes
 
     std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
                                        const std::string& preset) override {
@@ -53,7 +62,29 @@ class ScriptedDialogs : public EditMazeDialogs {
         colours.pop_front();
         return answer;
     }
+    bool AskYesNo(const std::string& question, const std::string& title) override {
+        questions.push_back(title + "|" + question);
+        const bool answer = yesNo.front();
+        yesNo.pop_front();
+        return answer;
+    }
+    UnsavedChanges AskSaveChanges(const std::string& question, const std::string& title) override {
+        questions.push_back(title + "|" + question);
+        const UnsavedChanges answer = unsaved.front();
+        unsaved.pop_front();
+        return answer;
+    }
 };
+
+// A corridor from the entrance (1, 1) to the exit (5, 1), walled all round, in red.
+LevelData Corridor() {
+    return testing::LevelFromPicture({"#######", "#E...X#", "#######"}, 0x000000FF);
+}
+
+// View pixel in the middle of cell (x, y) of the map view at scroll 0.
+QPoint CellPoint(int x, int y) {
+    return {x * 25 + 12, y * 25 + 12};
+}
 
 // Tile i of the test strip is a flat colour: red 10 i, green 100, blue 200.
 QColor TileColour(int tile) {
@@ -120,6 +151,24 @@ class EditMazeWindowTest : public QObject {
         return Child<EditPictureBox>("picMiniMap")->Image().pixelColor(x, y);
     }
 
+    // One press-to-release of `button` through the middle of the given cells.
+    static void Stroke(QWidget* map, Qt::MouseButton button, const std::vector<QPoint>& cells) {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const QPoint at = CellPoint(cells[i].x(), cells[i].y());
+            SendMouse(map, i == 0 ? QEvent::MouseButtonPress : QEvent::MouseMove, at,
+                      i == 0 ? button : Qt::NoButton, button);
+        }
+        const QPoint last = CellPoint(cells.back().x(), cells.back().y());
+        SendMouse(map, QEvent::MouseButtonRelease, last, button, Qt::NoButton);
+    }
+    QStringList StatusPanels() {
+        QStringList panels;
+        for (QLabel* label : window_->statusBar()->findChildren<QLabel*>()) {
+            panels << label->text();
+        }
+        return panels;
+    }
+
     void WriteLevel(std::int16_t level, const LevelData& data) {
         QVERIFY(WriteLevelFile(Dir() / ("Maze" + std::to_string(level) + ".lvgrd"), data));
     }
@@ -173,12 +222,9 @@ class EditMazeWindowTest : public QObject {
         QCOMPARE(Child<QGroupBox>("Frame1")->title(), QString("Entrance/Exit"));
         QCOMPARE(Child<QLabel>("Label1")->text(), QString("Shift + Button 1:  Place Entrance"));
         QCOMPARE(Child<QLabel>("Label2")->text(), QString("Shift + Button 2:  Place Exit"));
-        QStringList panels;
-        for (QLabel* label : window_->statusBar()->findChildren<QLabel*>()) {
-            panels << label->text();
-        }
-        QCOMPARE(panels,
-                 QStringList({"Left-Click to place a tile ", "Right-Click to remove tile "}));
+        QCOMPARE(StatusPanels(),
+                 QStringList({"Left-Click to place a tile ", "Right-Click to remove tile ",
+                              "Exit cannot be reached from the entrance"}));
         QStringList menus;
         for (QAction* menu : window_->menuBar()->actions()) {
             menus << menu->text();
@@ -187,7 +233,16 @@ class EditMazeWindowTest : public QObject {
             }
         }
         QCOMPARE(menus, QStringList({"File", "Load", "-", "Save...", "-", "Return to Game", "Edit",
-                                     "Clear"}));
+                                     "Undo", "Redo", "-", "Clear", "-", "Test Play"}));
+        QCOMPARE(Child<QAction>("mnuUndo")->shortcuts(),
+                 QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::Key_Z)}));
+        QCOMPARE(Child<QAction>("mnuRedo")->shortcuts(),
+                 QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+        QCOMPARE(Child<QAction>("mnuTestPlay")->shortcuts(),
+                 QList<QKeySequence>({QKeySequence(Qt::Key_F5)}));
+        QVERIFY(!Child<QAction>("mnuUndo")->isEnabled());
+        QVERIFY(!Child<QAction>("mnuRedo")->isEnabled());
         auto* timer = Child<QTimer>("tmrUpdate");
         QCOMPARE(timer->interval(), 1000);
         QVERIFY(timer->isActive());
@@ -320,14 +375,25 @@ class EditMazeWindowTest : public QObject {
         QCOMPARE(Child<EditPictureBox>("Shape1")->Image().pixelColor(1, 1), QColor(Qt::green));
     }
 
-    void loadOfAMissingLevelShowsItsNumberAndKeepsTheGrid() {
+    void aLevelThatCannotBeLoadedSaysSoAndChangesNothing() {
+        WriteLevel(3, Corridor());
         Open();
-        EditorGrid().at(7, 7) = 300;
-        dialogs_->texts = {std::string("12")};
+        dialogs_->texts = {std::string("3")};
         window_->LoadLevel();
-        QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level12]"));
-        QCOMPARE(EditorGrid().at(7, 7), std::int16_t{300});
-        QVERIFY(dialogs_->messages.empty());
+        Stroke(Child<EditPictureBox>("picMap"), Qt::LeftButton, {{2, 1}});
+        fs::create_directory(Dir() / "Maze13.lvgrd"); // there, but no level can be read from it
+        dialogs_->texts = {std::string("12"), std::string("13")};
+        window_->LoadLevel();
+        window_->LoadLevel();
+        QCOMPARE(dialogs_->messages,
+                 (std::vector<std::string>{"Cannot load level 12.", "Cannot load level 13."}));
+        QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level3]*"));
+        QCOMPARE(EditorGrid().at(2, 1), std::int16_t{0});
+        QCOMPARE(window_->Map().lgMazeColor, 0x000000FF);
+        QVERIFY(Child<QAction>("mnuUndo")->isEnabled());
+        window_->Undo();
+        QCOMPARE(EditorGrid().at(2, 1), kEmptyCell);
+        QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level3]"));
     }
 
     void cancelledOrUnusableAnswersChangeNothing() {
@@ -363,13 +429,50 @@ class EditMazeWindowTest : public QObject {
         Open();
         fs::create_directory(Dir() / "Maze5.lvgrd"); // nothing can replace it
         dialogs_->texts = {std::string("5")};
+        dialogs_->yesNo = {true};
         window_->SaveLevel();
-        QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level5]"));
+        QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level1]"));
         QCOMPARE(dialogs_->messages, std::vector<std::string>{"Cannot save level 5."});
         QVERIFY(fs::is_directory(Dir() / "Maze5.lvgrd"));
     }
 
-    void clearEmptiesTheViewAtOnceAndTheOverviewAtTheNextTick() {
+    void saveOffersTheMazesOwnNumberAndAsksBeforeReplacingAnother() {
+        WriteLevel(3, Corridor());
+        auto other = std::make_unique<LevelData>(Corridor());
+        other->mazeColor = 0x00123456;
+        WriteLevel(5, *other);
+        Open();
+        dialogs_->texts = {std::string("3")};
+        window_->LoadLevel();
+        Stroke(Child<EditPictureBox>("picMap"), Qt::LeftButton, {{2, 1}});
+        // Its own number: saved at once. Another existing level: No keeps it, Yes replaces it.
+        dialogs_->texts = {std::string("3"), std::string("5"), std::string("5")};
+        dialogs_->yesNo = {false, true};
+        window_->SaveLevel();
+        QCOMPARE(dialogs_->asked.back(),
+                 std::string("Save Maze|Level Index: (Must be a number)|3"));
+        QVERIFY(dialogs_->questions.empty());
+        QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level3]"));
+        window_->SaveLevel();
+        QCOMPARE(dialogs_->questions,
+                 std::vector<std::string>{"Save Maze|Level 5 already exists. Replace it?"});
+        auto saved = std::make_unique<LevelData>();
+        QVERIFY(ReadLevelFile(Dir() / "Maze5.lvgrd", *saved));
+        QCOMPARE(saved->mazeColor, 0x00123456);
+        QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level3]"));
+        window_->SaveLevel();
+        QVERIFY(ReadLevelFile(Dir() / "Maze5.lvgrd", *saved));
+        QCOMPARE(saved->grid.at(2, 1), std::int16_t{0});
+        QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level5]"));
+        QCOMPARE(dialogs_->asked.back(),
+                 std::string("Save Maze|Level Index: (Must be a number)|3"));
+        dialogs_->texts = {std::nullopt};
+        window_->SaveLevel();
+        QCOMPARE(dialogs_->asked.back(),
+                 std::string("Save Maze|Level Index: (Must be a number)|5"));
+    }
+
+    void clearEmptiesTheViewAndTheOverviewAtOnce() {
         Open();
         dialogs_->colours = {0x00FFFFFF};
         window_->ChooseColour();
@@ -379,8 +482,6 @@ class EditMazeWindowTest : public QObject {
         window_->ClearLevel();
         QCOMPARE(EditorGrid().at(200, 200), kEmptyCell);
         QCOMPARE(MapPixel(300, 200), QColor(Qt::white));
-        QCOMPARE(OverviewPixel(40, 30), dot);
-        window_->RefreshMiniMap();
         QCOMPARE(OverviewPixel(40, 30), QColor(Qt::white)); // the swatch's colour
     }
 
@@ -403,11 +504,186 @@ class EditMazeWindowTest : public QObject {
                   Qt::ShiftModifier);
         SendMouse(map, QEvent::MouseButtonPress, {80, 80}, Qt::RightButton, Qt::RightButton);
         QCOMPARE(window_->Map().EntranceX, 2);
+        dialogs_->unsaved = {UnsavedChanges::Discard};
         window_->ReturnToGame();
         QCOMPARE(closed_, 1);
         QCOMPARE(window_->Map().EntranceX, 0);
         QCOMPARE(EditorGrid().at(3, 3), kEmptyCell);
         QVERIFY(!Child<QTimer>("tmrUpdate")->isActive());
+    }
+
+    void undoAndRedoTakeWholeStrokesBackAndForth() {
+        WriteLevel(1, Corridor());
+        Open();
+        auto* map = Child<EditPictureBox>("picMap");
+        auto* undo = Child<QAction>("mnuUndo");
+        auto* redo = Child<QAction>("mnuRedo");
+        Stroke(map, Qt::LeftButton, {{2, 1}, {3, 1}, {4, 1}});
+        Stroke(map, Qt::RightButton, {{0, 0}, {1, 0}});
+        QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level1]*"));
+        QVERIFY(undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+
+        undo->trigger();
+        QCOMPARE(EditorGrid().at(0, 0), std::int16_t{25});
+        QCOMPARE(EditorGrid().at(4, 1), std::int16_t{0});
+        QCOMPARE(MapPixel(12, 12), TileColour(1)); // the view follows at once
+        undo->trigger();
+        QCOMPARE(EditorGrid().at(2, 1), kEmptyCell);
+        QCOMPARE(EditorGrid().at(4, 1), kEmptyCell);
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(redo->isEnabled());
+        QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level1]"));
+
+        redo->trigger();
+        QCOMPARE(EditorGrid().at(3, 1), std::int16_t{0});
+        QCOMPARE(EditorGrid().at(0, 0), std::int16_t{25});
+        QVERIFY(undo->isEnabled());
+        QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level1]*"));
+    }
+
+    void theKeysUndoAndRedo() {
+        Open();
+        window_->show();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        dialogs_->colours = {0x00FF0000};
+        window_->ChooseColour();
+        QTest::keyClick(window_.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window_->Map().lgMazeColor, 0);
+        QTest::keyClick(window_.get(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(window_->Map().lgMazeColor, 0x00FF0000);
+        QTest::keyClick(window_.get(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(window_.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(window_->Map().lgMazeColor, 0x00FF0000);
+        QCOMPARE(Child<EditPictureBox>("Shape1")->Image().pixelColor(5, 5), QColor(Qt::blue));
+    }
+
+    void leavingWithUnsavedChangesAsksFirst() {
+        WriteLevel(2, Corridor());
+        Open();
+        dialogs_->texts = {std::string("2")};
+        window_->LoadLevel();
+        window_->ReturnToGame(); // nothing changed: no question
+        QCOMPARE(closed_, 1);
+        QVERIFY(dialogs_->questions.empty());
+
+        Open();
+        dialogs_->texts = {std::string("2")};
+        window_->LoadLevel();
+        Stroke(Child<EditPictureBox>("picMap"), Qt::LeftButton, {{2, 1}});
+        dialogs_->unsaved = {UnsavedChanges::Cancel, UnsavedChanges::Cancel, UnsavedChanges::Save};
+        window_->ReturnToGame();
+        window_->close();
+        QCOMPARE(closed_, 1);
+        QCOMPARE(dialogs_->questions,
+                 (std::vector<std::string>{"Maze Editor|Save changes to level 2?",
+                                           "Maze Editor|Save changes to level 2?"}));
+        QCOMPARE(EditorGrid().at(2, 1), std::int16_t{0}); // still open, still edited
+        window_->close();
+        QCOMPARE(closed_, 2);
+        auto saved = std::make_unique<LevelData>();
+        QVERIFY(ReadLevelFile(Dir() / "Maze2.lvgrd", *saved));
+        QCOMPARE(saved->grid.at(2, 1), std::int16_t{0});
+    }
+
+    void aSaveThatFailsOnLeavingKeepsTheEditorOpen() {
+        Open();
+        Stroke(Child<EditPictureBox>("picMap"), Qt::RightButton, {{2, 1}});
+        fs::create_directory(Dir() / "Maze1.lvgrd");
+        dialogs_->unsaved = {UnsavedChanges::Save};
+        window_->ReturnToGame();
+        QCOMPARE(closed_, 0);
+        QCOMPARE(dialogs_->messages, std::vector<std::string>{"Cannot save level 1."});
+    }
+
+    void theRightHandPanelTellsWhetherTheExitCanBeReached() {
+        WriteLevel(1, Corridor());
+        Open();
+        auto* check = Child<QLabel>("ExitCheck");
+        QCOMPARE(check->text(), QString("Exit reachable"));
+        SendMouse(Child<EditPictureBox>("picTileset"), QEvent::MouseButtonPress, {30, 3},
+                  Qt::LeftButton, Qt::LeftButton);
+        Stroke(Child<EditPictureBox>("picMap"), Qt::LeftButton, {{3, 1}});
+        QCOMPARE(check->text(), QString("Exit cannot be reached from the entrance"));
+        QCOMPARE(StatusPanels().front(), QString("Left-Click to place a tile "));
+        window_->Undo();
+        QCOMPARE(check->text(), QString("Exit reachable"));
+    }
+
+    void aMazeWithoutAnExitIsNotTestPlayed() {
+        Open();
+        QSignalSpy requests(window_.get(), &EditMazeWindow::testPlayRequested);
+        Child<QAction>("mnuTestPlay")->trigger();
+        QCOMPARE(dialogs_->messages,
+                 std::vector<std::string>{
+                     "This maze has no exit yet. Place one with Shift + Button 2."});
+        QCOMPARE(requests.count(), 0);
+        SendMouse(Child<EditPictureBox>("picMap"), QEvent::MouseButtonPress, CellPoint(4, 4),
+                  Qt::RightButton, Qt::RightButton, Qt::ShiftModifier);
+        Child<QAction>("mnuTestPlay")->trigger();
+        QCOMPARE(requests.count(), 1);
+    }
+
+    void testPlayPlaysTheMazeInTheGameWindowAndComesBack() {
+        WriteLevel(1, Corridor());
+        testing::RecordingMusicBackend music;
+        testing::RecordingDialogs gameDialogs;
+        auto main = std::make_unique<MainWindow>(Dir(), music, &gameDialogs);
+        auto* launch = new EditMazeLaunch(*main);
+        main->show();
+        testing::NamedChild<QAction>(*main, "mnuMazeEdit")->trigger();
+        EditMazeWindow* editor = launch->Editor();
+        QVERIFY(editor);
+        Stroke(testing::NamedChild<EditPictureBox>(*editor, "picMap"), Qt::RightButton, {{3, 0}});
+        testing::NamedChild<QScrollBar>(*editor, "HScroll1")->setValue(100);
+        auto* testPlay = testing::NamedChild<QAction>(*editor, "mnuTestPlay");
+
+        testPlay->trigger();
+        QVERIFY(main->isVisible());
+        QVERIFY(!editor->isVisible());
+        QVERIFY(main->TestPlaying());
+        QCOMPARE(main->State().GameGrid.at(3, 0), std::int16_t{0}); // the unsaved edit
+        QCOMPARE(main->State().GameGrid.at(5, 1), kExitDoorCode);
+        QCOMPARE(main->State().PlayerX, 32.0f);
+        QCOMPARE(testing::NamedChild<QLabel>(*main, "lblLevel")->text(),
+                 QString("Testing the maze..."));
+        QVERIFY(music.HasPlayer());
+        QVERIFY(testing::NamedChild<QAction>(*main, "mnuRestart")->isEnabled());
+        QVERIFY(main->Loop().IsRunning());
+
+        QTest::keyClick(main.get(), Qt::Key_Escape);
+        main->Tick();
+        QVERIFY(editor->isVisible());
+        QVERIFY(!main->isVisible());
+        QVERIFY(!main->TestPlaying());
+        QVERIFY(!music.HasPlayer());
+        QCOMPARE(editor->windowTitle(), QString("Maze Editor [Level1]*"));
+        QCOMPARE(editor->Map().MapX, 100);
+        QCOMPARE(EditorGrid().at(3, 0), kEmptyCell);
+        QVERIFY(editor->Document().CanUndo());
+
+        // Again, and this time to the exit.
+        testPlay->trigger();
+        main->State().PlayerX = 5 * 32;
+        main->Tick();
+        QCOMPARE(gameDialogs.messages,
+                 std::vector<std::string>{"message [Corvennel] You reached the exit. (no icon)"});
+        QVERIFY(editor->isVisible());
+        QVERIFY(!main->isVisible());
+        QVERIFY(main->State().StopFlag);
+        QVERIFY(testing::NamedChild<QLabel>(*main, "picTitle")->isVisibleTo(main.get()));
+
+        // The game window's own ways out lead back to the editor too.
+        testPlay->trigger();
+        testing::NamedChild<QAction>(*main, "mnuMazeEdit")->trigger();
+        QCOMPARE(launch->Editor(), editor);
+        QVERIFY(editor->isVisible());
+        testPlay->trigger();
+        main->close();
+        QVERIFY(editor->isVisible());
+        QVERIFY(!main->TestPlaying());
+        QCOMPARE(editor->windowTitle(), QString("Maze Editor [Level1]*"));
     }
 
     void mazeEditorMenuHandsOverAndReturnsToTheTitleScreen() {

@@ -1,7 +1,7 @@
 #include "maze_generator.h"
 
 #include "game/load_level.h"
-#include "game/reachability.h"
+#include "level/reachability.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@ namespace corvennel {
 namespace {
 
 using tool::GenerateMaze;
+using tool::Layout;
 using tool::MazeOptions;
 
 // The box of cells that are not empty: the maze with its outer wall.
@@ -184,6 +185,198 @@ TEST(GenerateMaze, TakesTheGivenColourOrPicksOneWithEvenChannels) {
         EXPECT_EQ(colour & 0xFF010101, 0)
             << std::hex << colour << ": halving it for the floor must not bleed";
     }
+}
+
+// The plain maze, as the generator has always made it: a digest of the level
+// pins it, so that seeds given out before the other layouts still make the
+// same levels.
+TEST(GenerateMaze, TheDefaultLayoutMakesTheLevelsItAlwaysMade) {
+    auto digest = [](const LevelData& level) {
+        std::uint64_t hash = 14695981039346656037ull; // FNV-1a
+        auto mix = [&](std::int64_t value) {
+            hash = (hash ^ static_cast<std::uint64_t>(value)) * 1099511628211ull;
+        };
+        for (std::int16_t code : level.grid.cells) {
+            mix(code);
+        }
+        for (std::int64_t value : {std::int64_t{level.entranceX}, std::int64_t{level.entranceY},
+                                   std::int64_t{level.exitX}, std::int64_t{level.exitY},
+                                   std::int64_t{level.mazeColor}}) {
+            mix(value);
+        }
+        return hash;
+    };
+    EXPECT_EQ(digest(GenerateMaze({42, 31, std::nullopt})), 11816421776743382568ull);
+    // Once the first shipped level.
+    EXPECT_EQ(digest(GenerateMaze({1101, 11, 0x405870})), 151940940557355645ull);
+}
+
+struct LayoutCase {
+    Layout layout;
+    std::uint64_t seed;
+    int size;
+};
+
+std::string LayoutCaseName(const ::testing::TestParamInfo<LayoutCase>& info) {
+    std::string name;
+    for (const auto& [layoutName, layout] : tool::kLayoutNames) {
+        if (layout == info.param.layout) {
+            name = std::string(layoutName);
+        }
+    }
+    return name + "Seed" + std::to_string(info.param.seed) + "Size" +
+           std::to_string(info.param.size);
+}
+
+MazeOptions PlayableOptions(const LayoutCase& c) {
+    MazeOptions options{c.seed, c.size, std::nullopt};
+    options.layout = c.layout;
+    options.tiles = {3, 11, 13};
+    options.bare = true;
+    options.openStart = true;
+    return options;
+}
+
+class EachLayout : public ::testing::TestWithParam<LayoutCase> {};
+
+// What every layout promises: walled all round, the exit reachable and not at
+// the entrance, only the asked tiles, no doors, keys or items when bare, and
+// an entrance that looks along two cells of floor on the way to the exit.
+TEST_P(EachLayout, MakesAWalledLevelWithAnOpenStartOnTheWay) {
+    const LevelData level = GenerateMaze(PlayableOptions(GetParam()));
+    const int side = GetParam().size % 2 == 0 ? GetParam().size - 1 : GetParam().size;
+    const Box box = FilledBox(level.grid);
+    EXPECT_EQ(box.Width(), side);
+    EXPECT_EQ(box.Height(), side);
+
+    const LevelGrid game = GameGridOf(level);
+    const auto fromExit = WalkingDistances(game, level.exitX, level.exitY);
+    auto distance = [&](int x, int y) { return fromExit[x * kGridSize + y]; };
+    ASSERT_GT(distance(level.entranceX, level.entranceY), 0) << "the exit is reachable, apart";
+    for (int ahead = 1; ahead <= 2; ++ahead) {
+        EXPECT_GE(distance(level.entranceX + ahead, level.entranceY), 0);
+        EXPECT_EQ(distance(level.entranceX + ahead, level.entranceY),
+                  distance(level.entranceX, level.entranceY) - ahead)
+            << "cell " << ahead << " ahead of the start is a step nearer the exit";
+    }
+    for (int x = 0; x < kGridSize; ++x) {
+        for (int y = 0; y < kGridSize; ++y) {
+            const std::int16_t code = level.grid.at(x, y);
+            ASSERT_TRUE(code == -1 || code == 75 || code == 275 || code == 325) << code;
+            if (distance(x, y) >= 0) {
+                ASSERT_TRUE(x > box.minX && x < box.maxX && y > box.minY && y < box.maxY)
+                    << "open cell " << x << "," << y << " lies on the outer wall";
+            }
+        }
+    }
+}
+
+TEST_P(EachLayout, TheSameOptionsMakeTheSameLevel) {
+    EXPECT_EQ(GenerateMaze(PlayableOptions(GetParam())), GenerateMaze(PlayableOptions(GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LayoutsSeedsAndSizes, EachLayout,
+    ::testing::Values(LayoutCase{Layout::Maze, 1, 9}, LayoutCase{Layout::Maze, 2, 45},
+                      LayoutCase{Layout::Rooms, 3, 9}, LayoutCase{Layout::Rooms, 4, 21},
+                      LayoutCase{Layout::Rooms, 5, 199}, LayoutCase{Layout::Halls, 6, 9},
+                      LayoutCase{Layout::Halls, 7, 30}, LayoutCase{Layout::Halls, 8, 199},
+                      LayoutCase{Layout::Galleries, 9, 9}, LayoutCase{Layout::Galleries, 10, 24},
+                      LayoutCase{Layout::Galleries, 11, 199}, LayoutCase{Layout::Spiral, 12, 9},
+                      LayoutCase{Layout::Spiral, 13, 40}, LayoutCase{Layout::Spiral, 14, 199},
+                      LayoutCase{Layout::Courtyard, 15, 9}, LayoutCase{Layout::Courtyard, 16, 33},
+                      LayoutCase{Layout::Courtyard, 17, 199}),
+    LayoutCaseName);
+
+// Open cells of the level's game grid around (x, y), of the four neighbours.
+int OpenNeighbours(const LevelGrid& game, int x, int y) {
+    int open = 0;
+    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        open += game.at(x + dx, y + dy) <= 0 ? 1 : 0;
+    }
+    return open;
+}
+
+// The longest run of open cells along x.
+int LongestRun(const LevelGrid& game) {
+    int longest = 0;
+    for (int y = 0; y < kGridSize; ++y) {
+        int run = 0;
+        for (int x = 1; x < kGridSize - 1; ++x) {
+            run = game.at(x, y) <= 0 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    return longest;
+}
+
+// Open 2 x 2 blocks: places wider than a corridor.
+int OpenSquares(const LevelGrid& game, const Box& box) {
+    int squares = 0;
+    for (int x = box.minX + 1; x < box.maxX - 1; ++x) {
+        for (int y = box.minY + 1; y < box.maxY - 1; ++y) {
+            squares += game.at(x, y) <= 0 && game.at(x + 1, y) <= 0 && game.at(x, y + 1) <= 0 &&
+                               game.at(x + 1, y + 1) <= 0
+                           ? 1
+                           : 0;
+        }
+    }
+    return squares;
+}
+
+TEST(GenerateMaze, EachLayoutHasItsOwnCharacter) {
+    auto make = [](Layout layout) { return GenerateMaze(PlayableOptions({layout, 21, 41})); };
+    const int side = 41;
+    const int inside = (side - 2) * (side - 2);
+
+    // Halls: mostly open floor, pillars (the last tile) standing in it.
+    const LevelData halls = make(Layout::Halls);
+    const LevelGrid hallsGame = GameGridOf(halls);
+    EXPECT_GT(OpenSquares(hallsGame, FilledBox(halls.grid)), inside / 3);
+    EXPECT_GE(std::count(halls.grid.cells.begin(), halls.grid.cells.end(), 325), 16);
+
+    // Galleries: long straight runs across nearly the whole level.
+    const LevelData galleries = make(Layout::Galleries);
+    EXPECT_GE(LongestRun(GameGridOf(galleries)), side - 4);
+
+    // Spiral: one corridor, no junctions, the exit at its heart.
+    const LevelData spiral = make(Layout::Spiral);
+    const LevelGrid spiralGame = GameGridOf(spiral);
+    const Box spiralBox = FilledBox(spiral.grid);
+    for (int x = spiralBox.minX + 1; x < spiralBox.maxX; ++x) {
+        for (int y = spiralBox.minY + 1; y < spiralBox.maxY; ++y) {
+            if (spiralGame.at(x, y) <= 0) {
+                ASSERT_LE(OpenNeighbours(spiralGame, x, y), 2) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_NEAR(spiral.exitX, kGridSize / 2, 2);
+    EXPECT_NEAR(spiral.exitY, kGridSize / 2, 2);
+
+    // Courtyard: a yard in the middle whose monument holds the exit door.
+    const LevelData yard = make(Layout::Courtyard);
+    const LevelGrid yardGame = GameGridOf(yard);
+    EXPECT_EQ(OpenNeighbours(yardGame, yard.exitX, yard.exitY), 1);
+    EXPECT_EQ(yard.grid.at(yard.exitX, yard.exitY - 1), 325) << "the monument";
+    EXPECT_GT(OpenSquares(yardGame, FilledBox(yard.grid)), 40);
+
+    // Rooms: several rooms wider than a corridor, the rest solid rock.
+    const LevelData rooms = make(Layout::Rooms);
+    const LevelGrid roomsGame = GameGridOf(rooms);
+    EXPECT_GT(OpenSquares(roomsGame, FilledBox(rooms.grid)), 4 * 4);
+    int walls = 0;
+    for (std::int16_t code : rooms.grid.cells) {
+        walls += IsTile(code) ? 1 : 0;
+    }
+    EXPECT_GT(walls, inside / 2);
+}
+
+TEST(GenerateMaze, TheLayoutsNameThemselves) {
+    for (const auto& [name, layout] : tool::kLayoutNames) {
+        EXPECT_EQ(tool::LayoutNamed(name), layout) << name;
+    }
+    EXPECT_EQ(tool::LayoutNamed("square"), std::nullopt);
+    EXPECT_EQ(tool::LayoutNamed(""), std::nullopt);
 }
 
 } // namespace

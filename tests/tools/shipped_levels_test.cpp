@@ -1,10 +1,16 @@
+#include "game/load_level.h"
+#include "game/movement.h"
+#include "level/cell_codes.h"
 #include "level/level_file.h"
+#include "level/world_units.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -49,23 +55,105 @@ TEST_P(EachShippedLevel, CanBeWonByReplayingTheSolversKeys) {
     EXPECT_NE(replay.out.find(" exit=yes"), std::string::npos) << replay.out;
 }
 
+LevelData ReadShipped(int level) {
+    LevelData data;
+    EXPECT_TRUE(ReadLevelFile(ShippedLevel(level), data)) << level;
+    return data;
+}
+
+// Whether the cell holding world point (x, y) is open floor in play.
+bool OpenInPlay(const LevelData& level, double x, double y) {
+    const auto cx = CellHolding(x);
+    const auto cy = CellHolding(y);
+    return LevelGrid::Contains(cx, cy) &&
+           GameCodeFromEditorCode(level.grid.at(static_cast<int>(cx), static_cast<int>(cy))) <= 0;
+}
+
+// The first view looks down open floor: along the starting heading from the
+// entrance's top-left corner, every point over the entrance cell and the two
+// cells after it lies on floor.
+TEST_P(EachShippedLevel, StartsLookingAlongTwoCellsOfFloor) {
+    const LevelData level = ReadShipped(GetParam());
+    const double a = kStartHeading / RadianDivisor;
+    const double x0 = level.entranceX * kCellSize;
+    const double y0 = level.entranceY * kCellSize;
+    // To x0 + 95: a point at x0 + 95.5 already lies in the third cell after.
+    const double reach = (3 * kCellSize - 1) / std::cos(a);
+    for (double d = 0; d <= reach; d += 0.5) {
+        ASSERT_TRUE(OpenInPlay(level, x0 + d * std::cos(a), y0 + d * std::sin(a)))
+            << "a wall " << d << " units ahead of the start";
+    }
+}
+
+// Held Up from the start, the player walks on unblocked for two cells and more.
+TEST_P(EachShippedLevel, HoldingUpFromTheStartWalksTwoCells) {
+    const LevelData level = ReadShipped(GetParam());
+    const auto run = Tool("replay '" + ShippedLevel(GetParam()).string() + "' --keys U*16");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(run.out, match, std::regex(" x=(\\S+) y=(\\S+) "))) << run.out;
+    const double dx = std::stod(match[1]) - level.entranceX * kCellSize;
+    const double dy = std::stod(match[2]) - level.entranceY * kCellSize;
+    EXPECT_NEAR(std::hypot(dx, dy), 16 * 6, 0.01) << "every step of 6 units was taken";
+    EXPECT_GE(dx, 2 * kCellSize);
+}
+
+// No keys or items lie about, and no door stands where it would look like a
+// way through: between floor on two opposite sides.
+TEST_P(EachShippedLevel, HasNoKeysItemsOrDoorsThatLookLikeAWayThrough) {
+    const LevelData level = ReadShipped(GetParam());
+    auto open = [&](int x, int y) {
+        return LevelGrid::Contains(x, y) && GameCodeFromEditorCode(level.grid.at(x, y)) <= 0;
+    };
+    for (int x = 0; x < kGridSize; ++x) {
+        for (int y = 0; y < kGridSize; ++y) {
+            const std::int16_t code = level.grid.at(x, y);
+            ASSERT_FALSE(IsFloorThing(code)) << code << " at " << x << "," << y;
+            if (IsDoor(code)) {
+                EXPECT_FALSE(open(x - 1, y) && open(x + 1, y)) << "door at " << x << "," << y;
+                EXPECT_FALSE(open(x, y - 1) && open(x, y + 1)) << "door at " << x << "," << y;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, EachShippedLevel, ::testing::Range(1, kShippedLevels + 1));
 
-TEST(ShippedLevels, GrowLevelByLevelEachWithItsOwnColour) {
-    int previousWalls = 0;
-    std::set<std::int32_t> colours;
-    for (int level = 1; level <= kShippedLevels; ++level) {
-        LevelData data;
-        ASSERT_TRUE(ReadLevelFile(ShippedLevel(level), data)) << level;
-        int walls = 0;
-        for (std::int16_t code : data.grid.cells) {
-            walls += code != -1 ? 1 : 0;
+// Passes the solver needs to walk from the entrance to the exit of a level.
+long long PassesToSolve(int level) {
+    const auto run = Tool("solve '" + ShippedLevel(level).string() + "'");
+    std::smatch match;
+    if (run.exitCode != 0 || !std::regex_search(run.err, match, std::regex("passes=(\\d+)"))) {
+        ADD_FAILURE() << "level " << level << ": " << run.err;
+        return -1;
+    }
+    return std::stoll(match[1]);
+}
+
+std::set<std::int16_t> WallTiles(const LevelData& level) {
+    std::set<std::int16_t> tiles;
+    for (std::int16_t code : level.grid.cells) {
+        if (IsTile(code)) {
+            tiles.insert(code);
         }
-        EXPECT_GT(walls, previousWalls) << "level " << level << " is bigger than the one before";
-        previousWalls = walls;
+    }
+    return tiles;
+}
+
+TEST(ShippedLevels, TheWayGrowsLevelByLevelEachWithItsOwnColourAndTiles) {
+    long long previousPasses = 0;
+    std::set<std::int32_t> colours;
+    std::set<std::set<std::int16_t>> palettes;
+    for (int level = 1; level <= kShippedLevels; ++level) {
+        const long long passes = PassesToSolve(level);
+        EXPECT_GT(passes, previousPasses) << "level " << level << " is longer than the one before";
+        previousPasses = passes;
+        const LevelData data = ReadShipped(level);
         colours.insert(data.mazeColor);
+        palettes.insert(WallTiles(data));
     }
     EXPECT_EQ(colours.size(), static_cast<std::size_t>(kShippedLevels));
+    EXPECT_EQ(palettes.size(), static_cast<std::size_t>(kShippedLevels));
 }
 
 TEST(ShippedLevels, TheScriptRemakesThemByteForByte) {
@@ -94,6 +182,25 @@ TEST(GenerateCommand, TheSameSeedWritesTheSameBytes) {
     EXPECT_EQ(level.mazeColor, 0x204060);
 }
 
+// The new options: the layout, the tiles, no doors or things, an open start;
+// the same options write the same bytes, and the level keeps to them.
+TEST(GenerateCommand, WritesTheAskedLayoutWithTheAskedTiles) {
+    testing::TempDir dir;
+    const std::string options =
+        "generate --seed 7 --size 31 --layout halls --tiles 4,12 --bare --open-start -o '";
+    for (const char* name : {"a.lvgrd", "b.lvgrd"}) {
+        const auto run = Tool(options + (dir / name).string() + "'");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+    }
+    EXPECT_TRUE(Bytes(dir / "a.lvgrd") == Bytes(dir / "b.lvgrd"));
+    LevelData level;
+    ASSERT_TRUE(ReadLevelFile(dir / "a.lvgrd", level));
+    EXPECT_EQ(WallTiles(level), (std::set<std::int16_t>{100, 300})) << "tiles 4 and 12";
+    const auto plain = Tool("generate --seed 7 --size 31 -o '" + (dir / "c.lvgrd").string() + "'");
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_FALSE(Bytes(dir / "a.lvgrd") == Bytes(dir / "c.lvgrd"));
+}
+
 TEST(GenerateCommand, RefusesBadArgumentsWithAMessage) {
     testing::TempDir dir;
     const std::string out = " -o '" + (dir / "x.lvgrd").string() + "'";
@@ -107,6 +214,13 @@ TEST(GenerateCommand, RefusesBadArgumentsWithAMessage) {
         "--seed 1 --size 21 --colour green" + out,
         "--seed 1 --size 21",
         "--size 21" + out,
+        "--seed 1 --size 21 --layout square" + out,
+        "--seed 1 --size 21 --layout" + out,
+        "--seed 1 --size 21 --tiles 0" + out,
+        "--seed 1 --size 21 --tiles 22" + out,
+        "--seed 1 --size 21 --tiles 3,,4" + out,
+        "--seed 1 --size 21 --tiles 3," + out,
+        "--seed 1 --size 21 --tiles brick" + out,
     };
     for (const std::string& args : cases) {
         const auto run = Tool("generate " + args);

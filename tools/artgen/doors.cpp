@@ -1,5 +1,6 @@
 #include "doors.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace corvennel::artgen {
@@ -39,6 +40,23 @@ bool InFrame(int x, int y) {
     return x >= kFrameLeft && x < kFrameRight && y >= kFrameTop;
 }
 
+// The doorway, (lx, ly) from its top-left corner: the door leaf swung open
+// against the left post, and light pouring in, whitest in the middle.
+Colour DoorwayPixel(int lx, int ly, Colour leaf) {
+    constexpr int kLeafWidth = 4;
+    constexpr int kDoorwayWidth = kLeafRight - kLeafLeft;
+    constexpr int kDoorwayHeight = 32 - kLeafTop;
+    if (lx < kLeafWidth) {
+        // Seen edge-on, the leaf narrows in perspective toward its far side.
+        const bool panelLine = ly == 8 || ly == 17;
+        return panelLine ? Scale(leaf, 0.6) : Scale(leaf, 1.0 + 0.12 * lx);
+    }
+    const double across = (lx - kLeafWidth + 0.5) / (kDoorwayWidth - kLeafWidth) - 0.5;
+    const double down = (ly + 0.5) / kDoorwayHeight - 0.45;
+    const double glow = std::max(0.0, 1.0 - 1.6 * (across * across + down * down));
+    return Mix(Colour{255, 150, 246}, Colour{255, 255, 255}, std::min(1.0, 0.35 + glow));
+}
+
 } // namespace
 
 bool OnKey(double u, double v) {
@@ -76,32 +94,24 @@ Image PaintDoor(DoorColour colour, int size) {
 }
 
 Image PaintExitDoor() {
+    // Magenta, a colour no locked door and no wall has, around an open
+    // doorway full of white light: the way out, readable even at 8 pixels.
     Image img(32, 32);
-    const Colour gold{250, 204, 70}, leaf{70, 230, 96}, panel{170, 255, 170};
+    const Colour frame{214, 48, 210}, lit{255, 160, 255}, leaf{120, 16, 128};
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
             if (!InFrame(x, y)) {
                 continue;
             }
-            const bool onLeaf = x >= kLeafLeft && x < kLeafRight && y >= kLeafTop;
-            if (!onLeaf) {
-                // Gold frame, lit on its outer top and left edges.
-                const bool lit = y == kFrameTop || x == kFrameLeft || x == kLeafRight;
+            const bool inDoorway = x >= kLeafLeft && x < kLeafRight && y >= kLeafTop;
+            if (!inDoorway) {
+                // The frame, lit on its outer top and left edges.
+                const bool edge = y == kFrameTop || x == kFrameLeft || x == kLeafRight;
                 const bool shade = x == kFrameRight - 1 || x == kLeafLeft - 1 || y == kLeafTop - 1;
-                img.set(x, y, lit ? Colour{255, 246, 190} : shade ? Scale(gold, 0.7) : gold);
+                img.set(x, y, edge ? lit : shade ? Scale(frame, 0.7) : frame);
                 continue;
             }
-            const int lx = x - kLeafLeft, ly = y - kLeafTop;
-            const bool upperPanel = lx >= 3 && lx <= 12 && ly >= 3 && ly <= 10;
-            const bool lowerPanel = lx >= 3 && lx <= 12 && ly >= 14 && ly <= 22;
-            Colour c = Mix(leaf, Colour{200, 255, 200}, 0.25 * (1.0 - ly / 26.0));
-            if (upperPanel || lowerPanel) {
-                c = panel;
-            }
-            if (lx == 12 && (ly == 12 || ly == 13)) {
-                c = Colour{255, 240, 60};
-            }
-            img.set(x, y, c);
+            img.set(x, y, DoorwayPixel(x - kLeafLeft, y - kLeafTop, leaf));
         }
     }
     return img;

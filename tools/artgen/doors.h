@@ -15,8 +15,8 @@ bool OnKey(double u, double v);
 // inner frame, a dotted black border and an upright key sign.
 Image PaintDoor(DoorColour colour, int size);
 
-// The exit door, 32 x 32: a bright green door in a gold frame standing in the
-// middle of its cell, black wherever the exit mask is white.
+// The exit door, 32 x 32: a magenta frame standing in the middle of its cell
+// round an open doorway full of white light, black wherever the exit mask is white.
 Image PaintExitDoor();
 
 // The exit door's mask, 32 x 32: white where the view behind the door shows,

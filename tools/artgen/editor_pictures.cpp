@@ -47,14 +47,13 @@ Sprite PaintEntrance() {
 }
 
 Sprite PaintExit() {
-    // A small copy of the exit door: a green door in a gold frame.
+    // A small copy of the exit door: a magenta frame round a doorway of white light.
     Sprite s(kCell, kMarkerHeight);
-    s.rect(5, 1, 19, 22, {250, 204, 70});
-    s.rect(5, 1, 19, 1, {255, 246, 190});
-    s.rect(8, 4, 16, 22, {70, 230, 96});
-    s.rect(10, 6, 14, 11, {170, 255, 170});
-    s.rect(10, 14, 14, 20, {170, 255, 170});
-    s.rect(15, 13, 15, 13, {255, 240, 60});
+    s.rect(5, 1, 19, 22, {214, 48, 210});
+    s.rect(5, 1, 19, 1, {255, 160, 255});
+    s.rect(8, 4, 16, 22, {255, 190, 250});
+    s.rect(10, 7, 15, 18, {255, 255, 255});
+    s.rect(8, 4, 9, 22, {120, 16, 128});
     return s;
 }
 

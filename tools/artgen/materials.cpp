@@ -116,6 +116,47 @@ Image Blocks(Colour stone, Colour joint, int courseHeight, int unitWidth, std::u
                         {stone, joint, 0.16, 0.22, 0.15, 1.0, seed});
 }
 
+double Brightness(Colour c) {
+    return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
+}
+
+// Takes out of the brightness every wave whose period is the whole texture
+// or half of it, across, down or slanting: the broad light and dark patches
+// that would line up into a checker or bands on a wall of copies. The fine
+// grain and the colour stay.
+Image RemoveBroadShading(const Image& src) {
+    constexpr int kLongestWaves = 2; // periods of N and N / 2 pixels
+    std::vector<double> luma(N * N);
+    for (int y = 0; y < N; ++y) {
+        for (int x = 0; x < N; ++x) {
+            luma[y * N + x] = Brightness(src.at(x, y));
+        }
+    }
+    std::vector<double> broad(N * N, 0.0);
+    for (int ky = -kLongestWaves; ky <= kLongestWaves; ++ky) {
+        for (int kx = -kLongestWaves; kx <= kLongestWaves; ++kx) {
+            if (kx == 0 && ky == 0) {
+                continue; // the mean brightness stays
+            }
+            double re = 0, im = 0;
+            for (int i = 0; i < N * N; ++i) {
+                const double phase = kTau * (kx * (i % N) + ky * (i / N)) / N;
+                re += luma[i] * std::cos(phase);
+                im -= luma[i] * std::sin(phase);
+            }
+            for (int i = 0; i < N * N; ++i) {
+                const double phase = kTau * (kx * (i % N) + ky * (i / N)) / N;
+                broad[i] += (re * std::cos(phase) - im * std::sin(phase)) / (N * N);
+            }
+        }
+    }
+    Image out(N, N);
+    for (int i = 0; i < N * N; ++i) {
+        out.set(i % N, i / N, Scale(src.at(i % N, i / N), (luma[i] - broad[i]) / luma[i]));
+    }
+    return out;
+}
+
 // Rough stone: layered noise lit from the top left, so the surface looks bumpy.
 Image Rough(Colour base, int scale, double relief, std::uint64_t seed) {
     Image img(N, N);
@@ -129,6 +170,12 @@ Image Rough(Colour base, int scale, double relief, std::uint64_t seed) {
         }
     }
     return img;
+}
+
+// Rough stone with no feature larger than a quarter of the texture and no
+// broad shading: a wall of it shows no checker or band where copies meet.
+Image EvenRough(Colour base, double relief, std::uint64_t seed) {
+    return RemoveBroadShading(Rough(base, 4, relief, seed));
 }
 
 Image MossyCourses() {
@@ -341,10 +388,10 @@ Image PaintMaterial(int index) {
                             {{84, 86, 90}, {34, 34, 36}, 0.2, 0.3, 0.2, 1.0, 41});
     case 4: return Bricks({40, 132, 130}, {30, 52, 52}, 0.2, 51);
     case 5: return Blocks({210, 186, 130}, {140, 118, 80}, 11, 16, 61);
-    case 6: return Rough({112, 128, 152}, 8, 2.4, 61);
+    case 6: return EvenRough({112, 128, 152}, 1.2, 67);
     case 7: return MossyCourses();
     case 8: return Water();
-    case 9: return Rough({118, 136, 112}, 16, 2.0, 121);
+    case 9: return EvenRough({118, 136, 112}, 1.6, 121);
     case 10: return Rough({92, 62, 38}, 4, 2.8, 131);
     case 11: return Marble();
     case 12: return Foliage();

@@ -1,7 +1,7 @@
 #include "commands.h"
 #include "tool_level.h"
 
-#include "game/reachability.h"
+#include "level/reachability.h"
 
 #include <cstdio>
 #include <memory>

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace corvennel::tool {
 
@@ -33,10 +35,34 @@ std::optional<std::int32_t> ParseColour(const std::string& text) {
     return static_cast<std::int32_t>(value);
 }
 
+// Reads wall tiles written as "3,11,13": tile numbers 1 to kWallTiles.
+std::optional<std::vector<int>> ParseTiles(const std::string& text) {
+    std::vector<int> tiles;
+    std::istringstream list(text);
+    std::string item;
+    while (std::getline(list, item, ',')) {
+        int tile = 0;
+        const char* end = item.data() + item.size();
+        const auto [stop, error] = std::from_chars(item.data(), end, tile);
+        if (item.empty() || error != std::errc{} || stop != end || tile < 1 || tile > kWallTiles) {
+            return std::nullopt;
+        }
+        tiles.push_back(tile);
+    }
+    if (tiles.empty() || text.back() == ',') {
+        return std::nullopt;
+    }
+    return tiles;
+}
+
 struct GenerateArguments {
     std::uint64_t seed = 0;
     int size = 0;
     std::string colour;
+    std::string layout = "maze";
+    std::string tiles;
+    bool bare = false;
+    bool openStart = false;
     std::string output;
 };
 
@@ -44,6 +70,20 @@ int Generate(const GenerateArguments& arguments) {
     MazeOptions options;
     options.seed = arguments.seed;
     options.size = arguments.size;
+    options.layout = LayoutNamed(arguments.layout).value_or(Layout::Maze);
+    options.bare = arguments.bare;
+    options.openStart = arguments.openStart;
+    if (!arguments.tiles.empty()) {
+        const auto tiles = ParseTiles(arguments.tiles);
+        if (!tiles) {
+            std::fprintf(stderr,
+                         "corvennel-tool generate: --tiles must be tile numbers 1 to %d "
+                         "separated by commas, not \"%s\"\n",
+                         kWallTiles, arguments.tiles.c_str());
+            return kExitBadArguments;
+        }
+        options.tiles = *tiles;
+    }
     if (!arguments.colour.empty()) {
         options.colour = ParseColour(arguments.colour);
         if (!options.colour) {
@@ -86,6 +126,28 @@ void AddGenerateCommand(CLI::App& app, int& status) {
         ->required()
         ->check(CLI::Range(kMinMazeSize, kMaxMazeSize));
     command->add_option("--colour", arguments->colour, "level colour 0xBBGGRR");
+    command
+        ->add_option("--layout", arguments->layout,
+                     "kind of level: maze (winding corridors, the default), rooms (rooms "
+                     "joined by corridors), halls (open halls with pillars), galleries "
+                     "(long galleries one after another), spiral (one corridor winding in "
+                     "to the exit), courtyard (corridors round a yard whose monument holds "
+                     "the exit)")
+        ->check(CLI::IsMember([] {
+            std::vector<std::string> names;
+            for (const auto& [name, layout] : kLayoutNames) {
+                names.emplace_back(name);
+            }
+            return names;
+        }()));
+    command->add_option("--tiles", arguments->tiles,
+                        "wall tiles 1 to " + std::to_string(kWallTiles) +
+                            " such as 3,11,13, by region; the last one for pillars and "
+                            "monuments when there are any (default: four from the seed)");
+    command->add_flag("--bare", arguments->bare, "no coloured doors, keys or items");
+    command->add_flag("--open-start", arguments->openStart,
+                      "put the entrance where the first view looks along at least two "
+                      "cells of floor on the way to the exit");
     command->add_option("-o,--output", arguments->output, "level file to write")->required();
     command->callback([arguments, &status] { status = Generate(*arguments); });
 }

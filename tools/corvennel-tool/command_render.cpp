@@ -3,10 +3,13 @@
 #include "commands.h"
 #include "tool_level.h"
 
+#include "level/safe_file_write.h"
 #include "render/renderer.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
+// The picture is encoded in memory and saved safely, never written straight to a file.
+#define STBI_WRITE_NO_STDIO
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -19,6 +22,7 @@
 #pragma GCC diagnostic pop
 #endif
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -48,8 +52,14 @@ std::string DefaultTexturePath() {
         .string();
 }
 
-// Writes width x height pixels of `rows` as a 24-bit PNG.
-bool WritePng(const std::string& path, const PixelRows& rows, int width, int height) {
+void AppendBytes(void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                               static_cast<std::size_t>(size));
+}
+
+// Saves width x height pixels of `rows` as a 24-bit PNG; a message on failure.
+bool WritePng(const std::string& path, const PixelRows& rows, int width, int height,
+              std::string& error) {
     std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -60,7 +70,25 @@ bool WritePng(const std::string& path, const PixelRows& rows, int width, int hei
             q[2] = p[0];
         }
     }
-    return stbi_write_png(path.c_str(), width, height, 3, rgb.data(), width * 3) != 0;
+    std::string png;
+    if (stbi_write_png_to_func(&AppendBytes, &png, width, height, 3, rgb.data(), width * 3) == 0) {
+        error = "cannot encode the picture";
+        return false;
+    }
+    return SaveFileSafely(path, png, &error);
+}
+
+// Only finite numbers are a pose; "nan" and "inf" read as floats but place no one.
+CLI::Validator FiniteNumber() {
+    return CLI::Validator(
+        [](std::string& text) {
+            float value = 0;
+            if (CLI::detail::lexical_cast(text, value) && !std::isfinite(value)) {
+                return std::string("must be a finite number");
+            }
+            return std::string();
+        },
+        "FINITE");
 }
 
 int Render(const RenderOptions& options) {
@@ -98,12 +126,15 @@ int Render(const RenderOptions& options) {
         }
     }
 
+    std::string error;
     const bool written =
         options.frameOnly
-            ? WritePng(options.output, SurfacePixelRows(FrameSurface), kFrameWidth, kFrameHeight)
-            : WritePng(options.output, SurfacePixelRows(view), kViewWidth, kViewHeight);
+            ? WritePng(options.output, SurfacePixelRows(FrameSurface), kFrameWidth, kFrameHeight,
+                       error)
+            : WritePng(options.output, SurfacePixelRows(view), kViewWidth, kViewHeight, error);
     if (!written) {
-        std::fprintf(stderr, "%s: cannot write the picture\n", options.output.c_str());
+        std::fprintf(stderr, "%s: cannot write the picture: %s\n", options.output.c_str(),
+                     error.c_str());
         return kExitBadLevel;
     }
     return kExitOk;
@@ -116,10 +147,15 @@ void AddRenderCommand(CLI::App& app, int& status) {
         "render", "Draw the 3D view of a level from a position and heading into a PNG file");
     auto options = std::make_shared<RenderOptions>();
     command->add_option("FILE", options->file, "level file")->required();
-    command->add_option("--x", options->x, "player x in world units (32 per cell)")->required();
-    command->add_option("--y", options->y, "player y in world units")->required();
+    command->add_option("--x", options->x, "player x in world units (32 per cell)")
+        ->required()
+        ->check(FiniteNumber());
+    command->add_option("--y", options->y, "player y in world units")
+        ->required()
+        ->check(FiniteNumber());
     command->add_option("--heading", options->heading, "heading in half-degrees (720 per turn)")
-        ->required();
+        ->required()
+        ->check(FiniteNumber());
     command->add_option("--textures", options->textures,
                         "texture atlas BMP (default: textures.bmp beside the tool)");
     command->add_flag("--frame", options->frameOnly,

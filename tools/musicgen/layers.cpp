@@ -76,6 +76,27 @@ void AddPad(Part& part, Span span, const Progression& chords, int tonic, int vel
     }
 }
 
+void AddPadRhythm(Part& part, Span span, const Progression& chords, int tonic,
+                  std::string_view rhythm, int velocity) {
+    const int steps = std::min(kStepsPerBar, static_cast<int>(rhythm.size()));
+    for (int bar = span.firstBar; bar < span.firstBar + span.bars; ++bar) {
+        const auto keys = ChordKeys(tonic, ChordAt(chords, bar));
+        for (int step = 0; step < steps; ++step) {
+            if (rhythm[step] != 'x') {
+                continue;
+            }
+            int end = step + 1;
+            while (end < steps && rhythm[end] == '-') {
+                ++end;
+            }
+            for (int i = 0; i <= 3; ++i) {
+                part.notes.push_back({Tick(bar, step), (end - step) * kTicksPerStep - kGapTicks,
+                                      ChordTone(keys, i), ClampVelocity(velocity)});
+            }
+        }
+    }
+}
+
 void AddArpeggio(Part& part, Span span, const Progression& chords, int tonic,
                  const std::vector<int>& shape, int velocity, int stepsPerNote) {
     int index = 0;

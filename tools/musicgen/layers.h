@@ -29,6 +29,11 @@ void AddHit(Part& part, int bar, int key, int velocity);
 // Each bar's chord held for the whole bar, its root doubled an octave up.
 void AddPad(Part& part, Span span, const Progression& chords, int tonic, int velocity);
 
+// Each bar's chord, root doubled an octave up, played to a 16-step rhythm:
+// 'x' strikes the chord, '-' holds it on, any other character is a rest.
+void AddPadRhythm(Part& part, Span span, const Progression& chords, int tonic,
+                  std::string_view rhythm, int velocity);
+
 // An arpeggio over each bar's chord: step i plays chord tone shape[i % size]
 // (0..5: root, third, fifth and the same an octave up), each note lasting
 // `stepsPerNote` sixteenths.

@@ -22,6 +22,7 @@ constexpr int kProgramChange = 0xC0;
 // MIDI controllers set at the start of each part.
 constexpr int kVolumeController = 7;
 constexpr int kPanController = 10;
+constexpr int kExpressionController = 11;
 constexpr int kReverbController = 91;
 // Meta event types.
 constexpr int kMetaTrackName = 0x03;
@@ -40,11 +41,12 @@ struct TimedEvent {
     std::array<int, 3> bytes{};
 };
 
-std::vector<TimedEvent> PartEvents(const Part& part) {
+std::vector<TimedEvent> PartEvents(const Part& part, int expression) {
     const int channel = part.channel;
     std::vector<TimedEvent> events = {
         {0, 0, {kProgramChange | channel, part.program, -1}},
         {0, 1, {kControlChange | channel, kVolumeController, part.volume}},
+        {0, 2, {kControlChange | channel, kExpressionController, expression}},
         {0, 2, {kControlChange | channel, kPanController, part.pan}},
         {0, 3, {kControlChange | channel, kReverbController, part.reverb}},
     };
@@ -75,11 +77,11 @@ smf_track_t* AddConductorTrack(smf_t* smf, const Song& song) {
     return track;
 }
 
-void AddPartTrack(smf_t* smf, const Part& part) {
+void AddPartTrack(smf_t* smf, const Part& part, int expression) {
     smf_track_t* track = smf_track_new();
     smf_add_track(smf, track);
     smf_track_add_event_pulses(track, smf_event_new_textual(kMetaTrackName, part.name.c_str()), 0);
-    for (const TimedEvent& event : PartEvents(part)) {
+    for (const TimedEvent& event : PartEvents(part, expression)) {
         smf_track_add_event_pulses(
             track, smf_event_new_from_bytes(event.bytes[0], event.bytes[1], event.bytes[2]),
             event.tick);
@@ -96,7 +98,7 @@ bool WriteSong(const Song& song, const std::filesystem::path& path, std::string&
     }
     std::vector<smf_track_t*> tracks{AddConductorTrack(smf.get(), song)};
     for (const Part& part : song.parts) {
-        AddPartTrack(smf.get(), part);
+        AddPartTrack(smf.get(), part, song.expression);
         tracks.push_back(smf_get_track_by_number(smf.get(), static_cast<int>(tracks.size()) + 1));
     }
     const int end = song.bars * kTicksPerBar + kTailTicks;

@@ -39,12 +39,15 @@ struct Part {
     std::vector<Note> notes;
 };
 
-// A whole track: its title, tempo, length in bars and its parts.
+// A whole track: its title, tempo, length in bars and its parts. Its
+// expression (MIDI controller 11, 0..127, the same on every part) sets the
+// loudness of the whole track without changing the balance of its parts.
 struct Song {
     std::string title;
     int beatsPerMinute = 120;
     int bars = 0;
     std::vector<Part> parts;
+    int expression = 127;
 };
 
 } // namespace corvennel::musicgen

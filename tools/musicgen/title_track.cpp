@@ -95,7 +95,7 @@ Part MakeBrass() {
 }
 
 Part MakeStrings() {
-    Part strings{"Strings", 2, kStrings, 75, 40, 90, {}};
+    Part strings{"Pad", 2, kStrings, 75, 40, 90, {}};
     const int tonic = kTonic + 2 * kOctave;
     for (const Span span : {kIntro, kTheme, kThemeHigh, kThemeAgain, kThemeFinal}) {
         AddPad(strings, span, kThemeChords, tonic, 70);
@@ -147,7 +147,8 @@ Part MakeTimpani() {
 } // namespace
 
 Song ComposeTitle() {
-    Song song{"Corvennel", kBeatsPerMinute, kBars, {}};
+    // Expression 113 (about -2 dB) sets the title as loud as the level tracks.
+    Song song{"Corvennel", kBeatsPerMinute, kBars, {}, 113};
     song.parts = {MakeLead(),     MakeBrass(),   MakeStrings(), MakeBass(),
                   MakeArpeggio(), MakeCelesta(), MakeTimpani(), MakeDrums()};
     return song;

@@ -2,6 +2,7 @@
 
 #include "music/fluidsynth/playable_midi.h"
 #include "music/fluidsynth/soundfont_search.h"
+#include "music/fluidsynth/synth_settings.h"
 
 #include <fluidsynth.h>
 
@@ -114,6 +115,7 @@ void FluidSynthBackend::EnsureSynth() {
     if (!settings_) {
         return;
     }
+    ApplyGameSynthSettings(settings_.get());
     synth_.reset(new_fluid_synth(settings_.get()));
     if (synth_) {
         LoadSoundFont();

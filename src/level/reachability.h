@@ -10,4 +10,10 @@ namespace corvennel {
 // reached.
 bool CellReachable(const LevelGrid& gameGrid, int fromX, int fromY, int toX, int toY);
 
+// Whether the exit of a level whose cells `editorGrid` holds in editor codes can
+// be reached from its entrance, judged on the cells as the game plays them (the
+// exit cell is the exit door, whatever lies there). An exit outside the grid is
+// never reached.
+bool ExitReachable(const LevelGrid& editorGrid, int entranceX, int entranceY, int exitX, int exitY);
+
 } // namespace corvennel

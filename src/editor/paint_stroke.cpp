@@ -1,0 +1,56 @@
+#include "editor/paint_stroke.h"
+
+#include <ranges>
+
+namespace corvennel {
+
+PaintStroke::PaintStroke(const MazeContent& maze) : before_(MarkersOf(maze)), after_(before_) {}
+
+PaintStroke::Markers PaintStroke::MarkersOf(const MazeContent& maze) {
+    return {maze.Map.EntranceX, maze.Map.EntranceY, maze.Map.ExitX, maze.Map.ExitY, maze.HasExit};
+}
+
+void PaintStroke::PutMarkers(const Markers& markers, MazeContent& maze) {
+    maze.Map.EntranceX = markers.EntranceX;
+    maze.Map.EntranceY = markers.EntranceY;
+    maze.Map.ExitX = markers.ExitX;
+    maze.Map.ExitY = markers.ExitY;
+    maze.HasExit = markers.HasExit;
+}
+
+bool PaintStroke::Extend(const MapEdit& edit, std::int16_t tile, MazeContent& maze) {
+    const std::int16_t before = maze.Grid.at(edit.X, edit.Y);
+    ApplyMapEdit(edit, tile, maze.Grid, maze.Map);
+    if (edit.Action == MapAction::PlaceExit) {
+        maze.HasExit = true;
+    }
+    const std::int16_t after = maze.Grid.at(edit.X, edit.Y);
+    const Markers markers = MarkersOf(maze);
+    const bool changed = after != before || markers != after_;
+    if (after != before) {
+        cells_.push_back({edit.X, edit.Y, before, after});
+    }
+    after_ = markers;
+    return changed;
+}
+
+bool PaintStroke::IsEmpty() const {
+    return cells_.empty() && after_ == before_;
+}
+
+void PaintStroke::Redo(MazeContent& maze) const {
+    for (const CellChange& change : cells_) {
+        maze.Grid.at(change.X, change.Y) = change.After;
+    }
+    PutMarkers(after_, maze);
+}
+
+void PaintStroke::Undo(MazeContent& maze) const {
+    // Backwards, so that a cell painted twice in one stroke gets its first code back.
+    for (const CellChange& change : std::views::reverse(cells_)) {
+        maze.Grid.at(change.X, change.Y) = change.Before;
+    }
+    PutMarkers(before_, maze);
+}
+
+} // namespace corvennel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "editor/edit_command.h"
+#include "editor/map_editing.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace corvennel {
+
+// One press-to-release of the mouse over the map view: every cell it painted or
+// erased, and where it put the entrance and the exit. However many cells it
+// covers, it is one step.
+class PaintStroke : public EditCommand {
+  public:
+    // A stroke that starts on `maze` as it is now.
+    explicit PaintStroke(const MazeContent& maze);
+
+    // Carries out `edit` on `maze` (painting `tile` where it paints) and keeps
+    // what it changed. Returns whether anything changed.
+    bool Extend(const MapEdit& edit, std::int16_t tile, MazeContent& maze);
+    // Whether the stroke has changed nothing so far.
+    bool IsEmpty() const;
+
+    void Redo(MazeContent& maze) const override;
+    void Undo(MazeContent& maze) const override;
+
+  private:
+    struct CellChange {
+        std::int16_t X, Y;
+        std::int16_t Before, After;
+    };
+    // Where the entrance and the exit lie.
+    struct Markers {
+        std::int16_t EntranceX, EntranceY, ExitX, ExitY;
+        bool HasExit;
+        bool operator==(const Markers&) const = default;
+    };
+    static Markers MarkersOf(const MazeContent& maze);
+    static void PutMarkers(const Markers& markers, MazeContent& maze);
+
+    std::vector<CellChange> cells_;
+    Markers before_;
+    Markers after_;
+};
+
+} // namespace corvennel

@@ -1,0 +1,239 @@
+#include "level/safe_file_write.h"
+
+#include "level/file_kind.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace corvennel {
+
+namespace {
+
+// Links followed from the given path to the file a save replaces, as the kernel allows.
+constexpr int kMaxLinkHops = 40;
+// Characters mkstemp puts in place of "XXXXXX".
+constexpr std::size_t kTemporarySuffixLength = 6;
+// Times a save tries a fresh temporary name when a cleanup took the last one.
+constexpr int kTemporaryAttempts = 3;
+
+SaveStepObserver saveStepObserver = nullptr;
+
+void Reached(SaveStep step) {
+    if (saveStepObserver) {
+        saveStepObserver(step);
+    }
+}
+
+std::string SystemError(const std::string& what, const std::filesystem::path& path) {
+    return what + " " + path.string() + ": " + std::strerror(errno);
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    const std::filesystem::path dir = file.parent_path();
+    return dir.empty() ? "." : dir;
+}
+
+// "." + name + "." : what the temporary files of a save of `target` start with.
+std::string TemporaryPrefix(const std::filesystem::path& target) {
+    return "." + target.filename().string() + ".";
+}
+
+// The file a save of `path` replaces or creates: `path` itself, or the file its
+// chain of symbolic links ends at. Nothing when that is not a regular file.
+std::optional<std::filesystem::path> ResolveSaveTarget(std::filesystem::path path,
+                                                       std::string& problem) {
+    for (int hop = 0;; ++hop) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0) {
+            if (errno == ENOENT) {
+                return path;
+            }
+            problem = SystemError("cannot look at", path);
+            return std::nullopt;
+        }
+        if (S_ISREG(info.st_mode)) {
+            return path;
+        }
+        if (!S_ISLNK(info.st_mode)) {
+            problem = "cannot save over " + path.string() + ": it is " +
+                      FileKindName(info.st_mode) + ", not a regular file";
+            return std::nullopt;
+        }
+        std::error_code error;
+        const std::filesystem::path link = std::filesystem::read_symlink(path, error);
+        if (error || hop == kMaxLinkHops) {
+            problem = "cannot follow the link " + path.string();
+            return std::nullopt;
+        }
+        path = link.is_absolute() ? link : FolderOf(path) / link;
+    }
+}
+
+// Removes one temporary file of a killed save. A save in progress holds the
+// lock on its own temporary file, so a file whose lock is free has no owner.
+void RemoveIfUnowned(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        ::unlink(file.c_str());
+    }
+    ::close(fd);
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& target) {
+    const std::string prefix = TemporaryPrefix(target);
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(FolderOf(target), error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() == prefix.size() + kTemporarySuffixLength && name.starts_with(prefix)) {
+            RemoveIfUnowned(it->path());
+        }
+    }
+}
+
+bool SameFile(int fd, const std::string& name) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// A locked temporary file beside a save's target; removed again unless it was renamed.
+class TemporaryFile {
+  public:
+    TemporaryFile() = default;
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile() {
+        if (fd_ >= 0) {
+            if (!renamed_) {
+                ::unlink(name_.c_str());
+            }
+            ::close(fd_);
+        }
+    }
+
+    // Creates and locks a fresh temporary file for `target`.
+    bool Create(const std::filesystem::path& target) {
+        const std::string pattern =
+            (FolderOf(target) / (TemporaryPrefix(target) + "XXXXXX")).string();
+        for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
+            name_ = pattern;
+            fd_ = ::mkstemp(name_.data());
+            if (fd_ < 0) {
+                return false;
+            }
+            // A cleanup of another save may have taken the name before the lock.
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0 && SameFile(fd_, name_)) {
+                return true;
+            }
+            ::close(fd_);
+            fd_ = -1;
+        }
+        errno = EEXIST;
+        return false;
+    }
+
+    bool RenameTo(const std::filesystem::path& target) {
+        renamed_ = ::rename(name_.c_str(), target.c_str()) == 0;
+        return renamed_;
+    }
+
+    int fd() const { return fd_; }
+
+  private:
+    std::string name_;
+    int fd_ = -1;
+    bool renamed_ = false;
+};
+
+// Flushes the folder's entry list, so that the rename itself survives a power cut.
+bool FlushFolder(const std::filesystem::path& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return true; // A folder we may write but not open keeps the rename all the same.
+    }
+    // Some file systems cannot flush a folder (EINVAL); nothing is lost by that.
+    const bool flushed = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
+    ::close(fd);
+    return flushed;
+}
+
+} // namespace
+
+void SetSaveStepObserver(SaveStepObserver observer) {
+    saveStepObserver = observer;
+}
+
+bool SaveFileSafely(const std::filesystem::path& path, std::string_view bytes, std::string* error,
+                    FileFlush flush) {
+    std::string problem;
+    const auto target = ResolveSaveTarget(path, problem);
+    if (!target) {
+        if (error) {
+            *error = problem;
+        }
+        return false;
+    }
+    RemoveStaleTemporaries(*target);
+    TemporaryFile temp;
+    if (!temp.Create(*target)) {
+        if (error) {
+            *error = SystemError("cannot create a file in", FolderOf(*target));
+        }
+        return false;
+    }
+    // A replaced file keeps its permissions; a new one gets the usual ones.
+    struct stat old {};
+    const mode_t mode = ::stat(target->c_str(), &old) == 0 ? (old.st_mode & 0777) : 0644;
+    bool ok = ::fchmod(temp.fd(), mode) == 0 && WriteAll(temp.fd(), bytes);
+    if (ok) {
+        Reached(SaveStep::TemporaryWritten);
+    }
+    if (ok && flush == FileFlush::ToDisk) {
+        ok = ::fsync(temp.fd()) == 0;
+        if (ok) {
+            Reached(SaveStep::TemporaryFlushed);
+        }
+    }
+    ok = ok && temp.RenameTo(*target);
+    if (ok) {
+        Reached(SaveStep::Renamed);
+    }
+    if (ok && flush == FileFlush::ToDisk) {
+        ok = FlushFolder(FolderOf(*target));
+        if (ok) {
+            Reached(SaveStep::FolderFlushed);
+        }
+    }
+    if (!ok && error) {
+        *error = SystemError("cannot write", path);
+    }
+    return ok;
+}
+
+} // namespace corvennel

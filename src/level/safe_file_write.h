@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace corvennel {
+
+// Whether a save waits until its bytes are on the disk before it replaces the old file.
+enum class FileFlush { ToDisk, None };
+
+// The steps of a save, in the order they happen.
+enum class SaveStep { TemporaryWritten, TemporaryFlushed, Renamed, FolderFlushed };
+
+// Called after each step of a save; lets tests watch the order or stop a save part-way.
+using SaveStepObserver = void (*)(SaveStep step);
+
+// Makes every later save call `observer` after each step (null: no one is called).
+void SetSaveStepObserver(SaveStepObserver observer);
+
+// Puts `bytes` at `path` so that a reader, a crash or a power cut sees either the
+// whole old file or the whole new one. A symbolic link is followed and the file
+// it names is replaced; anything but a regular file there is refused. The bytes
+// go to a locked temporary file beside the target, flushed to disk, then renamed
+// over it; the folder is flushed after the rename. Temporary files that an
+// earlier save of the same target left behind when it was killed are removed.
+bool SaveFileSafely(const std::filesystem::path& path, std::string_view bytes,
+                    std::string* error = nullptr, FileFlush flush = FileFlush::ToDisk);
+
+} // namespace corvennel

@@ -1,0 +1,230 @@
+#include "level/safe_file_write.h"
+
+#include "level/level_file.h"
+#include "support/odd_files.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace corvennel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::EntriesIn;
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class SafeFileWrite : public ::testing::Test {
+  protected:
+    testing::TempDir dir;
+    fs::path file = dir / "Maze3.lvgrd";
+};
+
+class SafeFileWriteRefuses : public SafeFileWrite,
+                             public ::testing::WithParamInterface<testing::OddFileCase> {};
+
+TEST_P(SafeFileWriteRefuses, WhatIsNotARegularFileAndLeavesItAlone) {
+    const std::string why = testing::MakeOddFile(file, GetParam().kind);
+    if (!why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    const fs::path link = dir / "maze3.lvgrd";
+    fs::create_symlink(file.filename(), link);
+    for (const fs::path& path : {file, link}) {
+        std::string error;
+        EXPECT_FALSE(SaveFileSafely(path, "new\r\n", &error)) << path;
+        EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+        EXPECT_TRUE(testing::IsOddFile(file, GetParam().kind));
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(EntriesIn(dir.path()), 2u) << "nothing may be left behind";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SafeFileWriteRefuses, ::testing::ValuesIn(testing::kOddFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct LinkCase {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> links; // name, what it points to
+    const char* target; // the file that gets the bytes, relative to the folder
+};
+
+// A save through links writes the file at the end of the chain; every link stays.
+TEST_F(SafeFileWrite, WritesThroughLinksAndKeepsThem) {
+    fs::create_directory(dir / "store");
+    const std::string absolute = (dir / "store" / "level.txt").string();
+    const LinkCase cases[] = {
+        {"Relative", {{"Maze3.lvgrd", "store/level.txt"}}, "store/level.txt"},
+        {"Absolute", {{"Maze3.lvgrd", absolute.c_str()}}, "store/level.txt"},
+        {"Chain", {{"Maze3.lvgrd", "store/hop"}, {"store/hop", "level.txt"}}, "store/level.txt"},
+        {"Dangling", {{"Maze3.lvgrd", "store/new.txt"}}, "store/new.txt"},
+    };
+    for (const LinkCase& c : cases) {
+        WriteBytes(dir / "store" / "level.txt", "old\r\n");
+        for (const auto& [name, to] : c.links) {
+            fs::create_symlink(to, dir / name);
+        }
+        std::string error;
+        EXPECT_TRUE(SaveFileSafely(file, "new\r\n", &error)) << c.name << ": " << error;
+        EXPECT_EQ(ReadBytes(dir / c.target), "new\r\n") << c.name;
+        for (const auto& [name, to] : c.links) {
+            EXPECT_TRUE(fs::is_symlink(dir / name)) << c.name << " " << name;
+            EXPECT_EQ(fs::read_symlink(dir / name), to) << c.name;
+            fs::remove(dir / name);
+        }
+        EXPECT_EQ(EntriesIn(dir / "store"), fs::exists(dir / "store" / "new.txt") ? 2u : 1u)
+            << c.name;
+        fs::remove(dir / "store" / "new.txt");
+        EXPECT_EQ(EntriesIn(dir.path()), 1u) << c.name;
+    }
+}
+
+TEST_F(SafeFileWrite, ALoopOfLinksIsRefused) {
+    fs::create_symlink("Maze3.lvgrd", file);
+    std::string error;
+    EXPECT_FALSE(SaveFileSafely(file, "new\r\n", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(fs::is_symlink(file));
+}
+
+// What a killed save leaves: its temporary file, named after the target.
+fs::path MakeLeftover(const fs::path& path, const std::string& bytes) {
+    WriteBytes(path, bytes);
+    return path;
+}
+
+TEST_F(SafeFileWrite, RemovesWhatKilledSavesOfTheSameFileLeftBehind) {
+    WriteBytes(file, "old\r\n");
+    MakeLeftover(dir / ".Maze3.lvgrd.Ab12Cd", "half a lev");
+    MakeLeftover(dir / ".Maze3.lvgrd.zzzzzz", "");
+    const fs::path otherLevels = MakeLeftover(dir / ".Maze4.lvgrd.Ab12Cd", "another level's");
+    const fs::path notOurs = MakeLeftover(dir / ".Maze3.lvgrd.bak", "kept by someone");
+    // A save under way holds the lock on its temporary file: that one stays.
+    const fs::path busy = MakeLeftover(dir / ".Maze3.lvgrd.Busy99", "being written");
+    const int held = ::open(busy.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    ASSERT_TRUE(SaveFileSafely(file, "new\r\n"));
+    ::close(held);
+
+    EXPECT_EQ(ReadBytes(file), "new\r\n");
+    EXPECT_FALSE(fs::exists(dir / ".Maze3.lvgrd.Ab12Cd"));
+    EXPECT_FALSE(fs::exists(dir / ".Maze3.lvgrd.zzzzzz"));
+    EXPECT_TRUE(fs::exists(otherLevels));
+    EXPECT_TRUE(fs::exists(notOurs));
+    EXPECT_TRUE(fs::exists(busy));
+}
+
+std::vector<SaveStep> seenSteps;
+fs::path watchedFile;
+std::vector<std::string> watchedBytes;
+
+void RecordStep(SaveStep step) {
+    seenSteps.push_back(step);
+    watchedBytes.push_back(ReadBytes(watchedFile));
+}
+
+// The new bytes reach the disk before they replace the old file, and the
+// folder after the rename; a save that skips the flush only writes and renames.
+TEST_F(SafeFileWrite, FlushesTheFileBeforeTheRenameAndTheFolderAfterIt) {
+    struct FlushCase {
+        FileFlush flush;
+        std::vector<SaveStep> steps;
+        std::vector<std::string> bytesAtEachStep;
+    };
+    const FlushCase cases[] = {
+        {FileFlush::ToDisk,
+         {SaveStep::TemporaryWritten, SaveStep::TemporaryFlushed, SaveStep::Renamed,
+          SaveStep::FolderFlushed},
+         {"old", "old", "new", "new"}},
+        {FileFlush::None, {SaveStep::TemporaryWritten, SaveStep::Renamed}, {"old", "new"}},
+    };
+    watchedFile = file;
+    for (const FlushCase& c : cases) {
+        WriteBytes(file, "old");
+        seenSteps.clear();
+        watchedBytes.clear();
+        SetSaveStepObserver(&RecordStep);
+        const bool saved = SaveFileSafely(file, "new", nullptr, c.flush);
+        SetSaveStepObserver(nullptr);
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(seenSteps, c.steps);
+        EXPECT_EQ(watchedBytes, c.bytesAtEachStep);
+    }
+}
+
+SaveStep killAt = SaveStep::TemporaryWritten;
+
+void KillAtTheChosenStep(SaveStep step) {
+    if (step == killAt) {
+        ::raise(SIGKILL);
+    }
+}
+
+// A save killed at each step leaves the old or the new level whole; the next
+// save leaves nothing else behind.
+TEST_F(SafeFileWrite, ASaveKilledAtAnyStepLeavesOneWholeFileAfterTheNextSave) {
+    const std::pair<SaveStep, const char*> cases[] = {
+        {SaveStep::TemporaryWritten, "old level\r\n"},
+        {SaveStep::TemporaryFlushed, "old level\r\n"},
+        {SaveStep::Renamed, "new level\r\n"},
+        {SaveStep::FolderFlushed, "new level\r\n"},
+    };
+    for (const auto& [step, survivor] : cases) {
+        WriteBytes(file, "old level\r\n");
+        killAt = step;
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SetSaveStepObserver(&KillAtTheChosenStep);
+            SaveFileSafely(file, "new level\r\n");
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        EXPECT_EQ(ReadBytes(file), survivor);
+
+        ASSERT_TRUE(SaveFileSafely(file, "next level\r\n"));
+        EXPECT_EQ(ReadBytes(file), "next level\r\n");
+        EXPECT_EQ(EntriesIn(dir.path()), 1u) << "a temporary file stayed behind";
+    }
+}
+
+TEST_F(SafeFileWrite, ALevelSaveSkipsTheFlushOnlyWhenAsked) {
+    LevelData level;
+    level.grid.Fill(-1);
+    watchedFile = file;
+    for (FileFlush flush : {FileFlush::ToDisk, FileFlush::None}) {
+        seenSteps.clear();
+        SetSaveStepObserver(&RecordStep);
+        EXPECT_TRUE(WriteLevelFile(file, level, nullptr, flush));
+        SetSaveStepObserver(nullptr);
+        const bool flushed = std::find(seenSteps.begin(), seenSteps.end(),
+                                       SaveStep::TemporaryFlushed) != seenSteps.end();
+        EXPECT_EQ(flushed, flush == FileFlush::ToDisk);
+    }
+    EXPECT_EQ(ReadBytes(file), FormatLevelText(level));
+}
+
+} // namespace
+} // namespace corvennel
