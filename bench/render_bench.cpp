@@ -1,6 +1,7 @@
 // One pass of the 3D view on a level of rooms and corridors: backdrop copy,
 // wall pass, exit-door pass and the stretch to the 540 x 320 view, turning
-// through many headings at many places. The plain sample-by-sample renderer
+// through many headings at many places (and, apart, near the exit and near
+// the grid's edge). The plain sample-by-sample renderer
 // runs beside it for comparison.
 #include "../tests/render/plain_renderer.h"
 #include "../tests/render/render_rig.h"
@@ -88,6 +89,25 @@ std::vector<Pose> NearExitPoses(const GameState& state) {
     return poses;
 }
 
+// Open places within 100 units of the grid's edge (the rooms along its first
+// row and column), where the door pass used to march every ray, at 24
+// headings each.
+std::vector<Pose> NearEdgePoses(const GameState& state) {
+    std::vector<Pose> poses;
+    for (int cx = 2; cx < kGridSize; ++cx) {
+        for (int cy = 2; cy < kGridSize; ++cy) {
+            if (std::min(cx, cy) > 2 || state.GameGrid.at(cx, cy) > 0) {
+                continue;
+            }
+            for (int h = 0; h < 720; h += 30) {
+                poses.push_back({cx * 32.0f + 2, cy * 32.0f + 2, static_cast<float>(h)});
+            }
+        }
+    }
+    std::shuffle(poses.begin(), poses.end(), std::mt19937(2026));
+    return poses;
+}
+
 struct BenchSetup {
     std::unique_ptr<GameState> state = testing::RoomsAndCorridors(7);
     testing::RenderRig rig;
@@ -144,6 +164,16 @@ void BM_RenderPassNearExit(benchmark::State& state) {
     state.counters["poses"] = static_cast<double>(setup.poses.size());
 }
 
+void BM_RenderPassNearTheGridEdge(benchmark::State& state) {
+    BenchSetup setup(NearEdgePoses);
+    for (auto _ : state) {
+        setup.NextPose();
+        RenderOnePass(setup);
+        benchmark::ClobberMemory();
+    }
+    state.counters["poses"] = static_cast<double>(setup.poses.size());
+}
+
 void BM_RenderPassPlain(benchmark::State& state) {
     BenchSetup setup;
     for (auto _ : state) {
@@ -165,6 +195,10 @@ BENCHMARK(BM_RenderPass)
     ->ComputeStatistics("min", Smallest)
     ->ComputeStatistics("max", Largest);
 BENCHMARK(BM_RenderPassNearExit)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Smallest)
+    ->ComputeStatistics("max", Largest);
+BENCHMARK(BM_RenderPassNearTheGridEdge)
     ->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("min", Smallest)
     ->ComputeStatistics("max", Largest);

@@ -2,11 +2,20 @@
 
 #include "surface/surface24.h"
 
+#include <cstddef>
+#include <cstdint>
+
 namespace corvennel {
 
 // Stretches the 120 x 80 frame block of FrameSurface onto the top-left
 // 540 x 320 of `view` (runs of 4 or 5 columns, 4 rows per frame pixel).
 // Does nothing when either surface has no bitmap.
 void PresentFrame(const Surface24& FrameSurface, Surface24& view);
+
+// The same stretch onto 540 x 320 pixels of 32 bits, 0xFFRRGGBB (the screen's
+// own layout, so the view is painted without conversion), rows `stride` bytes
+// apart from `pixels`. Does nothing when the frame has no bitmap or is smaller
+// than 121 x 80.
+void PresentFrame32(const Surface24& FrameSurface, std::uint32_t* pixels, std::ptrdiff_t stride);
 
 } // namespace corvennel

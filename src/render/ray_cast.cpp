@@ -4,6 +4,7 @@
 #include "level/world_units.h"
 #include "render/backdrop.h"
 #include "render/face_test.h"
+#include "render/ray_direction.h"
 #include "render/slice_drawing.h"
 #include "render/wall_slice.h"
 
@@ -83,8 +84,8 @@ double RayAngle(const ViewPose& pose, int rayOffset) {
 
 // The ray `rayOffset` half-degrees from the heading, from the player.
 Ray RayFrom(const ViewPose& pose, int rayOffset) {
-    const double theta = RayAngle(pose, rayOffset);
-    return Ray{pose.PlayerX, pose.PlayerY, std::cos(theta), std::sin(theta)};
+    const RayDirection direction = DirectionOf(double{pose.Heading} + rayOffset);
+    return Ray{pose.PlayerX, pose.PlayerY, direction.cosine, direction.sine};
 }
 
 struct Sample {
@@ -237,9 +238,10 @@ void CastRay(PassContext& context, const ViewPose& pose, int rayOffset) {
 }
 
 // Which rays of the door pass can meet a door: the player's surroundings hold
-// only a few exit cells and no edge of the grid, and each such cell is seen
-// from the player under a range of ray offsets. Rays outside every range run
-// to their last sample, so their march can be left out.
+// only a few exit cells, and perhaps a stretch beyond the grid's edge, which
+// ends a ray just as an exit cell does. Each is seen from the player under a
+// range of ray offsets. Rays outside every range run to their last sample, so
+// their march can be left out.
 class DoorSight {
   public:
     DoorSight(const ViewPose& pose, const LevelGrid& grid, std::int64_t reach) {
@@ -252,15 +254,17 @@ class DoorSight {
         // Every sample lies within reach units of the player, give or take its
         // rounding to a float, and cells grow with the coordinate.
         const double margin = static_cast<double>(reach) + 1;
-        const std::int64_t lowX = CellHolding(pose.PlayerX - margin);
-        const std::int64_t highX = CellHolding(pose.PlayerX + margin);
-        const std::int64_t lowY = CellHolding(pose.PlayerY - margin);
-        const std::int64_t highY = CellHolding(pose.PlayerY + margin);
-        everyRay_ = !LevelGrid::Contains(lowX, lowY) || !LevelGrid::Contains(highX, highY);
+        const Span xs{pose.PlayerX - margin, pose.PlayerX + margin};
+        const Span ys{pose.PlayerY - margin, pose.PlayerY + margin};
+        AddBeyondTheEdge(pose, xs, ys);
+        const std::int64_t lowX = std::max<std::int64_t>(CellHolding(xs.low), 0);
+        const std::int64_t highX = std::min<std::int64_t>(CellHolding(xs.high), kGridSize - 1);
+        const std::int64_t lowY = std::max<std::int64_t>(CellHolding(ys.low), 0);
+        const std::int64_t highY = std::min<std::int64_t>(CellHolding(ys.high), kGridSize - 1);
         for (std::int64_t x = lowX; x <= highX && !everyRay_; ++x) {
             for (std::int64_t y = lowY; y <= highY && !everyRay_; ++y) {
                 if (grid.at(static_cast<int>(x), static_cast<int>(y)) == kExitDoorCode) {
-                    AddDoor(pose, x, y);
+                    AddArea(pose, CellSpan(x), CellSpan(y));
                 }
             }
         }
@@ -281,24 +285,51 @@ class DoorSight {
     }
 
   private:
-    static constexpr int kMaxDoors = 8;
+    // Up to eight exit cells and the four sides beyond the grid.
+    static constexpr int kMaxAreas = 12;
     static constexpr double kPi = 3.14159265358979323846;
+
+    // A range of coordinates along one axis.
+    struct Span {
+        double low;
+        double high;
+    };
 
     // Coordinates that round into cell `cell`, widened by a unit each way for
     // the rounding of samples to floats.
-    static std::pair<double, double> CellSpan(std::int64_t cell) {
+    static Span CellSpan(std::int64_t cell) {
         return {FirstUnitOf(cell) - kHalfUnit - 1, LastUnitOf(cell) + kHalfUnit + 1};
     }
 
-    // The ray offsets, in half-degrees from the heading, under which the cell
+    // The parts of the surroundings `xs` by `ys` whose coordinates round into
+    // cells outside the grid, widened by a unit toward the grid.
+    void AddBeyondTheEdge(const ViewPose& pose, Span xs, Span ys) {
+        const double first = CellSpan(0).low + 2;             // below it lies cell -1
+        const double last = CellSpan(kGridSize - 1).high - 2; // above it lies cell 201
+        if (xs.low < first) {
+            AddArea(pose, {xs.low - 1, first}, {ys.low - 1, ys.high + 1});
+        }
+        if (xs.high > last) {
+            AddArea(pose, {last, xs.high + 1}, {ys.low - 1, ys.high + 1});
+        }
+        if (ys.low < first) {
+            AddArea(pose, {xs.low - 1, xs.high + 1}, {ys.low - 1, first});
+        }
+        if (ys.high > last) {
+            AddArea(pose, {xs.low - 1, xs.high + 1}, {last, ys.high + 1});
+        }
+    }
+
+    // The ray offsets, in half-degrees from the heading, under which the area
     // lies: its corners' angles measured from the angle of its middle, which
-    // stays clear of the wrap at half a turn.
-    void AddDoor(const ViewPose& pose, std::int64_t x, std::int64_t y) {
-        const auto [x0, x1] = CellSpan(x);
-        const auto [y0, y1] = CellSpan(y);
+    // stays clear of the wrap at half a turn. An area around the player is
+    // seen by every ray.
+    void AddArea(const ViewPose& pose, Span xs, Span ys) {
+        const auto [x0, x1] = xs;
+        const auto [y0, y1] = ys;
         const double px = pose.PlayerX;
         const double py = pose.PlayerY;
-        if (count_ == kMaxDoors || (px >= x0 && px <= x1 && py >= y0 && py <= y1)) {
+        if (count_ == kMaxAreas || (px >= x0 && px <= x1 && py >= y0 && py <= y1)) {
             everyRay_ = true;
             return;
         }
@@ -321,8 +352,8 @@ class DoorSight {
 
     bool everyRay_ = false;
     int count_ = 0;
-    std::array<double, kMaxDoors> low_{};
-    std::array<double, kMaxDoors> high_{};
+    std::array<double, kMaxAreas> low_{};
+    std::array<double, kMaxAreas> high_{};
 };
 
 // The state a ray leaves when it meets nothing within reach.

@@ -8,18 +8,19 @@
 //   RenderState render;                  // owns the backdrop and the ray state
 //   BuildCosineTable(render);            // once, at startup
 //   BuildColumnTables(render);
-//   Surface24 TextureSurface, FrameSurface, View;
+//   Surface24 TextureSurface, FrameSurface;
 //   SurfaceLoadBmp(TextureSurface, dir + "/textures.bmp", 0, 0);
 //   SurfaceCreate(FrameSurface, 540, 320);
-//   SurfaceCreate(View, 540, 320);
+//   QImage view(540, 320, QImage::Format_RGB32);               // the screen's format
 //
 //   PaintBackdrop(render, state.lgMazeColor);                  // each level start
 //
 //   CastWalls(render, state, TextureSurface, FrameSurface);    // each pass, in
 //   CastExitDoor(render, state, TextureSurface, FrameSurface); // this order
-//   PresentFrame(FrameSurface, View);
-//   PixelRows rows = SurfacePixelRows(View);  // 540 x 320, bytes B, G, R
-//   QImage image(rows.data, rows.width, rows.height, rows.stride, QImage::Format_BGR888);
+//   PresentFrame32(FrameSurface, reinterpret_cast<std::uint32_t*>(view.bits()),
+//                  view.bytesPerLine());
+//
+// PresentFrame does the same stretch onto a 24-bit surface (bytes B, G, R).
 //
 // A TextureSurface that failed to load draws nothing: the frame shows the
 // backdrop only. No call allocates memory after startup.

@@ -107,16 +107,21 @@ struct SliceCopy {
     RowStepper step;
 };
 
-// A wall: the atlas column `picture` replaces the frame's pixels.
+// A wall: the atlas column `picture` replaces the frame's pixels, each texel
+// read once and written down the run of rows that shows it.
 void CopyOpaque(SliceCopy copy, SliceRows rows, std::ptrdiff_t picture) {
     const std::uint8_t* from = copy.from + picture;
     std::uint8_t* to = copy.to;
-    for (int i = rows.first; i < rows.last; ++i, to += copy.frameStride) {
-        to[0] = from[0];
-        to[1] = from[1];
-        to[2] = from[2];
-        if (copy.step.Next()) {
-            from += copy.textureStride;
+    for (int i = rows.first; i < rows.last; from += copy.textureStride) {
+        const std::uint8_t blue = from[0];
+        const std::uint8_t green = from[1];
+        const std::uint8_t red = from[2];
+        bool nextTexel = false;
+        for (; i < rows.last && !nextTexel; ++i, to += copy.frameStride) {
+            to[0] = blue;
+            to[1] = green;
+            to[2] = red;
+            nextTexel = copy.step.Next();
         }
     }
 }

@@ -359,7 +359,7 @@ void EditMazeWindow::ShowDocument() {
 void EditMazeWindow::DrawMap() {
     viewport_ = corvennel::DrawMap(mapSurface_, {&tileset_, &keys_, &items_, &special_},
                                    document_->Grid(), Map(), swatchColour_);
-    mapView_->SetImage(ImageFromSurface(mapSurface_));
+    CopySurfaceToImage(mapSurface_, mapView_->Canvas());
     ShowOverview();
 }
 
@@ -372,7 +372,7 @@ void EditMazeWindow::ShowOverview() {
     // The viewport rectangle inverts what lies under it. Inverting twice gives
     // the overview back unchanged for the next refresh.
     InvertViewport(overviewSurface_, viewport_);
-    overview_->SetImage(ImageFromSurface(overviewSurface_));
+    CopySurfaceToImage(overviewSurface_, overview_->Canvas());
     InvertViewport(overviewSurface_, viewport_);
 }
 

@@ -14,6 +14,11 @@ void EditPictureBox::SetImage(QImage image) {
     update();
 }
 
+QImage& EditPictureBox::Canvas() {
+    update();
+    return image_;
+}
+
 void EditPictureBox::SetOutline(QRect rect, QColor colour) {
     outline_ = rect;
     outlineColour_ = colour;

@@ -18,6 +18,8 @@ class EditPictureBox : public QWidget {
     // Shows `image` from now on and repaints.
     void SetImage(QImage image);
     const QImage& Image() const { return image_; }
+    // The shown image, to be drawn on in place without a copy; repaints soon.
+    QImage& Canvas();
 
     // Draws a one-pixel outline of `rect` in `colour` over the image; an empty
     // rectangle draws none.

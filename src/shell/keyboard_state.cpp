@@ -16,6 +16,14 @@ KeyboardState::~KeyboardState() {
     qApp->removeEventFilter(this);
 }
 
+namespace {
+
+bool IsArrow(int key) {
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+} // namespace
+
 bool KeyboardState::IsForWindow(QObject* watched) const {
     if (QApplication::activeModalWidget() != nullptr ||
         QApplication::activePopupWidget() != nullptr) {
@@ -39,7 +47,10 @@ bool KeyboardState::eventFilter(QObject* watched, QEvent* event) {
     }
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->isAutoRepeat()) {
-        return false;
+        // A held arrow repeats many times a second; the game only needs the
+        // first press and the last release, so the repeats stop here instead
+        // of travelling through every widget of the window.
+        return IsArrow(key->key()) && IsForWindow(watched);
     }
     const bool down = type == QEvent::KeyPress;
     // A key pressed in a menu or a box is not for the game; a release counts

@@ -168,7 +168,6 @@ MainWindow::MainWindow(GameFolders folders, MusicBackend& musicBackend, Dialogs*
     // frame, the projection tables, then the title music.
     SurfaceLoadBmp(TextureSurface, (folders_.shipped / kTextureAtlasFileName).string(), 0, 0);
     SurfaceCreate(FrameSurface, kFrameSurfaceWidth, kFrameSurfaceHeight);
-    SurfaceCreate(viewSurface_, kViewWidth, kViewHeight);
     BuildCosineTable(*render_);
     BuildColumnTables(*render_);
     music_.SetMusicOn(musicOn);
@@ -350,7 +349,7 @@ void MainWindow::BuildMiniMap(QWidget* inventory) {
     miniMap_->setObjectName("PMiniMapArea");
     miniMap_->setGeometry(kMiniMapBorder, kMiniMapBorder, kMiniMapInnerWidth, kMiniMapInnerHeight);
     overview_.Show(shownMiniMap_);
-    miniMap_->SetImage(ImageFromSurface(shownMiniMap_));
+    CopySurfaceToImage(shownMiniMap_, miniMap_->Canvas());
 }
 
 void MainWindow::OpenMazeEditor() {
@@ -407,6 +406,7 @@ void MainWindow::PaintBackdrop() {
 
 void MainWindow::DrawMiniMap() {
     overview_.DrawMiniMap(*state_);
+    overviewCell_.reset();
 }
 
 void MainWindow::ReleaseSurfaces() {
@@ -420,14 +420,26 @@ void MainWindow::Render() {
 }
 
 void MainWindow::UpdateOverview() {
-    overview_.Refresh(state_->PlayerCellX, state_->PlayerCellY);
+    // The overview only moves when the player enters another cell.
+    const std::pair cell{state_->PlayerCellX, state_->PlayerCellY};
+    if (overviewCell_ == cell) {
+        return;
+    }
+    overviewCell_ = cell;
+    overview_.Refresh(cell.first, cell.second);
     overview_.Show(shownMiniMap_);
-    miniMap_->SetImage(ImageFromSurface(shownMiniMap_));
+    CopySurfaceToImage(shownMiniMap_, miniMap_->Canvas());
 }
 
 void MainWindow::Present() {
-    PresentFrame(FrameSurface, viewSurface_);
-    view_->SetImage(ImageFromSurface(viewSurface_));
+    // Stretched straight into the view's own 32-bit image: no copy, no conversion.
+    QImage& view = view_->Canvas();
+    if (view.size() != QSize(kViewWidth, kViewHeight) || view.format() != QImage::Format_RGB32) {
+        view = QImage(kViewWidth, kViewHeight, QImage::Format_RGB32);
+        view.fill(Qt::black);
+    }
+    PresentFrame32(FrameSurface, reinterpret_cast<std::uint32_t*>(view.bits()),
+                   view.bytesPerLine());
 }
 
 void MainWindow::ShowAbout() {

@@ -21,6 +21,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class QAction;
 class QLabel;
@@ -130,9 +132,10 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     // The game's own names for the texture atlas and the frame drawn into.
     Surface24 TextureSurface;
     Surface24 FrameSurface;
-    Surface24 viewSurface_; // the frame stretched to the view's size
     OverviewMap overview_;
     Surface24 shownMiniMap_;
+    // The player's cell the overview shows; none until drawn for this level.
+    std::optional<std::pair<std::int16_t, std::int16_t>> overviewCell_;
     MusicModule music_;
     BuiltInPictures pictures_;
     std::unique_ptr<Passes> passes_;

@@ -13,6 +13,11 @@ void PictureView::SetImage(QImage image) {
     update();
 }
 
+QImage& PictureView::Canvas() {
+    update();
+    return image_;
+}
+
 void PictureView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -15,6 +15,8 @@ class PictureView : public QWidget {
     // Shows `image` from now on and repaints. The image must own its pixels.
     void SetImage(QImage image);
     const QImage& Image() const { return image_; }
+    // The shown image, to be drawn on in place without a copy; repaints soon.
+    QImage& Canvas();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

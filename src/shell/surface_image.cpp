@@ -6,15 +6,25 @@
 namespace corvennel {
 
 // A surface stores each pixel as blue, green, red, rows top down, the layout of
-// QImage::Format_BGR888, so both directions copy whole rows.
+// QImage::Format_BGR888, so a surface is made from an image by whole rows.
 
-QImage ImageFromSurface(const Surface24& surface) {
+void CopySurfaceToImage(const Surface24& surface, QImage& image) {
     const PixelRows rows = SurfacePixelRows(surface);
     if (rows.data == nullptr) {
-        return {};
+        image = QImage();
+        return;
     }
-    const QImage shared(rows.data, rows.width, rows.height, rows.stride, QImage::Format_BGR888);
-    return shared.copy();
+    if (image.width() != rows.width || image.height() != rows.height ||
+        image.format() != QImage::Format_RGB32) {
+        image = QImage(rows.width, rows.height, QImage::Format_RGB32);
+    }
+    for (int y = 0; y < rows.height; ++y) {
+        const std::uint8_t* from = rows.Row(y);
+        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < rows.width; ++x, from += 3) {
+            to[x] = qRgb(from[2], from[1], from[0]);
+        }
+    }
 }
 
 Surface24 SurfaceFromImage(const QImage& image) {

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
+#include <vector>
+
 namespace corvennel {
 namespace {
 
@@ -89,6 +93,53 @@ TEST(Present, StretchesEachFramePixelOverFourOrFiveColumnsAndFourRows) {
         }
     }
     EXPECT_EQ(viewX, 540);
+}
+
+// A 540 x 320 picture of 32-bit pixels with a few spare pixels after each row,
+// which the stretch must leave alone.
+struct Picture32 {
+    static constexpr int kStride = 544;
+    std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(kStride * 320, 0x12345678u);
+    std::uint32_t At(int x, int y) const { return pixels[y * kStride + x]; }
+    void Present(const Surface24& frame) {
+        PresentFrame32(frame, pixels.data(), kStride * sizeof(std::uint32_t));
+    }
+};
+
+TEST(Present, ThirtyTwoBitPixelsMatchTheStretchedView) {
+    RenderRig rig;
+    std::mt19937 random(16);
+    const PixelRows frame = SurfacePixelRows(rig.frame);
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width * 3; ++x) {
+            frame.Row(y)[x] = static_cast<std::uint8_t>(random());
+        }
+    }
+    PresentFrame(rig.frame, rig.view);
+    Picture32 picture;
+    picture.Present(rig.frame);
+    for (int y = 0; y < 320; ++y) {
+        for (int x = 0; x < 540; ++x) {
+            const Pixel24 p = rig.ViewPixel(x, y);
+            const std::uint32_t expected = 0xFF000000u | p.Blue | p.Green << 8 | p.Red << 16;
+            ASSERT_EQ(picture.At(x, y), expected) << x << "," << y;
+        }
+        for (int x = 540; x < Picture32::kStride; ++x) {
+            ASSERT_EQ(picture.At(x, y), 0x12345678u) << x << "," << y;
+        }
+    }
+}
+
+TEST(Present, ThirtyTwoBitPixelsStayWhenTheFrameCannotBeRead) {
+    Surface24 none;
+    Surface24 narrow;
+    SurfaceCreate(narrow, 120, 80);
+    for (const Surface24* frame : {&none, &narrow}) {
+        Picture32 picture;
+        picture.Present(*frame);
+        EXPECT_EQ(picture.At(0, 0), 0x12345678u);
+        EXPECT_EQ(picture.At(539, 319), 0x12345678u);
+    }
 }
 
 } // namespace

@@ -76,10 +76,11 @@ class RenderCommand : public ::testing::Test {
     // Draws the golden frame `golden` with its arguments from golden_frames.txt
     // and compares it with the checked-in file, pixel for pixel (the PNG bytes
     // may differ between compressors).
-    void ExpectGolden(const std::string& golden, int width, int height) {
+    void ExpectGolden(const std::string& golden, int width, int height,
+                      const std::string& extra = "") {
         const std::string path = Out(golden);
-        const RunResult run =
-            Run(level_ + " " + GoldenArguments(golden) + " --textures " + atlas_ + " -o " + path);
+        const RunResult run = Run(level_ + " " + GoldenArguments(golden) + extra + " --textures " +
+                                  atlas_ + " -o " + path);
         ASSERT_EQ(run.status, 0) << run.errors;
         const std::string goldenPath = std::string(CORVENNEL_TEST_DATA) + "/render/" + golden;
         const auto actual = Decode(path);
@@ -125,6 +126,11 @@ TEST_F(RenderCommand, WritesTheFrameAlone) {
 
 TEST_F(RenderCommand, DrawsADoorWhereTheGridEnds) {
     ExpectGolden("grid_edge_frame.png", 120, 80);
+}
+
+TEST_F(RenderCommand, RepeatedPassesDrawTheSamePicture) {
+    ExpectGolden("room_view.png", 540, 320, " --repeat 7");
+    ExpectGolden("grid_edge_frame.png", 120, 80, " --repeat 3");
 }
 
 TEST_F(RenderCommand, ListsEveryGoldenFrameOfItsFolder) {
@@ -195,7 +201,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "LEVEL --x 1 --y 1 --heading 0 --textures ATLAS -o DIR/no/a.png", 1},
         FailureCase{"NoOutput", "LEVEL --x 1 --y 1 --heading 0", 2},
         FailureCase{"NoHeading", "LEVEL --x 1 --y 1 -o DIR/a.png", 2},
-        FailureCase{"HeadingNotANumber", "LEVEL --x 1 --y 1 --heading north -o DIR/a.png", 2}),
+        FailureCase{"HeadingNotANumber", "LEVEL --x 1 --y 1 --heading north -o DIR/a.png", 2},
+        FailureCase{"NoRepeat", "LEVEL --x 1 --y 1 --heading 0 --repeat 0 -o DIR/a.png", 2},
+        FailureCase{"NegativeRepeat", "LEVEL --x 1 --y 1 --heading 0 --repeat -4 -o DIR/a.png", 2},
+        FailureCase{"RepeatNotANumber", "LEVEL --x 1 --y 1 --heading 0 --repeat many -o DIR/a.png",
+                    2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

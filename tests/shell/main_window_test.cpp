@@ -234,7 +234,10 @@ class MainWindowTest : public QObject {
         // Passes run by themselves and show the level on the view and the overview.
         QTRY_VERIFY_WITH_TIMEOUT(!Child<PictureView>("pctView")->Image().isNull(), kPlayTimeoutMs);
         QCOMPARE(Child<PictureView>("pctView")->Image().size(), QSize(540, 320));
+        // Both reach Qt in the screen's own 32-bit format, so painting converts nothing.
+        QCOMPARE(Child<PictureView>("pctView")->Image().format(), QImage::Format_RGB32);
         const QImage overview = Child<PictureView>("PMiniMapArea")->Image();
+        QCOMPARE(overview.format(), QImage::Format_RGB32);
         QCOMPARE(overview.size(), QSize(96, 76));
         QCOMPARE(overview.pixelColor(0, 0), QColor(0x60, 0x50, 0x40)); // the level colour
     }

@@ -41,6 +41,7 @@ struct RenderOptions {
     float heading = 0;
     std::string textures;
     bool frameOnly = false;
+    int repeat = 1;
     std::string output;
 };
 
@@ -118,21 +119,24 @@ int Render(const RenderOptions& options) {
     }
     Surface24 FrameSurface;
     SurfaceCreate(FrameSurface, kFrameSurfaceWidth, kFrameSurfaceHeight);
+    Surface24 view;
+    SurfaceCreate(view, kViewWidth, kViewHeight);
     PaintBackdrop(*render, state->lgMazeColor);
-    CastWalls(*render, PoseOf(*state), state->GameGrid, TextureSurface, FrameSurface);
-    CastExitDoor(*render, PoseOf(*state), state->GameGrid, TextureSurface, FrameSurface);
-
-    bool written = false;
-    std::string error;
-    if (options.frameOnly) {
-        written = WritePng(options.output, SurfacePixelRows(FrameSurface), kFrameWidth,
-                           kFrameHeight, error);
-    } else {
-        Surface24 view;
-        SurfaceCreate(view, kViewWidth, kViewHeight);
-        PresentFrame(FrameSurface, view);
-        written = WritePng(options.output, SurfacePixelRows(view), kViewWidth, kViewHeight, error);
+    // Every pass draws the same picture; the repeats are there to be timed.
+    for (int pass = 0; pass < options.repeat; ++pass) {
+        CastWalls(*render, PoseOf(*state), state->GameGrid, TextureSurface, FrameSurface);
+        CastExitDoor(*render, PoseOf(*state), state->GameGrid, TextureSurface, FrameSurface);
+        if (!options.frameOnly) {
+            PresentFrame(FrameSurface, view);
+        }
     }
+
+    std::string error;
+    const bool written =
+        options.frameOnly
+            ? WritePng(options.output, SurfacePixelRows(FrameSurface), kFrameWidth, kFrameHeight,
+                       error)
+            : WritePng(options.output, SurfacePixelRows(view), kViewWidth, kViewHeight, error);
     if (!written) {
         std::fprintf(stderr, "%s: cannot write the picture: %s\n", options.output.c_str(),
                      error.c_str());
@@ -161,6 +165,10 @@ void AddRenderCommand(CLI::App& app, int& status) {
                         "texture atlas BMP (default: the game's own textures.bmp)");
     command->add_flag("--frame", options->frameOnly,
                       "write the 120 x 80 frame instead of the 540 x 320 view");
+    command
+        ->add_option("--repeat", options->repeat,
+                     "render the view N times, writing it once (for timing the renderer)")
+        ->check(CLI::PositiveNumber);
     command->add_option("-o,--output", options->output, "PNG file to write")->required();
     command->callback([options, &status] { status = Render(*options); });
 }
