@@ -4,6 +4,7 @@
 #include "level/install_folders.h"
 #include "shell/command_line.h"
 #include "shell/edit_maze_launch.h"
+#include "shell/game_settings.h"
 #include "shell/main_window.h"
 #include "shell/music_setting.h"
 #include "shell/silent_music_backend.h"
@@ -77,8 +78,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
 
-    // ~/.config/corvennel/corvennel.conf, or under $XDG_CONFIG_HOME.
-    QSettings settings("corvennel", "corvennel");
+    QSettings settings(corvennel::kSettingsOrganisation, corvennel::kSettingsApplication);
     const bool musicOn = !commandLine.options.musicOff && corvennel::RememberedMusicOn(settings);
 
 #ifdef CORVENNEL_HAVE_FLUIDSYNTH

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "shell/game_settings.h"
+
 class QSettings;
 
 namespace corvennel {
-
-// The game's settings: the same organisation and application wherever they
-// are read or written.
-inline constexpr const char* kSettingsOrganisation = "Corvennel";
-inline constexpr const char* kSettingsApplication = "corvennel";
 
 // The window size chosen in Options > "Window Size" (1, 2 or 3 times the
 // client area); 1 when none was chosen or the value is not one of them.

@@ -41,8 +41,8 @@ for track in blast trance0 trance1 trance2 trance3; do
     > "$work/$track.mid"
 done
 export XDG_CONFIG_HOME="$work/config"
-mkdir -p "$XDG_CONFIG_HOME/Corvennel"
-printf '[window]\nscale=2\n' > "$XDG_CONFIG_HOME/Corvennel/corvennel.conf"
+mkdir -p "$XDG_CONFIG_HOME/corvennel"
+printf '[window]\nscale=2\n' > "$XDG_CONFIG_HOME/corvennel/corvennel.conf"
 
 # A virtual screen on a free display number, large enough for 2x.
 : > "$work/display"
