@@ -312,6 +312,10 @@ void MainWindow::BuildView(QWidget* client) {
     // The view takes neither focus nor clicks, and the pointer vanishes over it.
     view_->setFocusPolicy(Qt::NoFocus);
     view_->setCursor(QCursor(pictures_.viewPointer, 0, 0));
+    view_->SetLivePicture(QSize(kViewWidth, kViewHeight),
+                          [this](std::uint32_t* pixels, std::ptrdiff_t stride) {
+                              presentedFrame_.StretchTo(pixels, stride);
+                          });
 }
 
 void MainWindow::BuildInventory(QWidget* client) {
@@ -432,14 +436,8 @@ void MainWindow::UpdateOverview() {
 }
 
 void MainWindow::Present() {
-    // Stretched straight into the view's own 32-bit image: no copy, no conversion.
-    QImage& view = view_->Canvas();
-    if (view.size() != QSize(kViewWidth, kViewHeight) || view.format() != QImage::Format_RGB32) {
-        view = QImage(kViewWidth, kViewHeight, QImage::Format_RGB32);
-        view.fill(Qt::black);
-    }
-    PresentFrame32(FrameSurface, reinterpret_cast<std::uint32_t*>(view.bits()),
-                   view.bytesPerLine());
+    presentedFrame_.Take(FrameSurface);
+    view_->RedrawLive();
 }
 
 void MainWindow::ShowAbout() {

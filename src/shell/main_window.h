@@ -13,6 +13,7 @@
 #include "shell/built_in_pictures.h"
 #include "shell/keyboard_state.h"
 #include "shell/message_boxes.h"
+#include "shell/presented_frame.h"
 #include "surface/surface24.h"
 
 #include <QMainWindow>
@@ -132,6 +133,7 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     // The game's own names for the texture atlas and the frame drawn into.
     Surface24 TextureSurface;
     Surface24 FrameSurface;
+    PresentedFrame presentedFrame_; // what the 3D view shows
     OverviewMap overview_;
     Surface24 shownMiniMap_;
     // The player's cell the overview shows; none until drawn for this level.
