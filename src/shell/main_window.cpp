@@ -151,6 +151,8 @@ MainWindow::MainWindow(GameFolders folders, MusicBackend& musicBackend, Dialogs*
     session_ = std::make_unique<GameSession>(
         SessionParts{*state_, folders_.levels, *dialogs, *this, *this, *loop_, music_});
     keyboard_ = std::make_unique<KeyboardState>(*this, [this] { session_->Escape(); });
+    KeyRepeatFilter::AskForDetectableRepeat();
+    keyRepeats_ = std::make_unique<KeyRepeatFilter>(*this);
     endProgram = [] {
         QApplication::closeAllWindows();
         QApplication::quit();

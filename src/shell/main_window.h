@@ -11,6 +11,7 @@
 #include "music/music_module.h"
 #include "render/renderer.h"
 #include "shell/built_in_pictures.h"
+#include "shell/key_repeat_filter.h"
 #include "shell/keyboard_state.h"
 #include "shell/message_boxes.h"
 #include "shell/presented_frame.h"
@@ -146,6 +147,7 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     std::unique_ptr<MessageBoxes> messageBoxes_;
     std::unique_ptr<GameSession> session_;
     std::unique_ptr<KeyboardState> keyboard_;
+    std::unique_ptr<KeyRepeatFilter> keyRepeats_;
     QTimer passTimer_;
     bool ended_ = false;
     int windowScale_ = 1;

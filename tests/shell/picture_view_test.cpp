@@ -82,10 +82,8 @@ class PictureViewTest : public QObject {
         QVERIFY(AllPixels(FromKept(kept), QRect(0, 0, kViewWidth, kViewHeight), 0xFF000000));
 
         PaintFrame(frame, 1);
-        { const PixelRows r = SurfacePixelRows(frame); qWarning("rows %p %d %d %td first %d %d %d", (void*)r.data, r.width, r.height, r.stride, r.data[0], r.data[1], r.data[2]); }
         kept.Take(frame);
         const QImage first = Stretched(frame);
-        { const QImage k = FromKept(kept); for (int y=0;y<320;++y) for (int x=0;x<540;++x) if (k.pixel(x,y)!=first.pixel(x,y)) { qWarning("%d %d %x %x", x, y, k.pixel(x,y), first.pixel(x,y)); y=999; break; } }
         PaintFrame(frame, 2); // rendered again but not presented
         QCOMPARE(FromKept(kept), first);
 
