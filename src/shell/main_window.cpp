@@ -314,10 +314,6 @@ void MainWindow::BuildView(QWidget* client) {
     // The view takes neither focus nor clicks, and the pointer vanishes over it.
     view_->setFocusPolicy(Qt::NoFocus);
     view_->setCursor(QCursor(pictures_.viewPointer, 0, 0));
-    view_->SetLivePicture(QSize(kViewWidth, kViewHeight),
-                          [this](std::uint32_t* pixels, std::ptrdiff_t stride) {
-                              presentedFrame_.StretchTo(pixels, stride);
-                          });
 }
 
 void MainWindow::BuildInventory(QWidget* client) {
@@ -439,7 +435,15 @@ void MainWindow::UpdateOverview() {
 
 void MainWindow::Present() {
     presentedFrame_.Take(FrameSurface);
-    view_->RedrawLive();
+    if (view_->HasLivePicture()) {
+        view_->RedrawLive();
+        return;
+    }
+    // Until the first pass the view shows its background, as an empty picture box.
+    view_->SetLivePicture(QSize(kViewWidth, kViewHeight),
+                          [this](std::uint32_t* pixels, std::ptrdiff_t stride) {
+                              presentedFrame_.StretchTo(pixels, stride);
+                          });
 }
 
 void MainWindow::ShowAbout() {

@@ -37,6 +37,7 @@ class PictureView : public QWidget {
     // repaints it.
     void SetLivePicture(QSize size, LivePicture draw);
     void RedrawLive();
+    bool HasLivePicture() const { return live_ != nullptr; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
