@@ -163,7 +163,7 @@ class EditMazeWindowTest : public QObject {
     }
     QStringList StatusPanels() {
         QStringList panels;
-        for (QLabel* label : window_->statusBar()->findChildren<QLabel*>()) {
+        for (QLabel* label : Child<QStatusBar>("StatusBar1")->findChildren<QLabel*>()) {
             panels << label->text();
         }
         return panels;
@@ -212,8 +212,8 @@ class EditMazeWindowTest : public QObject {
 
     void laysOutItsControls() {
         Open();
-        QCOMPARE(window_->centralWidget()->height() + window_->statusBar()->height(), 480);
-        QCOMPARE(window_->centralWidget()->width(), 640);
+        QCOMPARE(window_->centralWidget()->size(), QSize(640, 480));
+        QCOMPARE(Child<QStatusBar>("StatusBar1")->geometry(), QRect(0, 461, 640, 19));
         QCOMPARE(Child<QWidget>("picMap")->geometry(), QRect(1, 71, 618, 370));
         QCOMPARE(Child<QWidget>("picMiniMap")->geometry(), QRect(400, 6, 100, 60));
         QCOMPARE(Child<QWidget>("picFrame")->geometry(), QRect(3, 14, 125, 29));
