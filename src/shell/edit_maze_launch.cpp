@@ -19,11 +19,11 @@ void EditMazeLaunch::OpenEditor() {
     const EditMazePictures pictures{built.tileset, built.keys, built.items, built.man,
                                     built.special};
     // The editor opens at the game's window size, in a frame like the game's.
-    const QSize frameBorder = FrameBorder(main_);
+    const QMargins frame = FrameMargins(main_);
     main_.hide();
     delete editor_;
     editor_ = new EditMazeWindow(main_.Folders().levels, pictures, [this] { main_.show(); });
-    editor_->SetWindowScale(main_.WindowScale(), frameBorder);
+    editor_->SetWindowScale(main_.WindowScale(), frame);
     editor_->setAttribute(Qt::WA_DeleteOnClose);
     editor_->setWindowIcon(main_.windowIcon());
     connect(editor_, &EditMazeWindow::testPlayRequested, this, &EditMazeLaunch::StartTestPlay);

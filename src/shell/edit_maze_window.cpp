@@ -302,11 +302,11 @@ void EditMazeWindow::ConnectControls() {
     });
 }
 
-void EditMazeWindow::SetWindowScale(int wanted, QSize frameBorder) {
+void EditMazeWindow::SetWindowScale(int wanted, QMargins frame) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize room = screen == nullptr
                            ? QSize(kClientWidth, kClientHeight)
-                           : InsideRoom(*screen, frameBorder, menuBar()->sizeHint().height());
+                           : InsideRoom(*screen, frame, menuBar()->sizeHint().height());
     scale_ =
         FittingWindowScale(wanted, {kClientWidth, kClientHeight}, {room.width(), room.height()});
     PlaceOnScreen();

@@ -8,6 +8,7 @@
 #include "surface/surface24.h"
 
 #include <QMainWindow>
+#include <QMargins>
 
 #include <functional>
 #include <memory>
@@ -40,8 +41,8 @@ class EditMazeWindow : public QMainWindow {
 
     // Shows the client area `wanted` (1 to 3) times as large, as the game's
     // window size is, or as large as the screen holds below the menu bar and
-    // the window manager's `frameBorder`; the window opens centred again.
-    void SetWindowScale(int wanted, QSize frameBorder = {});
+    // inside the window manager's `frame`; the window opens centred again.
+    void SetWindowScale(int wanted, QMargins frame = {});
     int WindowScale() const { return scale_; }
 
     // Repaints the overview from EditorGrid; the timer calls it every second.

@@ -262,7 +262,7 @@ QSize MainWindow::ScreenSpace() const {
         return {kClientWidth, kClientHeight};
     }
     // The screen less the task bars, the window's border and its menu bar.
-    return InsideRoom(*shown, FrameBorder(*this), menuBar()->sizeHint().height());
+    return InsideRoom(*shown, FrameMargins(*this), menuBar()->sizeHint().height());
 }
 
 void MainWindow::ChooseWindowScale(int scale) {
@@ -283,7 +283,8 @@ void MainWindow::ChooseWindowScale(int scale) {
 void MainWindow::SetFullScreen(bool on) {
     const bool wasFullScreen = fullScreen_;
     if (on && !wasFullScreen) {
-        windowedCorner_ = pos();
+        windowedCorner_ = geometry().topLeft();
+        windowedFrame_ = FrameMargins(*this);
     }
     fullScreen_ = on;
     ApplyWindowSize();
@@ -293,13 +294,14 @@ void MainWindow::SetFullScreen(bool on) {
 }
 
 void MainWindow::ReturnOnScreen(bool fromFullScreen) {
-    // Back from full screen the window goes where it was before; a window
-    // grown by a larger size keeps its corner unless it would reach past
-    // the screen's edge.
+    // Back from full screen the window goes where it was before, placed by
+    // its inside: the frame's size is not known while the frame is away. A
+    // window grown by a larger size keeps its corner unless it would reach
+    // past the screen's edge.
     if (fromFullScreen) {
-        move(windowedCorner_);
+        setGeometry(QRect(windowedCorner_, size()));
     }
-    KeepWindowOnScreen(*this);
+    KeepWindowOnScreen(*this, fromFullScreen ? windowedFrame_ : FrameMargins(*this));
 }
 
 void MainWindow::ApplyWindowSize() {

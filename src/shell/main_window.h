@@ -151,7 +151,9 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     bool ended_ = false;
     int windowScale_ = 1;
     bool fullScreen_ = false;
-    QPoint windowedCorner_; // where the window was before full screen
+    // Where the window's inside was before full screen, and its frame then.
+    QPoint windowedCorner_;
+    QMargins windowedFrame_;
 
     // The controls the game changes while it runs; their object names are
     // the ones the game knows them by (see the glossary).
