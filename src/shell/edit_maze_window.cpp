@@ -165,7 +165,7 @@ EditMazeWindow::EditMazeWindow(LevelFolders levels, const EditMazePictures& pict
     setFont(text);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     SurfaceCreate(mapSurface_, kMapWidth, kMapHeight);
     SurfaceCreate(overviewSurface_, kOverviewWidth, kOverviewHeight);
 

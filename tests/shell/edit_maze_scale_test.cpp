@@ -118,6 +118,7 @@ class EditMazeScaleTest : public QObject {
         QCOMPARE(window_->minimumSize(), window_->size());
         QCOMPARE(window_->maximumSize(), window_->size());
         QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(window_->windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
         QVERIFY(window_->screen()->availableGeometry().contains(window_->frameGeometry()));
         // Every pixel of the client area, status bar included, is a whole square.
         const QImage own =
