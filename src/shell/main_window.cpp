@@ -6,6 +6,7 @@
 #include "shell/pixel_scaler.h"
 #include "shell/qt_colour.h"
 #include "shell/surface_image.h"
+#include "shell/window_placement.h"
 #include "shell/window_scale.h"
 #include "shell/window_size_setting.h"
 
@@ -263,8 +264,7 @@ QSize MainWindow::ScreenSpace() const {
         return {kClientWidth, kClientHeight};
     }
     // The screen less the task bars, the window's border and its menu bar.
-    const QSize border = frameGeometry().size() - geometry().size();
-    return shown->availableGeometry().size() - border - QSize(0, menuBar()->sizeHint().height());
+    return InsideRoom(*shown, FrameMargins(*this), menuBar()->sizeHint().height());
 }
 
 void MainWindow::ChooseWindowScale(int scale) {
@@ -276,13 +276,34 @@ void MainWindow::ChooseWindowScale(int scale) {
     windowScale_ = scale;
     QSettings settings(kSettingsOrganisation, kSettingsApplication);
     RememberWindowScale(settings, scale);
+    const bool wasFullScreen = fullScreen_;
     fullScreen_ = false;
     ApplyWindowSize();
+    ReturnOnScreen(wasFullScreen);
 }
 
 void MainWindow::SetFullScreen(bool on) {
+    const bool wasFullScreen = fullScreen_;
+    if (on && !wasFullScreen) {
+        windowedCorner_ = geometry().topLeft();
+        windowedFrame_ = FrameMargins(*this);
+    }
     fullScreen_ = on;
     ApplyWindowSize();
+    if (!on) {
+        ReturnOnScreen(wasFullScreen);
+    }
+}
+
+void MainWindow::ReturnOnScreen(bool fromFullScreen) {
+    // Back from full screen the window goes where it was before, placed by
+    // its inside: the frame's size is not known while the frame is away. A
+    // window grown by a larger size keeps its corner unless it would reach
+    // past the screen's edge.
+    if (fromFullScreen) {
+        setGeometry(QRect(windowedCorner_, size()));
+    }
+    KeepWindowOnScreen(*this, fromFullScreen ? windowedFrame_ : FrameMargins(*this));
 }
 
 void MainWindow::ApplyWindowSize() {

@@ -114,6 +114,9 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     void ShowWindowSizeChoices();
     // Sizes the window for the chosen scale or full screen around the client area.
     void ApplyWindowSize();
+    // Brings the windowed window back onto the screen after a size change:
+    // to its place before full screen when `fromFullScreen`.
+    void ReturnOnScreen(bool fromFullScreen);
     QSize ScreenSpace() const;
     void BuildClientArea();
     QWidget* BuildClient();
@@ -152,6 +155,9 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     bool ended_ = false;
     int windowScale_ = 1;
     bool fullScreen_ = false;
+    // Where the window's inside was before full screen, and its frame then.
+    QPoint windowedCorner_;
+    QMargins windowedFrame_;
 
     // The controls the game changes while it runs; their object names are
     // the ones the game knows them by (see the glossary).
