@@ -354,10 +354,9 @@ void EditMazeWindow::OnMapMouse(QPointF position, Qt::MouseButtons buttons,
     if (pressed) {
         document_->BeginStroke();
     }
-    const int changesBefore = changes_;
-    if (document_->EditAt(pointer, chosenTile_) && changes_ == changesBefore) {
-        DrawMap(); // every movement over the view redraws it, changed or not
-    }
+    // A change redraws the map as it happens; a movement that changes
+    // nothing leaves the same picture, so it draws nothing.
+    document_->EditAt(pointer, chosenTile_);
 }
 
 void EditMazeWindow::OnMapRelease(Qt::MouseButtons stillHeld) {

@@ -152,6 +152,8 @@ MainWindow::MainWindow(GameFolders folders, MusicBackend& musicBackend, Dialogs*
     session_ = std::make_unique<GameSession>(
         SessionParts{*state_, folders_.levels, *dialogs, *this, *this, *loop_, music_});
     keyboard_ = std::make_unique<KeyboardState>(*this, [this] { session_->Escape(); });
+    KeyRepeatFilter::AskForDetectableRepeat();
+    keyRepeats_ = std::make_unique<KeyRepeatFilter>(*this);
     endProgram = [] {
         QApplication::closeAllWindows();
         QApplication::quit();
@@ -453,14 +455,16 @@ void MainWindow::UpdateOverview() {
 }
 
 void MainWindow::Present() {
-    // Stretched straight into the view's own 32-bit image: no copy, no conversion.
-    QImage& view = view_->Canvas();
-    if (view.size() != QSize(kViewWidth, kViewHeight) || view.format() != QImage::Format_RGB32) {
-        view = QImage(kViewWidth, kViewHeight, QImage::Format_RGB32);
-        view.fill(Qt::black);
+    presentedFrame_.Take(FrameSurface);
+    if (view_->HasLivePicture()) {
+        view_->RedrawLive();
+        return;
     }
-    PresentFrame32(FrameSurface, reinterpret_cast<std::uint32_t*>(view.bits()),
-                   view.bytesPerLine());
+    // Until the first pass the view shows its background, as an empty picture box.
+    view_->SetLivePicture(QSize(kViewWidth, kViewHeight),
+                          [this](std::uint32_t* pixels, std::ptrdiff_t stride) {
+                              presentedFrame_.StretchTo(pixels, stride);
+                          });
 }
 
 void MainWindow::ShowAbout() {

@@ -11,8 +11,10 @@
 #include "music/music_module.h"
 #include "render/renderer.h"
 #include "shell/built_in_pictures.h"
+#include "shell/key_repeat_filter.h"
 #include "shell/keyboard_state.h"
 #include "shell/message_boxes.h"
+#include "shell/presented_frame.h"
 #include "surface/surface24.h"
 
 #include <QMainWindow>
@@ -135,6 +137,7 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     // The game's own names for the texture atlas and the frame drawn into.
     Surface24 TextureSurface;
     Surface24 FrameSurface;
+    PresentedFrame presentedFrame_; // what the 3D view shows
     OverviewMap overview_;
     Surface24 shownMiniMap_;
     // The player's cell the overview shows; none until drawn for this level.
@@ -147,6 +150,7 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     std::unique_ptr<MessageBoxes> messageBoxes_;
     std::unique_ptr<GameSession> session_;
     std::unique_ptr<KeyboardState> keyboard_;
+    std::unique_ptr<KeyRepeatFilter> keyRepeats_;
     QTimer passTimer_;
     bool ended_ = false;
     int windowScale_ = 1;
