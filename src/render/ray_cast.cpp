@@ -2,6 +2,7 @@
 
 #include "level/cell_codes.h"
 #include "level/world_units.h"
+#include "render/axis_walk.h"
 #include "render/backdrop.h"
 #include "render/face_test.h"
 #include "render/ray_direction.h"
@@ -70,8 +71,6 @@ struct Ray {
     double py;
     double c;
     double s;
-    double inverseC = 1 / c; // for estimates only; the samples use c and s
-    double inverseS = 1 / s;
 
     float X(std::int64_t d) const { return static_cast<float>(px + c * static_cast<double>(d)); }
     float Y(std::int64_t d) const { return static_cast<float>(py + s * static_cast<double>(d)); }
@@ -102,34 +101,6 @@ Sample SampleAt(const Ray& ray, std::int64_t d) {
     sample.cellX = CellOf(sample.x);
     sample.cellY = CellOf(sample.y);
     return sample;
-}
-
-// The first sample after `from` whose cell along one axis differs from `cell`
-// (a cell of the grid), or reach + 1 when none up to `reach` does. The cell
-// never moves backward along a ray, so an estimate from the cell's bounds,
-// checked against the exact samples on both sides, finds it.
-template <typename Coordinate>
-std::int64_t NextCellChange(Coordinate coordinate, double start, double step, double inverse,
-                            std::int64_t from, std::int64_t cell, std::int64_t reach) {
-    if (!(step != 0)) {
-        return reach + 1;
-    }
-    const double bound = step > 0 ? LastUnitOf(cell) + kHalfUnit : FirstUnitOf(cell) - kHalfUnit;
-    // Where the coordinate reaches the bound, rounded up (near enough: the
-    // checks below settle it exactly).
-    const double estimate = (bound - start) * inverse;
-    std::int64_t next = reach + 1;
-    if (estimate < static_cast<double>(reach)) {
-        next = std::max<std::int64_t>(from + 1,
-                                      static_cast<std::int64_t>(std::max(estimate, 0.0)) + 1);
-    }
-    while (next - 1 > from && CellOf(coordinate(next - 1)) != cell) {
-        --next;
-    }
-    while (next <= reach && CellOf(coordinate(next)) == cell) {
-        ++next;
-    }
-    return next;
 }
 
 // The pieces of a pass that do not change from ray to ray.
@@ -186,45 +157,45 @@ void Keep(RenderState& render, const Sample& sample) {
 }
 
 // Marches one ray in steps of one world unit, visiting only the first sample
-// of each new cell: a cell's samples all end the ray or none does. The ray
-// state is left exactly as a sample-by-sample march leaves it.
+// of each new cell: a cell's samples all end the ray or none does. Inside the
+// grid each axis is walked on its own, and only the one whose cell changes is
+// sampled; leaving the grid ends the ray. The ray state is left exactly as a
+// sample-by-sample march leaves it.
 void CastRay(PassContext& context, const ViewPose& pose, int rayOffset) {
     RenderState& render = context.render;
     render.RayOffset = static_cast<float>(rayOffset);
     const Ray ray = RayFrom(pose, rayOffset);
-    auto xAt = [&ray](std::int64_t d) { return ray.X(d); };
-    auto yAt = [&ray](std::int64_t d) { return ray.Y(d); };
 
     render.PrevRayX = render.RayX;
     render.PrevRayY = render.RayY;
     Sample current = SampleAt(ray, 0);
     std::int64_t d = 0;
     bool ended = EndsRay(context, current);
-    // The next change of cell along each axis; one stays valid while only
-    // the other axis changes cell.
-    std::int64_t nextX = 0;
-    std::int64_t nextY = 0;
-    while (!ended) {
-        if (nextX <= d) {
-            nextX =
-                NextCellChange(xAt, ray.px, ray.c, ray.inverseC, d, current.cellX, context.reach);
-        }
-        if (nextY <= d) {
-            nextY =
-                NextCellChange(yAt, ray.py, ray.s, ray.inverseS, d, current.cellY, context.reach);
-        }
-        const std::int64_t next = std::min(nextX, nextY);
-        if (next > context.reach) {
-            break;
-        }
-        d = next;
-        current = SampleAt(ray, d);
-        ended = EndsRay(context, current);
-    }
     if (!ended) {
-        // Nothing within reach: the state is that of the last sample.
-        d = context.reach;
-        current = SampleAt(ray, d);
+        AxisWalk xs(ray.px, ray.c, current.cellX, 0, context.reach);
+        AxisWalk ys(ray.py, ray.s, current.cellY, 0, context.reach);
+        d = std::min(xs.NextChange(), ys.NextChange());
+        while (d <= context.reach) {
+            if (xs.NextChange() == d) {
+                xs.MoveOn();
+            }
+            if (ys.NextChange() == d) {
+                ys.MoveOn();
+            }
+            current.cellX = xs.Cell();
+            current.cellY = ys.Cell();
+            ended = EndsRay(context, current);
+            if (ended) {
+                break;
+            }
+            d = std::min(xs.NextChange(), ys.NextChange());
+        }
+        if (!ended) {
+            // Nothing within reach: the state is that of the last sample.
+            d = context.reach;
+        }
+        current.x = xs.At(d);
+        current.y = ys.At(d);
     }
     if (d > 0) {
         render.PrevRayX = ray.X(d - 1);
