@@ -45,16 +45,14 @@ class AxisWalk {
     // A sample leaves the cell upward from the cell's next grid line on, where
     // it rounds into the next cell (31.5 rounds to 32). Downward it leaves below
     // the cell's lowest coordinate: -0.5 rounds to 0, while -31.5 rounds to -32,
-    // so cell 0 (truncation puts both sides of the origin into it) starts
-    // just above -31.5.
+    // so cell 0 (truncation puts both sides of the origin into it) starts one
+    // float step above -31.5.
     double Edge() const {
         if (step_ > 0) {
             return static_cast<double>(cell_) * kCellSize + (kCellSize - 0.5);
         }
-        if (cell_ == 0) {
-            return std::nextafter(-(kCellSize - 0.5f), 0.0f);
-        }
-        return static_cast<double>(cell_) * kCellSize - 0.5;
+        constexpr double kLowestOfCellZero = -(kCellSize - 0.5) + 0x1p-19;
+        return cell_ == 0 ? kLowestOfCellZero : static_cast<double>(cell_) * kCellSize - 0.5;
     }
 
     bool HasLeft(std::int64_t d, double edge) const {
@@ -62,18 +60,26 @@ class AxisWalk {
         return step_ > 0 ? coordinate >= edge : coordinate < edge;
     }
 
-    // The samples move steadily one way, so an estimate from the edge, checked
-    // against the exact samples on both sides, finds the first one past it.
+    // The samples move steadily one way, so the first one past the edge
+    // follows from where the ray meets it. A sample that lies clear of the
+    // edge by more than a float's rounding (under 2^-12 below 8192) needs no
+    // check; one nearer is checked exactly, on both sides.
     void FindNextChange(std::int64_t from) {
         next_ = reach_ + 1;
         if (!(step_ != 0)) {
             return;
         }
         const double edge = Edge();
-        const double estimate = (edge - start_) * inverse_;
-        if (estimate < static_cast<double>(reach_)) {
+        const double meets = (edge - start_) * inverse_;
+        if (meets < static_cast<double>(reach_)) {
             next_ = std::max<std::int64_t>(from + 1,
-                                           static_cast<std::int64_t>(std::max(estimate, 0.0)) + 1);
+                                           static_cast<std::int64_t>(std::max(meets, 0.0)) + 1);
+        }
+        constexpr double kClear = 0x1p-10;
+        const double clearBefore = std::fabs(step_) * (meets - static_cast<double>(next_ - 1));
+        const double clearAfter = std::fabs(step_) * (static_cast<double>(next_) - meets);
+        if (clearBefore > kClear && (next_ > reach_ || clearAfter > kClear)) {
+            return;
         }
         while (next_ - 1 > from && HasLeft(next_ - 1, edge)) {
             --next_;
