@@ -12,15 +12,15 @@ namespace corvennel {
 // in double precision, kept as a 32-bit float), walked from cell to cell of
 // the grid. A sample lies at most one unit past the one before it, and a cell
 // is 32 units wide, so the cell only ever moves on to its neighbour, and never
-// back. The walk tells where it moves by comparing samples with the cell's
-// edge, with no rounding and no division. Only for cells 0 to 200 of the grid
-// and |step| <= 1: a march ends as soon as it leaves the grid.
+// back. The walk finds where it moves from the cell's edge, with no rounding
+// of samples to whole units. Only for cells 0 to 200 of the grid and
+// |step| <= 1: a march ends as soon as it leaves the grid.
 class AxisWalk {
   public:
-    // The walk from sample `from`, which lies in `cell`, looking no farther than `reach`.
-    AxisWalk(double start, double step, std::int64_t cell, std::int64_t from, std::int64_t reach)
+    // The walk from sample 0, which lies in `cell`, looking no farther than sample `reach`.
+    AxisWalk(double start, double step, std::int64_t cell, std::int64_t reach)
         : start_(start), step_(step), inverse_(1 / step), cell_(cell), reach_(reach) {
-        FindNextChange(from);
+        FindNextChange(0);
     }
 
     // The coordinate of sample d, as the march places it.
@@ -42,8 +42,8 @@ class AxisWalk {
     }
 
   private:
-    // A sample leaves the cell upward from the cell's next grid line on, where
-    // it rounds into the next cell (31.5 rounds to 32). Downward it leaves below
+    // A sample leaves the cell upward from half a unit before the next cell's
+    // first whole coordinate on (31.5 rounds to 32). Downward it leaves below
     // the cell's lowest coordinate: -0.5 rounds to 0, while -31.5 rounds to -32,
     // so cell 0 (truncation puts both sides of the origin into it) starts one
     // float step above -31.5.

@@ -131,7 +131,7 @@ bool EndsRay(const PassContext& context, std::int64_t cellX, std::int64_t cellY)
 // Every ray's first sample lies on the player, so its cell (with the guard
 // for positions far off the grid) is found once per pass. From ray to ray
 // that sample differs at most in the sign of a zero, which leaves its cell
-// alone; a heading that is not a number spoils the sample of every ray alike.
+// alone; a heading that is not finite spoils the sample of every ray alike.
 void FindStart(PassContext& context, const ViewPose& pose) {
     const Sample start = SampleAt(RayFrom(pose, 0), 0);
     context.startCellX = start.cellX;
@@ -186,8 +186,8 @@ struct MarchEnd {
 // own, and only the one whose cell changes is sampled. Leaving the grid ends
 // the ray, so every cell walked lies in the grid.
 MarchEnd MarchFromStart(const PassContext& context, const Ray& ray) {
-    AxisWalk xs(ray.px, ray.c, context.startCellX, 0, context.reach);
-    AxisWalk ys(ray.py, ray.s, context.startCellY, 0, context.reach);
+    AxisWalk xs(ray.px, ray.c, context.startCellX, context.reach);
+    AxisWalk ys(ray.py, ray.s, context.startCellY, context.reach);
     while (true) {
         const std::int64_t d = std::min(xs.NextChange(), ys.NextChange());
         if (d > context.reach) {

@@ -19,7 +19,7 @@ constexpr std::int64_t kReach = 200;
 // leaves the grid.
 void ExpectWalkMatchesEverySample(double start, double step) {
     const std::string where = "start " + std::to_string(start) + " step " + std::to_string(step);
-    AxisWalk walk(start, step, CellHolding(static_cast<float>(start)), 0, kReach);
+    AxisWalk walk(start, step, CellHolding(static_cast<float>(start)), kReach);
     for (std::int64_t d = 0; d <= kReach; ++d) {
         const std::int64_t cell = CellHolding(walk.At(d));
         if (d == walk.NextChange()) {
