@@ -58,10 +58,16 @@ constexpr ShufflePlan<3> kPlan24 = MakePlan<3>();
 constexpr ShufflePlan<4> kPlan32 = MakePlan<4>();
 
 #ifdef CORVENNEL_SHUFFLES
+// Kept out of the optimizer's view of its callers: GCC 12 at -O1 and above
+// takes this SSSE3 function for one without effects and drops the call,
+// leaving the row unwritten (test_row_stretch_optimized checks it).
 template <int kViewBytes>
-[[gnu::target("ssse3")]] void Shuffle(const ShufflePlan<kViewBytes>& plan,
-                                      const std::uint8_t* frameRow, std::uint8_t* viewRow,
-                                      __m128i over) {
+#ifndef __clang__
+[[gnu::noipa]]
+#endif
+[[gnu::target("ssse3")]] void
+Shuffle(const ShufflePlan<kViewBytes>& plan, const std::uint8_t* frameRow, std::uint8_t* viewRow,
+        __m128i over) {
     for (int k = 0; k < ShufflePlan<kViewBytes>::kStores; ++k) {
         const __m128i bytes =
             _mm_loadu_si128(reinterpret_cast<const __m128i*>(frameRow + plan.from[k]));
