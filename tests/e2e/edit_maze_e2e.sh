@@ -41,24 +41,8 @@ export XDG_CONFIG_HOME="$work/config"
 rm -f "$prog"/[Mm]aze$level.lvgrd
 
 # A virtual screen on the first free display number.
-display=""
-for n in $(seq 91 130); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-    display=":$n"
-    break
-  fi
-done
-[ -n "$display" ] || fail "no free display number"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-# A real window on the virtual screen, whatever platform the other tests use.
-export QT_QPA_PLATFORM=xcb
-for _ in $(seq 50); do
-  xdpyinfo >/dev/null 2>&1 && break
-  sleep 0.1
-done
-xdpyinfo >/dev/null 2>&1 || fail "the virtual screen did not start"
+. "$(dirname "$0")/virtual_screen.sh"
+start_virtual_screen "$work" 1024x768x24 || fail "no virtual screen"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 "$prog/corvennel" >"$work/game.log" 2>&1 &

@@ -42,34 +42,8 @@ for track in blast trance0 trance1 trance2 trance3; do
     > "$work/$track.mid"
 done
 
-# A virtual screen on a free display number, tried again should it not
-# answer (another screen starting at the same moment, say).
-start_screen() {
-  : > "$work/display"
-  exec 3> "$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  exec 3>&-
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
-  [ -s "$work/display" ] || return 1
-  export DISPLAY=":$(head -n1 "$work/display")"
-  # A real window on the virtual screen, whatever platform the other tests use.
-  export QT_QPA_PLATFORM=xcb
-  for _ in $(seq 50); do
-    xdpyinfo > /dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
-for _ in 1 2 3; do
-  start_screen && break
-  kill "$xvfb_pid" 2>/dev/null || true
-  xvfb_pid=
-done
-[ -n "$xvfb_pid" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+. "$here/virtual_screen.sh"
+start_virtual_screen "$work" 1024x768x24 || fail "no virtual screen"
 
 # Without a sound device the game plays in silence.
 ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} "$work/corvennel" > "$work/game.log" 2>&1 &

@@ -45,19 +45,9 @@ export XDG_CONFIG_HOME="$work/config"
 mkdir -p "$XDG_CONFIG_HOME/corvennel"
 printf '[window]\nscale=2\n' > "$XDG_CONFIG_HOME/corvennel/corvennel.conf"
 
-# A virtual screen on a free display number, large enough for 2x.
-: > "$work/display"
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
-export QT_QPA_PLATFORM=xcb
+# A virtual screen large enough for 2x.
+. "$(dirname "$0")/virtual_screen.sh"
+start_virtual_screen "$work" 1920x1200x24 || fail "no virtual screen"
 
 openbox --sm-disable > "$work/wm.log" 2>&1 &
 wm_pid=$!

@@ -56,23 +56,8 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
     grep -q "Try 'corvennel --help'" "$work/bad.log" || fail "'$bad' printed $(cat "$work/bad.log")"
   done)
 
-# A virtual screen on a free display number.
-: >"$work/display"
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
-export QT_QPA_PLATFORM=xcb
-for _ in $(seq 50); do
-  xdpyinfo >/dev/null 2>&1 && break
-  sleep 0.1
-done
+. "$(dirname "$0")/../e2e/virtual_screen.sh"
+start_virtual_screen "$work" 1024x768x24 || fail "no virtual screen"
 
 # Waits for a visible window whose name matches $1 and prints its id.
 wait_window() {
