@@ -24,4 +24,7 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 find_program(CORVENNEL_WINE NAMES wine wine64)
 if(CORVENNEL_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${CORVENNEL_WINE})
+  # Wine shows the build machine's root folder as drive Z:, so the folders
+  # compiled into the tests are given from there.
+  set(CORVENNEL_TARGET_ROOT "Z:")
 endif()

@@ -109,5 +109,47 @@ TEST(LevelFoldersOfTest, AnInstalledGameWithoutAPlayersFolderHasOnlyTheShippedLe
     EXPECT_FALSE(folders.makeSaveFolder);
 }
 
+// On Windows the shipped files lie beside the program; where its levels go
+// depends on whether that folder takes new files.
+class WindowsGameFoldersTest : public ::testing::Test {
+  protected:
+    fs::path AppData() const { return root / "AppData" / "Roaming"; }
+    testing::TempDir root;
+};
+
+TEST_F(WindowsGameFoldersTest, AFolderTakesNewFilesOnlyWhenOneCanBeMadeThere) {
+    EXPECT_TRUE(FolderTakesNewFiles(root.path()));
+    EXPECT_TRUE(fs::is_empty(root.path())) << "the file made to find out is removed";
+    EXPECT_FALSE(FolderTakesNewFiles(root / "gone"));
+}
+
+TEST_F(WindowsGameFoldersTest, AProgramInAFolderThatTakesFilesKeepsItsLevelsThere) {
+    const GameFolders folders = FindGameFoldersOnWindows(root.path(), AppData());
+    EXPECT_EQ(folders.shipped, root.path());
+    EXPECT_EQ(folders.levels.searched, std::vector<fs::path>{root.path()});
+    EXPECT_EQ(folders.levels.saveFolder, root.path());
+    EXPECT_FALSE(folders.levels.makeSaveFolder);
+}
+
+TEST_F(WindowsGameFoldersTest, AnInstalledProgramSavesIntoThePlayersAppDataFolder) {
+    // A folder that does not exist takes no files, as Program Files takes none from a player.
+    const fs::path program = root / "Program Files" / "Corvennel";
+    const fs::path own = AppData() / "Corvennel" / "levels";
+    const GameFolders folders = FindGameFoldersOnWindows(program, AppData());
+    EXPECT_EQ(folders.shipped, program);
+    EXPECT_EQ(folders.levels.searched, (std::vector<fs::path>{own, program}));
+    EXPECT_EQ(folders.levels.saveFolder, own);
+    EXPECT_TRUE(folders.levels.makeSaveFolder);
+}
+
+TEST_F(WindowsGameFoldersTest, WithoutAnAppDataFolderSavesGoBesideTheProgram) {
+    const fs::path program = root / "Program Files" / "Corvennel";
+    for (const fs::path& appData : {fs::path(), fs::path("relative")}) {
+        const GameFolders folders = FindGameFoldersOnWindows(program, appData);
+        EXPECT_EQ(folders.levels.searched, std::vector<fs::path>{program}) << appData;
+        EXPECT_EQ(folders.levels.saveFolder, program) << appData;
+    }
+}
+
 } // namespace
 } // namespace corvennel

@@ -5,6 +5,7 @@
 #include "level/world_units.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "support/windows_skip.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,9 @@ TEST(ShippedLevels, TheWayGrowsLevelByLevelEachWithItsOwnColourAndTiles) {
 }
 
 TEST(ShippedLevels, TheScriptRemakesThemByteForByte) {
+    if (testing::kOnWindows) {
+        GTEST_SKIP() << "tools/make-levels is a bash script";
+    }
     testing::TempDir dir;
     const std::string script = std::string(CORVENNEL_SOURCE_DIR) + "/tools/make-levels";
     const auto run =
