@@ -58,10 +58,18 @@ constexpr ShufflePlan<3> kPlan24 = MakePlan<3>();
 constexpr ShufflePlan<4> kPlan32 = MakePlan<4>();
 
 #ifdef CORVENNEL_SHUFFLES
+// GCC 12 for Windows drops the calls to Shuffle from -O2 on, as if its stores
+// did not count; kept out of GCC's analysis across functions, it is called.
+#if defined(__GNUC__) && !defined(__clang__)
+#define CORVENNEL_OUT_OF_ANALYSIS gnu::noipa
+#else
+#define CORVENNEL_OUT_OF_ANALYSIS
+#endif
+
 template <int kViewBytes>
-[[gnu::target("ssse3")]] void Shuffle(const ShufflePlan<kViewBytes>& plan,
-                                      const std::uint8_t* frameRow, std::uint8_t* viewRow,
-                                      __m128i over) {
+[[gnu::target("ssse3"), CORVENNEL_OUT_OF_ANALYSIS]] void
+Shuffle(const ShufflePlan<kViewBytes>& plan, const std::uint8_t* frameRow, std::uint8_t* viewRow,
+        __m128i over) {
     for (int k = 0; k < ShufflePlan<kViewBytes>::kStores; ++k) {
         const __m128i bytes =
             _mm_loadu_si128(reinterpret_cast<const __m128i*>(frameRow + plan.from[k]));

@@ -146,7 +146,9 @@ TEST_F(ModMapTest, SaveReplacesAFileWhoseNameDiffersOnlyInCase) {
     Hold(*level, map);
     ASSERT_EQ(map.SaveMaze(5), 0);
     EXPECT_EQ(ReadText(dir_ / "maze5.lvgrd"), FormatLevelText(*level));
-    EXPECT_FALSE(fs::exists(dir_ / "Maze5.lvgrd"));
+    // No second spelling beside it; counted, since a file system that ignores
+    // letter case would find "Maze5.lvgrd" in the old file.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 TEST_F(ModMapTest, ClearThenSaveWritesEmptyCellsAndTheUnchangedMembers) {

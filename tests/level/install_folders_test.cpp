@@ -1,6 +1,7 @@
 #include "level/install_folders.h"
 
 #include "support/temp_dir.h"
+#include "support/windows_skip.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,11 @@ namespace corvennel {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Why the XDG cases skip themselves on Windows.
+constexpr const char* kLinuxFoldersOnly =
+    "the XDG folders are the Linux rule: \"/data\" names no drive on Windows, where the game "
+    "keeps its levels by FindGameFoldersOnWindows";
 
 // An install tree: the program in bin/, its share folder beside bin/.
 class ShippedFilesTest : public ::testing::Test {
@@ -51,6 +57,9 @@ TEST_F(ShippedFilesTest, WithNoAtlasAnywhereTheProgramsFolderIsUsed) {
 }
 
 TEST_F(ShippedFilesTest, AnInstalledGameTakesItsFilesFromShareAndItsLevelsFromThePlayerFirst) {
+    if (testing::kOnWindows) {
+        GTEST_SKIP() << kLinuxFoldersOnly;
+    }
     PutAtlas(share());
     const GameFolders folders = FindGameFolders(bin(), kShareFromProgram, "/data", "/home/p");
     EXPECT_EQ(folders.shipped, share());
@@ -67,6 +76,9 @@ TEST_F(ShippedFilesTest, AGameInItsBuildFolderKeepsEverythingThere) {
 }
 
 TEST(PlayerLevelFolderTest, FollowsXdgDataHomeThenHome) {
+    if (testing::kOnWindows) {
+        GTEST_SKIP() << kLinuxFoldersOnly;
+    }
     struct Case {
         const char* xdgDataHome;
         const char* home;

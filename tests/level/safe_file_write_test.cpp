@@ -193,9 +193,9 @@ TEST_F(SafeFileWrite, FlushesTheFileBeforeTheRenameAndTheFolderAfterIt) {
     }
 }
 
+#ifndef _WIN32
 SaveStep killAt = SaveStep::TemporaryWritten;
 
-#ifndef _WIN32
 void KillAtTheChosenStep(SaveStep step) {
     if (step == killAt) {
         ::raise(SIGKILL);

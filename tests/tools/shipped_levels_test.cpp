@@ -48,7 +48,9 @@ TEST_P(EachShippedLevel, PassesTheCheckWithTheExitReachable) {
 }
 
 TEST_P(EachShippedLevel, CanBeWonByReplayingTheSolversKeys) {
-    const std::string file = "'" + ShippedLevel(GetParam()).string() + "'";
+    // Appended, not prepended: GCC 12 warns falsely of overlapping copies in
+    // an insert at the front of a string.
+    const std::string file = std::string("'").append(ShippedLevel(GetParam()).string()) + "'";
     const auto solved = Tool("solve " + file);
     ASSERT_EQ(solved.exitCode, 0) << solved.err;
     const auto replay = Tool("replay " + file + " --keys '" + solved.out + "'");
