@@ -40,7 +40,10 @@ void PresentFrame(const Surface24& FrameSurface, Surface24& view) {
 }
 
 void PresentFrame32(const Surface24& FrameSurface, std::uint32_t* pixels, std::ptrdiff_t stride) {
-    const PixelRows from = SurfacePixelRows(FrameSurface);
+    PresentFrame32(SurfacePixelRows(FrameSurface), pixels, stride);
+}
+
+void PresentFrame32(const PixelRows& from, std::uint32_t* pixels, std::ptrdiff_t stride) {
     if (!FrameReadable(from)) {
         return;
     }

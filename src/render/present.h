@@ -18,4 +18,8 @@ void PresentFrame(const Surface24& FrameSurface, Surface24& view);
 // than 121 x 80.
 void PresentFrame32(const Surface24& FrameSurface, std::uint32_t* pixels, std::ptrdiff_t stride);
 
+// The same stretch from a frame's own rows (a copy of the frame block kept for
+// painting later).
+void PresentFrame32(const PixelRows& frame, std::uint32_t* pixels, std::ptrdiff_t stride);
+
 } // namespace corvennel

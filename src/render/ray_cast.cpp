@@ -2,6 +2,7 @@
 
 #include "level/cell_codes.h"
 #include "level/world_units.h"
+#include "render/axis_walk.h"
 #include "render/backdrop.h"
 #include "render/face_test.h"
 #include "render/ray_direction.h"
@@ -70,8 +71,6 @@ struct Ray {
     double py;
     double c;
     double s;
-    double inverseC = 1 / c; // for estimates only; the samples use c and s
-    double inverseS = 1 / s;
 
     float X(std::int64_t d) const { return static_cast<float>(px + c * static_cast<double>(d)); }
     float Y(std::int64_t d) const { return static_cast<float>(py + s * static_cast<double>(d)); }
@@ -104,34 +103,6 @@ Sample SampleAt(const Ray& ray, std::int64_t d) {
     return sample;
 }
 
-// The first sample after `from` whose cell along one axis differs from `cell`
-// (a cell of the grid), or reach + 1 when none up to `reach` does. The cell
-// never moves backward along a ray, so an estimate from the cell's bounds,
-// checked against the exact samples on both sides, finds it.
-template <typename Coordinate>
-std::int64_t NextCellChange(Coordinate coordinate, double start, double step, double inverse,
-                            std::int64_t from, std::int64_t cell, std::int64_t reach) {
-    if (!(step != 0)) {
-        return reach + 1;
-    }
-    const double bound = step > 0 ? LastUnitOf(cell) + kHalfUnit : FirstUnitOf(cell) - kHalfUnit;
-    // Where the coordinate reaches the bound, rounded up (near enough: the
-    // checks below settle it exactly).
-    const double estimate = (bound - start) * inverse;
-    std::int64_t next = reach + 1;
-    if (estimate < static_cast<double>(reach)) {
-        next = std::max<std::int64_t>(from + 1,
-                                      static_cast<std::int64_t>(std::max(estimate, 0.0)) + 1);
-    }
-    while (next - 1 > from && CellOf(coordinate(next - 1)) != cell) {
-        --next;
-    }
-    while (next <= reach && CellOf(coordinate(next)) == cell) {
-        ++next;
-    }
-    return next;
-}
-
 // The pieces of a pass that do not change from ray to ray.
 struct PassContext {
     RenderState& render;
@@ -140,17 +111,32 @@ struct PassContext {
     PixelRows frame;
     Pass pass;
     std::int64_t reach;
+    // The cell of every ray's first sample, the player's own position, and
+    // whether the march ends there at once.
+    std::int64_t startCellX = 0;
+    std::int64_t startCellY = 0;
+    bool endsAtStart = false;
 };
 
 // True when the march stops at this cell: a cell outside the grid ends it in
 // both passes; inside, a wall ends the wall pass and the exit the door pass.
-bool EndsRay(const PassContext& context, const Sample& sample) {
-    if (!LevelGrid::Contains(sample.cellX, sample.cellY)) {
+bool EndsRay(const PassContext& context, std::int64_t cellX, std::int64_t cellY) {
+    if (!LevelGrid::Contains(cellX, cellY)) {
         return true;
     }
-    const std::int16_t code =
-        context.grid.at(static_cast<int>(sample.cellX), static_cast<int>(sample.cellY));
+    const std::int16_t code = context.grid.at(static_cast<int>(cellX), static_cast<int>(cellY));
     return context.pass == Pass::Walls ? IsGameWall(code) : code == kExitDoorCode;
+}
+
+// Every ray's first sample lies on the player, so its cell (with the guard
+// for positions far off the grid) is found once per pass. From ray to ray
+// that sample differs at most in the sign of a zero, which leaves its cell
+// alone; a heading that is not finite spoils the sample of every ray alike.
+void FindStart(PassContext& context, const ViewPose& pose) {
+    const Sample start = SampleAt(RayFrom(pose, 0), 0);
+    context.startCellX = start.cellX;
+    context.startCellY = start.cellY;
+    context.endsAtStart = EndsRay(context, start.cellX, start.cellY);
 }
 
 void HandleHit(PassContext& context, int rayOffset) {
@@ -185,54 +171,58 @@ void Keep(RenderState& render, const Sample& sample) {
     render.RayCellY = static_cast<float>(sample.cellY);
 }
 
-// Marches one ray in steps of one world unit, visiting only the first sample
-// of each new cell: a cell's samples all end the ray or none does. The ray
+// Where a march stopped: its last sample, that sample's cell, and whether the
+// cell ended the ray.
+struct MarchEnd {
+    std::int64_t d;
+    std::int64_t cellX;
+    std::int64_t cellY;
+    bool ended;
+};
+
+// Walks the ray from the player's cell through the cells it enters, up to
+// the pass's reach: a cell's samples all end the ray or none does, so only
+// the first sample of each new cell is looked at. Each axis is walked on its
+// own, and only the one whose cell changes is sampled. Leaving the grid ends
+// the ray, so every cell walked lies in the grid.
+MarchEnd MarchFromStart(const PassContext& context, const Ray& ray) {
+    AxisWalk xs(ray.px, ray.c, context.startCellX, context.reach);
+    AxisWalk ys(ray.py, ray.s, context.startCellY, context.reach);
+    while (true) {
+        const std::int64_t d = std::min(xs.NextChange(), ys.NextChange());
+        if (d > context.reach) {
+            return {context.reach, xs.Cell(), ys.Cell(), false};
+        }
+        if (xs.NextChange() == d) {
+            xs.MoveOn();
+        }
+        if (ys.NextChange() == d) {
+            ys.MoveOn();
+        }
+        if (EndsRay(context, xs.Cell(), ys.Cell())) {
+            return {d, xs.Cell(), ys.Cell(), true};
+        }
+    }
+}
+
+// Marches one ray in steps of one world unit and draws what it meets. The ray
 // state is left exactly as a sample-by-sample march leaves it.
 void CastRay(PassContext& context, const ViewPose& pose, int rayOffset) {
     RenderState& render = context.render;
     render.RayOffset = static_cast<float>(rayOffset);
     const Ray ray = RayFrom(pose, rayOffset);
-    auto xAt = [&ray](std::int64_t d) { return ray.X(d); };
-    auto yAt = [&ray](std::int64_t d) { return ray.Y(d); };
-
-    render.PrevRayX = render.RayX;
-    render.PrevRayY = render.RayY;
-    Sample current = SampleAt(ray, 0);
-    std::int64_t d = 0;
-    bool ended = EndsRay(context, current);
-    // The next change of cell along each axis; one stays valid while only
-    // the other axis changes cell.
-    std::int64_t nextX = 0;
-    std::int64_t nextY = 0;
-    while (!ended) {
-        if (nextX <= d) {
-            nextX =
-                NextCellChange(xAt, ray.px, ray.c, ray.inverseC, d, current.cellX, context.reach);
-        }
-        if (nextY <= d) {
-            nextY =
-                NextCellChange(yAt, ray.py, ray.s, ray.inverseS, d, current.cellY, context.reach);
-        }
-        const std::int64_t next = std::min(nextX, nextY);
-        if (next > context.reach) {
-            break;
-        }
-        d = next;
-        current = SampleAt(ray, d);
-        ended = EndsRay(context, current);
+    MarchEnd end{0, context.startCellX, context.startCellY, true};
+    if (!context.endsAtStart) {
+        end = MarchFromStart(context, ray);
     }
-    if (!ended) {
-        // Nothing within reach: the state is that of the last sample.
-        d = context.reach;
-        current = SampleAt(ray, d);
-    }
-    if (d > 0) {
-        render.PrevRayX = ray.X(d - 1);
-        render.PrevRayY = ray.Y(d - 1);
-    }
-    Keep(render, current);
-    render.RayDistance = static_cast<float>(ended ? d : d + 1);
-    if (ended) {
+    // A ray that ends at its first sample keeps the last sample of the one
+    // before as its previous one.
+    render.PrevRayX = end.d > 0 ? ray.X(end.d - 1) : render.RayX;
+    render.PrevRayY = end.d > 0 ? ray.Y(end.d - 1) : render.RayY;
+    Keep(render, {ray.X(end.d), ray.Y(end.d), end.cellX, end.cellY});
+    // Nothing within reach leaves the distance one past the last sample.
+    render.RayDistance = static_cast<float>(end.ended ? end.d : end.d + 1);
+    if (end.ended) {
         HandleHit(context, rayOffset);
     }
 }
@@ -407,6 +397,7 @@ void CastWalls(RenderState& render, const ViewPose& pose, const LevelGrid& grid,
     PassContext context{
         render,      grid,      SurfacePixelRows(TextureSurface), SurfacePixelRows(FrameSurface),
         Pass::Walls, kWallReach};
+    FindStart(context, pose);
     CastAllRays(context, pose);
 }
 
@@ -415,6 +406,7 @@ void CastExitDoor(RenderState& render, const ViewPose& pose, const LevelGrid& gr
     PassContext context{
         render,         grid,      SurfacePixelRows(TextureSurface), SurfacePixelRows(FrameSurface),
         Pass::ExitDoor, kDoorReach};
+    FindStart(context, pose);
     CastAllRays(context, pose);
 }
 

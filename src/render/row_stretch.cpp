@@ -58,16 +58,14 @@ constexpr ShufflePlan<3> kPlan24 = MakePlan<3>();
 constexpr ShufflePlan<4> kPlan32 = MakePlan<4>();
 
 #ifdef CORVENNEL_SHUFFLES
-// GCC 12 for Windows drops the calls to Shuffle from -O2 on, as if its stores
-// did not count; kept out of GCC's analysis across functions, it is called.
-#if defined(__GNUC__) && !defined(__clang__)
-#define CORVENNEL_OUT_OF_ANALYSIS gnu::noipa
-#else
-#define CORVENNEL_OUT_OF_ANALYSIS
-#endif
-
+// Kept out of the optimizer's view of its callers: GCC 12 at -O1 and above
+// takes this SSSE3 function for one without effects and drops the call,
+// leaving the row unwritten (test_row_stretch_optimized checks it).
 template <int kViewBytes>
-[[gnu::target("ssse3"), CORVENNEL_OUT_OF_ANALYSIS]] void
+#ifndef __clang__
+[[gnu::noipa]]
+#endif
+[[gnu::target("ssse3")]] void
 Shuffle(const ShufflePlan<kViewBytes>& plan, const std::uint8_t* frameRow, std::uint8_t* viewRow,
         __m128i over) {
     for (int k = 0; k < ShufflePlan<kViewBytes>::kStores; ++k) {

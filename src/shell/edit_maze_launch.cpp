@@ -2,6 +2,7 @@
 
 #include "shell/edit_maze_window.h"
 #include "shell/main_window.h"
+#include "shell/window_placement.h"
 
 namespace corvennel {
 
@@ -17,9 +18,12 @@ void EditMazeLaunch::OpenEditor() {
     const BuiltInPictures& built = main_.Pictures();
     const EditMazePictures pictures{built.tileset, built.keys, built.items, built.man,
                                     built.special};
+    // The editor opens at the game's window size, in a frame like the game's.
+    const QMargins frame = FrameMargins(main_);
     main_.hide();
     delete editor_;
     editor_ = new EditMazeWindow(main_.Folders().levels, pictures, [this] { main_.show(); });
+    editor_->SetWindowScale(main_.WindowScale(), frame);
     editor_->setAttribute(Qt::WA_DeleteOnClose);
     editor_->setWindowIcon(main_.windowIcon());
     connect(editor_, &EditMazeWindow::testPlayRequested, this, &EditMazeLaunch::StartTestPlay);

@@ -20,7 +20,7 @@ class EditMazeLaunch : public QObject {
     ~EditMazeLaunch() override;
 
     // Hides the main window, play having ended for the editor, and shows a
-    // freshly loaded editor with the main window's pictures.
+    // freshly loaded editor with the main window's pictures, at its window size.
     void OpenEditor();
 
     // The open editor, or null.

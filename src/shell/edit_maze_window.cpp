@@ -3,9 +3,13 @@
 #include "editor/editor_overview.h"
 #include "editor/map_editing.h"
 #include "game/level_number.h"
+#include "shell/client_area.h"
 #include "shell/edit_picture_box.h"
+#include "shell/pixel_scaler.h"
 #include "shell/qt_colour.h"
 #include "shell/surface_image.h"
+#include "shell/window_placement.h"
+#include "shell/window_scale.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -161,7 +165,7 @@ EditMazeWindow::EditMazeWindow(LevelFolders levels, const EditMazePictures& pict
     setFont(text);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     SurfaceCreate(mapSurface_, kMapWidth, kMapHeight);
     SurfaceCreate(overviewSurface_, kOverviewWidth, kOverviewHeight);
 
@@ -186,12 +190,19 @@ EditMazeWindow::EditMazeWindow(LevelFolders levels, const EditMazePictures& pict
 EditMazeWindow::~EditMazeWindow() = default;
 
 void EditMazeWindow::BuildControls() {
-    auto* client = new QWidget(this);
+    // The client area holds the controls above the status bar; the window
+    // shows it at the chosen window size.
+    auto* page = new QWidget(this);
+    page->setObjectName("clientArea");
+    page->setFixedSize(kClientWidth, kClientHeight);
+    page->setAutoFillBackground(true);
+    auto* client = new QWidget(page);
     client->setFixedSize(kClientWidth, kClientHeight - kStatusBarHeight);
-    setCentralWidget(client);
+    scaler_ = new PixelScaler(page, this);
+    setCentralWidget(scaler_);
     BuildMenus();
     LayOut(client);
-    BuildStatusBar();
+    BuildStatusBar(page);
 
     tileStrip_ = client->findChild<EditPictureBox*>("picTileset");
     swatch_ = client->findChild<EditPictureBox*>("Shape1");
@@ -231,10 +242,11 @@ void EditMazeWindow::BuildMenus() {
     testPlay->setShortcut(QKeySequence(Qt::Key_F5));
 }
 
-void EditMazeWindow::BuildStatusBar() {
-    auto* bar = new QStatusBar(this);
+void EditMazeWindow::BuildStatusBar(QWidget* page) {
+    // Docked at the bottom of the client area, and scaled with it.
+    auto* bar = new QStatusBar(page);
     bar->setObjectName("StatusBar1");
-    bar->setFixedHeight(kStatusBarHeight);
+    bar->setGeometry(0, kClientHeight - kStatusBarHeight, kClientWidth, kStatusBarHeight);
     bar->setSizeGripEnabled(false);
     const auto addPanel = [bar](const char* text) {
         auto* panel = new QLabel(text, bar);
@@ -251,7 +263,6 @@ void EditMazeWindow::BuildStatusBar() {
     exitCheck_->setMinimumWidth(
         exitCheck_->fontMetrics().horizontalAdvance("Exit cannot be reached from the entrance") +
         kPanelMargin);
-    setStatusBar(bar);
 }
 
 void EditMazeWindow::ConnectControls() {
@@ -291,14 +302,29 @@ void EditMazeWindow::ConnectControls() {
     });
 }
 
+void EditMazeWindow::SetWindowScale(int wanted, QMargins frame) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize room = screen == nullptr
+                           ? QSize(kClientWidth, kClientHeight)
+                           : InsideRoom(*screen, frame, menuBar()->sizeHint().height());
+    scale_ =
+        FittingWindowScale(wanted, {kClientWidth, kClientHeight}, {room.width(), room.height()});
+    PlaceOnScreen();
+}
+
 void EditMazeWindow::PlaceOnScreen() {
-    // The window cannot be resized; it opens in the middle of the screen.
-    adjustSize();
-    setFixedSize(sizeHint());
+    // The window cannot be resized; it opens in the middle of the screen,
+    // its top-left corner on it.
+    const QSize client = QSize(kClientWidth, kClientHeight) * scale_;
+    scaler_->SetScale(scale_, client);
+    corvennel::ResizeClientArea(*this, client.width(), client.height());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
         QRect place = frameGeometry();
-        place.moveCenter(screen->availableGeometry().center());
-        move(place.topLeft());
+        place.moveCenter(area.center());
+        const PixelRect kept = KeptWithin({place.x(), place.y(), place.width(), place.height()},
+                                          {area.x(), area.y(), area.width(), area.height()});
+        move(kept.left, kept.top);
     }
 }
 
@@ -328,10 +354,9 @@ void EditMazeWindow::OnMapMouse(QPointF position, Qt::MouseButtons buttons,
     if (pressed) {
         document_->BeginStroke();
     }
-    const int changesBefore = changes_;
-    if (document_->EditAt(pointer, chosenTile_) && changes_ == changesBefore) {
-        DrawMap(); // every movement over the view redraws it, changed or not
-    }
+    // A change redraws the map as it happens; a movement that changes
+    // nothing leaves the same picture, so it draws nothing.
+    document_->EditAt(pointer, chosenTile_);
 }
 
 void EditMazeWindow::OnMapRelease(Qt::MouseButtons stillHeld) {

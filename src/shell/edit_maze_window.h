@@ -8,6 +8,7 @@
 #include "surface/surface24.h"
 
 #include <QMainWindow>
+#include <QMargins>
 
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@ class QTimer;
 namespace corvennel {
 
 class EditPictureBox;
+class PixelScaler;
 
 // fEditMaze, the maze editor's window: a tile strip to choose from, the level colour, the
 // map view to paint with the mouse, an overview of the whole level, and menus to
@@ -36,6 +38,12 @@ class EditMazeWindow : public QMainWindow {
                    std::function<void()> onClosed,
                    std::unique_ptr<EditMazeDialogs> dialogs = nullptr, QWidget* parent = nullptr);
     ~EditMazeWindow() override;
+
+    // Shows the client area `wanted` (1 to 3) times as large, as the game's
+    // window size is, or as large as the screen holds below the menu bar and
+    // inside the window manager's `frame`; the window opens centred again.
+    void SetWindowScale(int wanted, QMargins frame = {});
+    int WindowScale() const { return scale_; }
 
     // Repaints the overview from EditorGrid; the timer calls it every second.
     void RefreshMiniMap();
@@ -71,7 +79,7 @@ class EditMazeWindow : public QMainWindow {
   private:
     void BuildMenus();
     void BuildControls();
-    void BuildStatusBar();
+    void BuildStatusBar(QWidget* page);
     void ConnectControls();
     void PlaceOnScreen();
     void OnTileStripMouse(QPointF position, bool pressed);
@@ -96,6 +104,7 @@ class EditMazeWindow : public QMainWindow {
     // edit already redrew the view.
     int changes_ = 0;
     std::int32_t swatchColour_ = 0;
+    int scale_ = 1; // the window size: the client area's pixels are squares this wide
 
     Surface24 tileset_, keys_, items_, man_, special_;
     Surface24 mapSurface_;
@@ -104,6 +113,7 @@ class EditMazeWindow : public QMainWindow {
 
     // The controls, named for what they do; their object names are the ones
     // the game knows them by (see the glossary).
+    PixelScaler* scaler_ = nullptr;       // shows the client area at the window size
     EditPictureBox* tileStrip_ = nullptr; // picTileset
     EditPictureBox* swatch_ = nullptr;    // Shape1
     EditPictureBox* overview_ = nullptr;  // picMiniMap

@@ -95,16 +95,20 @@ int main(int argc, char** argv) {
                      argv[0]);
         return 1;
     }
-    QApplication app(argc, argv);
-
     QSettings settings(corvennel::kSettingsOrganisation, corvennel::kSettingsApplication);
     const bool musicOn = !commandLine.options.musicOff && corvennel::RememberedMusicOn(settings);
 
 #ifdef CORVENNEL_HAVE_FLUIDSYNTH
     corvennel::FluidSynthBackend music;
+    if (musicOn) {
+        // The SoundFont loads while the windows are made.
+        music.Prepare();
+    }
 #else
     corvennel::SilentMusicBackend music;
 #endif
+    QApplication app(argc, argv);
+
     corvennel::MainWindow window(FoldersOfThisProgram(), music, nullptr, {}, musicOn);
     window.musicSwitched = [&settings](bool on) { corvennel::RememberMusicOn(settings, on); };
     new corvennel::EditMazeLaunch(window); // owned by the window: Edit > "Maze Editor"

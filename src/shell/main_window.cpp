@@ -6,6 +6,7 @@
 #include "shell/pixel_scaler.h"
 #include "shell/qt_colour.h"
 #include "shell/surface_image.h"
+#include "shell/window_placement.h"
 #include "shell/window_scale.h"
 #include "shell/window_size_setting.h"
 
@@ -151,6 +152,8 @@ MainWindow::MainWindow(GameFolders folders, MusicBackend& musicBackend, Dialogs*
     session_ = std::make_unique<GameSession>(
         SessionParts{*state_, folders_.levels, *dialogs, *this, *this, *loop_, music_});
     keyboard_ = std::make_unique<KeyboardState>(*this, [this] { session_->Escape(); });
+    KeyRepeatFilter::AskForDetectableRepeat();
+    keyRepeats_ = std::make_unique<KeyRepeatFilter>(*this);
     endProgram = [] {
         QApplication::closeAllWindows();
         QApplication::quit();
@@ -261,8 +264,7 @@ QSize MainWindow::ScreenSpace() const {
         return {kClientWidth, kClientHeight};
     }
     // The screen less the task bars, the window's border and its menu bar.
-    const QSize border = frameGeometry().size() - geometry().size();
-    return shown->availableGeometry().size() - border - QSize(0, menuBar()->sizeHint().height());
+    return InsideRoom(*shown, FrameMargins(*this), menuBar()->sizeHint().height());
 }
 
 void MainWindow::ChooseWindowScale(int scale) {
@@ -274,13 +276,34 @@ void MainWindow::ChooseWindowScale(int scale) {
     windowScale_ = scale;
     QSettings settings(kSettingsOrganisation, kSettingsApplication);
     RememberWindowScale(settings, scale);
+    const bool wasFullScreen = fullScreen_;
     fullScreen_ = false;
     ApplyWindowSize();
+    ReturnOnScreen(wasFullScreen);
 }
 
 void MainWindow::SetFullScreen(bool on) {
+    const bool wasFullScreen = fullScreen_;
+    if (on && !wasFullScreen) {
+        windowedCorner_ = geometry().topLeft();
+        windowedFrame_ = FrameMargins(*this);
+    }
     fullScreen_ = on;
     ApplyWindowSize();
+    if (!on) {
+        ReturnOnScreen(wasFullScreen);
+    }
+}
+
+void MainWindow::ReturnOnScreen(bool fromFullScreen) {
+    // Back from full screen the window goes where it was before, placed by
+    // its inside: the frame's size is not known while the frame is away. A
+    // window grown by a larger size keeps its corner unless it would reach
+    // past the screen's edge.
+    if (fromFullScreen) {
+        setGeometry(QRect(windowedCorner_, size()));
+    }
+    KeepWindowOnScreen(*this, fromFullScreen ? windowedFrame_ : FrameMargins(*this));
 }
 
 void MainWindow::ApplyWindowSize() {
@@ -432,14 +455,16 @@ void MainWindow::UpdateOverview() {
 }
 
 void MainWindow::Present() {
-    // Stretched straight into the view's own 32-bit image: no copy, no conversion.
-    QImage& view = view_->Canvas();
-    if (view.size() != QSize(kViewWidth, kViewHeight) || view.format() != QImage::Format_RGB32) {
-        view = QImage(kViewWidth, kViewHeight, QImage::Format_RGB32);
-        view.fill(Qt::black);
+    presentedFrame_.Take(FrameSurface);
+    if (view_->HasLivePicture()) {
+        view_->RedrawLive();
+        return;
     }
-    PresentFrame32(FrameSurface, reinterpret_cast<std::uint32_t*>(view.bits()),
-                   view.bytesPerLine());
+    // Until the first pass the view shows its background, as an empty picture box.
+    view_->SetLivePicture(QSize(kViewWidth, kViewHeight),
+                          [this](std::uint32_t* pixels, std::ptrdiff_t stride) {
+                              presentedFrame_.StretchTo(pixels, stride);
+                          });
 }
 
 void MainWindow::ShowAbout() {

@@ -11,8 +11,10 @@
 #include "music/music_module.h"
 #include "render/renderer.h"
 #include "shell/built_in_pictures.h"
+#include "shell/key_repeat_filter.h"
 #include "shell/keyboard_state.h"
 #include "shell/message_boxes.h"
+#include "shell/presented_frame.h"
 #include "surface/surface24.h"
 
 #include <QMainWindow>
@@ -112,6 +114,9 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     void ShowWindowSizeChoices();
     // Sizes the window for the chosen scale or full screen around the client area.
     void ApplyWindowSize();
+    // Brings the windowed window back onto the screen after a size change:
+    // to its place before full screen when `fromFullScreen`.
+    void ReturnOnScreen(bool fromFullScreen);
     QSize ScreenSpace() const;
     void BuildClientArea();
     QWidget* BuildClient();
@@ -132,6 +137,7 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     // The game's own names for the texture atlas and the frame drawn into.
     Surface24 TextureSurface;
     Surface24 FrameSurface;
+    PresentedFrame presentedFrame_; // what the 3D view shows
     OverviewMap overview_;
     Surface24 shownMiniMap_;
     // The player's cell the overview shows; none until drawn for this level.
@@ -144,10 +150,14 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     std::unique_ptr<MessageBoxes> messageBoxes_;
     std::unique_ptr<GameSession> session_;
     std::unique_ptr<KeyboardState> keyboard_;
+    std::unique_ptr<KeyRepeatFilter> keyRepeats_;
     QTimer passTimer_;
     bool ended_ = false;
     int windowScale_ = 1;
     bool fullScreen_ = false;
+    // Where the window's inside was before full screen, and its frame then.
+    QPoint windowedCorner_;
+    QMargins windowedFrame_;
 
     // The controls the game changes while it runs; their object names are
     // the ones the game knows them by (see the glossary).

@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -37,28 +38,60 @@ class PixelScaler::Picture : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override { Forward(*event); }
     void mouseDoubleClickEvent(QMouseEvent* event) override { Forward(*event); }
     void mouseMoveEvent(QMouseEvent* event) override { Forward(*event); }
+    void wheelEvent(QWheelEvent* event) override { Forward(*event); }
 
   private:
+    // The content pixel under `position` of the picture.
+    QPointF ContentPoint(QPointF position) const {
+        const QPoint offset = scaler_.offset_;
+        const PixelPoint point = ContentPointAt(
+            {position.x(), position.y()}, {double(offset.x()), double(offset.y())}, scaler_.scale_);
+        return {point.x, point.y};
+    }
+    // `contentPoint` in the pixels of `target`, a content widget.
+    QPointF LocalPoint(QPointF contentPoint, const QWidget& target) const {
+        return contentPoint - QPointF(target.mapTo(scaler_.content_, QPoint()));
+    }
+
+    // Whether `event` finds the mouse free of any earlier press: a first
+    // button down, or a movement with none held. A release that never came
+    // here (a dialog opened by the press took it) then holds nothing back.
+    static bool StartsAfresh(const QMouseEvent& event) {
+        switch (event.type()) {
+        case QEvent::MouseButtonPress: return event.buttons() == event.button();
+        case QEvent::MouseMove: return event.buttons() == Qt::NoButton;
+        default: return false;
+        }
+    }
+
     // Sends `event` to the content widget under it, in that widget's pixels;
     // a widget pressed keeps the mouse until every button is up again.
     void Forward(const QMouseEvent& event) {
-        const QPoint offset = scaler_.offset_;
-        const PixelPoint point =
-            ContentPointAt({event.position().x(), event.position().y()},
-                           {double(offset.x()), double(offset.y())}, scaler_.scale_);
-        const QPointF contentPoint(point.x, point.y);
+        const QPointF contentPoint = ContentPoint(event.position());
+        if (StartsAfresh(event)) {
+            pressed_ = nullptr;
+        }
         QWidget* target = pressed_ ? pressed_.data() : scaler_.ContentWidgetAt(contentPoint);
         if (event.type() == QEvent::MouseButtonPress) {
             pressed_ = target;
         }
-        const QPointF local = contentPoint - QPointF(target->mapTo(scaler_.content_, QPoint()));
-        QMouseEvent passed(event.type(), local, event.globalPosition(), event.button(),
-                           event.buttons(), event.modifiers());
+        QMouseEvent passed(event.type(), LocalPoint(contentPoint, *target), event.globalPosition(),
+                           event.button(), event.buttons(), event.modifiers());
         QApplication::sendEvent(target, &passed);
         if (event.type() == QEvent::MouseButtonRelease && event.buttons() == Qt::NoButton) {
             pressed_ = nullptr;
         }
         setCursor(target->cursor());
+    }
+    // Sends the wheel to the content widget under the pointer (a scroll bar
+    // scrolls by it).
+    void Forward(const QWheelEvent& event) {
+        const QPointF contentPoint = ContentPoint(event.position());
+        QWidget* target = scaler_.ContentWidgetAt(contentPoint);
+        QWheelEvent passed(LocalPoint(contentPoint, *target), event.globalPosition(),
+                           event.pixelDelta(), event.angleDelta(), event.buttons(),
+                           event.modifiers(), event.phase(), event.inverted(), event.source());
+        QApplication::sendEvent(target, &passed);
     }
 
     PixelScaler& scaler_;

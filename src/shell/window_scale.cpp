@@ -39,4 +39,20 @@ PixelPoint ContentPointAt(PixelPoint point, PixelPoint offset, int scale) {
     return {std::floor((point.x - offset.x) / scale), std::floor((point.y - offset.y) / scale)};
 }
 
+namespace {
+
+// The start of a span `length` long moved as little as possible to lie within
+// the span from `areaStart`, `areaLength` long; its start when it cannot.
+int KeptStart(int start, int length, int areaStart, int areaLength) {
+    return std::max(areaStart, std::min(start, areaStart + areaLength - length));
+}
+
+} // namespace
+
+PixelRect KeptWithin(PixelRect window, PixelRect area) {
+    window.left = KeptStart(window.left, window.width, area.left, area.width);
+    window.top = KeptStart(window.top, window.height, area.top, area.height);
+    return window;
+}
+
 } // namespace corvennel

@@ -14,6 +14,14 @@ struct PixelPoint {
     double y = 0;
 };
 
+// A rectangle in pixels: its top-left corner and its size.
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
 // The window sizes the Options menu offers: the client area times 1, 2 or 3.
 inline constexpr int kSmallestWindowScale = 1;
 inline constexpr int kLargestWindowScale = 3;
@@ -38,5 +46,10 @@ PixelPoint CentredOffset(PixelSize content, int scale, PixelSize area);
 // is at `offset`: each content pixel covers a `scale` x `scale` square, and
 // every point of the square gives that pixel's whole coordinates.
 PixelPoint ContentPointAt(PixelPoint point, PixelPoint offset, int scale);
+
+// Where `window` goes to lie within `area`, moved as little as possible: a
+// window grown past the screen's edge comes back onto it, and one larger than
+// the area lines up with its top or left edge, where its title and menus are.
+PixelRect KeptWithin(PixelRect window, PixelRect area);
 
 } // namespace corvennel

@@ -197,6 +197,33 @@ TEST(FluidSynthBackendTest, CallsBeforeInitAreHarmless) {
     EXPECT_EQ(Peak(backend.RenderOffline(512)), 0.0f);
 }
 
+// The game starts loading the SoundFont while its windows are made; what
+// plays afterwards is the same sound, sample for sample.
+TEST(FluidSynthBackendTest, PreparedInTheBackgroundItPlaysTheSame) {
+    TempDir dir;
+    WriteBytes(dir.path() / "tune.mid", MelodyMidi(kTune));
+    const auto play = [&](bool prepare) {
+        FluidSynthBackend backend(OfflineOptions());
+        if (prepare) {
+            backend.Prepare();
+            backend.Prepare(); // a second call changes nothing
+        }
+        EXPECT_TRUE(backend.Load(dir.path() / "tune.mid"));
+        backend.Init();
+        EXPECT_TRUE(backend.HasSoundFont());
+        backend.Play();
+        return backend.RenderOffline(backend.SampleRate() / 2);
+    };
+    const std::vector<float> prepared = play(true);
+    EXPECT_GT(Peak(prepared), kAudible);
+    EXPECT_EQ(prepared, play(false));
+}
+
+TEST(FluidSynthBackendTest, GoesAwayWhileStillPreparing) {
+    FluidSynthBackend backend(OfflineOptions());
+    backend.Prepare();
+}
+
 TEST(FluidSynthBackendTest, LoadChecksTheFileEvenBeforeInit) {
     TempDir dir;
     WriteBytes(dir.path() / "tune.mid", MelodyMidi(kTune));

@@ -154,6 +154,25 @@ TEST_F(PlainEquivalence, PlayersOnGridLinesAndInsideWalls) {
     RenderBoth(*state, poses);
 }
 
+// Along and almost along the axes, both ways, from the edges that decide a
+// cell (31.5 rounds into the next cell, -0.5 into this one, -31.5 out of
+// cell 0), and beside the grid's four sides with the border open, where rays
+// leave the grid through cell 0 and cell 200.
+TEST_F(PlainEquivalence, AxisAlignedRaysFromCellEdgesAndTheGridsSides) {
+    auto state = testing::ScatteredWalls(16, 4, false);
+    std::vector<Pose> poses;
+    const float places[] = {-31.25f, -0.5f, 0.0f, 31.5f, 40.0f, 95.5f, 3199.5f, 6399.5f, 6431.25f};
+    for (float x : places) {
+        for (float y : places) {
+            for (float heading : {0.0f, 1.0f, 179.0f, 180.0f, 360.0f, 361.0f, 540.0f, 719.0f, 90.0f,
+                                  630.0f, 0.001f}) {
+                poses.push_back({x, y, heading});
+            }
+        }
+    }
+    RenderBoth(*state, poses);
+}
+
 // Places all round exit cells, near enough for the door pass to see them,
 // some of them standing in or right beside an exit.
 std::vector<Pose> PosesAround(float cellX, float cellY, std::uint32_t seed, int count) {

@@ -5,6 +5,7 @@
 
 #include "shell/edit_maze_window.h"
 
+#include "edit_maze_fixtures.h"
 #include "editor/editor_grid.h"
 #include "level/level_file.h"
 #include "shell/edit_maze_launch.h"
@@ -34,47 +35,9 @@ namespace corvennel {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Answers the editor's boxes from queues and records what they showed.
-class ScriptedDialogs : public EditMazeDialogs {
-  public:
-    std::deque<std::optional<std::string>> texts;
-    std::deque<std::optional<std::int32_t>> colours;
-    std::deque<bool> yesNo;
-    std::deque<UnsavedChanges> unsaved;
-    std::vector<std::string> asked;    // title, prompt and preset of the input boxes
-    std::vector<std::string> messages; // texts of the message boxes
-    std::vector<std::string>
-        questions; // title and text of the Yes/No and Save/Discard/Cancel boxes
-
-    std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
-                                       const std::string& preset) override {
-        asked.push_back(title + "|" + prompt + "|" + preset);
-        auto answer = texts.front();
-        texts.pop_front();
-        return answer;
-    }
-    void ShowMessage(const std::string& text, const std::string&) override {
-        messages.push_back(text);
-    }
-    std::optional<std::int32_t> AskColour(std::int32_t) override {
-        auto answer = colours.front();
-        colours.pop_front();
-        return answer;
-    }
-    bool AskYesNo(const std::string& question, const std::string& title) override {
-        questions.push_back(title + "|" + question);
-        const bool answer = yesNo.front();
-        yesNo.pop_front();
-        return answer;
-    }
-    UnsavedChanges AskSaveChanges(const std::string& question, const std::string& title) override {
-        questions.push_back(title + "|" + question);
-        const UnsavedChanges answer = unsaved.front();
-        unsaved.pop_front();
-        return answer;
-    }
-};
+using testing::ScriptedDialogs;
+using testing::TestPictures;
+using testing::TileColour;
 
 // A corridor from the entrance (1, 1) to the exit (5, 1), walled all round, in red.
 LevelData Corridor() {
@@ -84,33 +47,6 @@ LevelData Corridor() {
 // View pixel in the middle of cell (x, y) of the map view at scroll 0.
 QPoint CellPoint(int x, int y) {
     return {x * 25 + 12, y * 25 + 12};
-}
-
-// Tile i of the test strip is a flat colour: red 10 i, green 100, blue 200.
-QColor TileColour(int tile) {
-    return QColor(10 * tile, 100, 200);
-}
-
-EditMazePictures TestPictures() {
-    QImage tiles(575, 25, QImage::Format_RGB888);
-    for (int x = 0; x < 575; ++x) {
-        for (int y = 0; y < 25; ++y) {
-            tiles.setPixelColor(x, y, TileColour(x / 25));
-        }
-    }
-    // Entrance and exit: pictures all white, masks all black, so a marker's
-    // 25 x 24 block turns white.
-    QImage special(50, 50, QImage::Format_RGB888);
-    special.fill(Qt::black);
-    for (int x = 0; x < 50; ++x) {
-        for (int y = 0; y < 24; ++y) {
-            special.setPixelColor(x, y, Qt::white);
-        }
-    }
-    QImage black(225, 25, QImage::Format_RGB888);
-    black.fill(Qt::black);
-    return {QPixmap::fromImage(tiles), QPixmap::fromImage(black), QPixmap::fromImage(black),
-            QPixmap::fromImage(black), QPixmap::fromImage(special)};
 }
 
 // Sends a mouse event with exactly these buttons and modifiers held.
@@ -163,7 +99,7 @@ class EditMazeWindowTest : public QObject {
     }
     QStringList StatusPanels() {
         QStringList panels;
-        for (QLabel* label : window_->statusBar()->findChildren<QLabel*>()) {
+        for (QLabel* label : Child<QStatusBar>("StatusBar1")->findChildren<QLabel*>()) {
             panels << label->text();
         }
         return panels;
@@ -212,8 +148,8 @@ class EditMazeWindowTest : public QObject {
 
     void laysOutItsControls() {
         Open();
-        QCOMPARE(window_->centralWidget()->height() + window_->statusBar()->height(), 480);
-        QCOMPARE(window_->centralWidget()->width(), 640);
+        QCOMPARE(window_->centralWidget()->size(), QSize(640, 480));
+        QCOMPARE(Child<QStatusBar>("StatusBar1")->geometry(), QRect(0, 461, 640, 19));
         QCOMPARE(Child<QWidget>("picMap")->geometry(), QRect(1, 71, 618, 370));
         QCOMPARE(Child<QWidget>("picMiniMap")->geometry(), QRect(400, 6, 100, 60));
         QCOMPARE(Child<QWidget>("picFrame")->geometry(), QRect(3, 14, 125, 29));

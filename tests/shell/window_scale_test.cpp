@@ -101,6 +101,34 @@ class WindowScaleTest : public QObject {
         }
     }
 
+    void aWindowIsKeptWithinTheScreen() {
+        // The screen's available area: below a 30-pixel panel, 1920 x 1050.
+        const PixelRect area{0, 30, 1920, 1050};
+        const struct {
+            const char* what;
+            PixelRect window;
+            int left;
+            int top;
+        } cases[] = {
+            {"inside stays", {100, 100, 1280, 900}, 100, 100},
+            {"touching the edges stays", {640, 30, 1280, 1050}, 640, 30},
+            {"past the bottom moves up", {100, 600, 1280, 900}, 100, 180},
+            {"past the right moves left", {1000, 100, 1280, 900}, 640, 100},
+            {"past both moves both", {1800, 1000, 640, 500}, 1280, 580},
+            {"above and left moves in", {-50, 0, 640, 500}, 0, 30},
+            {"taller than the area lines up with its top", {100, 500, 1920, 1470}, 0, 30},
+        };
+        for (const auto& c : cases) {
+            const PixelRect kept = KeptWithin(c.window, area);
+            QVERIFY2(kept.left == c.left && kept.top == c.top, c.what);
+            QVERIFY2(kept.width == c.window.width && kept.height == c.window.height, c.what);
+        }
+        // An area that does not start at the screen's corner (a second screen).
+        const PixelRect moved = KeptWithin({3000, 100, 1280, 900}, {1920, 0, 1280, 1024});
+        QCOMPARE(moved.left, 1920);
+        QCOMPARE(moved.top, 100);
+    }
+
     void rememberedWindowSize() {
         QStandardPaths::setTestModeEnabled(true);
         QSettings settings(kSettingsOrganisation, kSettingsApplication);

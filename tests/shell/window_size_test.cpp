@@ -164,6 +164,41 @@ class WindowSizeTest : public QObject {
         VerifyFixedAt(scale);
     }
 
+    void aLargerSizeKeepsTheWindowOnTheScreen() {
+        MakeWindow();
+        window->move(1500, 900);
+        QTRY_COMPARE(window->pos(), QPoint(1500, 900));
+        Child<QAction>("mnuSize3")->trigger();
+        VerifyFixedAt(3);
+        // Moved no further than needed: its right and bottom edges meet the screen's.
+        const QRect frame = window->frameGeometry();
+        QCOMPARE(frame.bottomRight(), QPoint(kScreen.width() - 1, kScreen.height() - 1));
+        // A smaller size keeps the corner where it is.
+        Child<QAction>("mnuSize1")->trigger();
+        VerifyFixedAt(1);
+        QCOMPARE(window->frameGeometry().topLeft(), frame.topLeft());
+    }
+
+    void leavingFullScreenPutsTheWindowBackWhereItWas() {
+        MakeWindow();
+        Child<QAction>("mnuSize2")->trigger();
+        window->move(300, 200);
+        QTRY_COMPARE(window->pos(), QPoint(300, 200));
+        QTest::keyClick(window.get(), Qt::Key_F11);
+        QTRY_COMPARE(window->centralWidget()->size(), kScreen);
+        QTest::keyClick(window.get(), Qt::Key_F11);
+        VerifyFixedAt(2);
+        QTRY_COMPARE(window->pos(), QPoint(300, 200));
+        // Leaving it for a larger size: back at the corner, unless the
+        // window would then reach past the screen's edge.
+        QTest::keyClick(window.get(), Qt::Key_F11);
+        QTRY_COMPARE(window->centralWidget()->size(), kScreen);
+        Child<QAction>("mnuSize3")->trigger();
+        VerifyFixedAt(3);
+        QTRY_COMPARE(window->pos(),
+                     QPoint(300, kScreen.height() - window->frameGeometry().height()));
+    }
+
     void theViewAt2xIsTheRenderedViewScaledByTwo() {
         MakeWindow();
         Child<QAction>("mnuSize2")->trigger();

@@ -36,6 +36,7 @@ FluidSynthBackend::FluidSynthBackend(FluidSynthOptions options) : options_(std::
 }
 
 FluidSynthBackend::~FluidSynthBackend() {
+    AwaitPrepared();
     // The audio thread must end before the player and the synthesizer go.
     driver_.reset();
     player_.reset();
@@ -88,6 +89,7 @@ void FluidSynthBackend::Close() {
 }
 
 int FluidSynthBackend::SampleRate() const {
+    AwaitPrepared();
     double rate = 44100.0;
     if (settings_) {
         fluid_settings_getnum(settings_.get(), "synth.sample-rate", &rate);
@@ -100,6 +102,7 @@ std::vector<float> FluidSynthBackend::RenderOffline(int frames) {
     if (options_.output != AudioOutput::Offline || frames <= 0) {
         return samples;
     }
+    AwaitPrepared();
     std::lock_guard lock(renderMutex_);
     if (!synth_) {
         return samples;
@@ -108,10 +111,26 @@ std::vector<float> FluidSynthBackend::RenderOffline(int frames) {
     return samples;
 }
 
-void FluidSynthBackend::EnsureSynth() {
-    if (synth_) {
-        return;
+void FluidSynthBackend::Prepare() {
+    if (!synth_ && !prepared_.valid()) {
+        prepared_ = std::async(std::launch::async, [this] { MakeSynth(); });
     }
+}
+
+void FluidSynthBackend::AwaitPrepared() const {
+    if (prepared_.valid()) {
+        prepared_.get();
+    }
+}
+
+void FluidSynthBackend::EnsureSynth() {
+    AwaitPrepared();
+    if (!synth_) {
+        MakeSynth();
+    }
+}
+
+void FluidSynthBackend::MakeSynth() {
     settings_.reset(new_fluid_settings());
     if (!settings_) {
         return;

@@ -4,6 +4,7 @@
 #include "music/music_backend.h"
 
 #include <filesystem>
+#include <future>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -39,6 +40,11 @@ class FluidSynthBackend final : public MusicBackend {
     FluidSynthBackend(const FluidSynthBackend&) = delete;
     FluidSynthBackend& operator=(const FluidSynthBackend&) = delete;
 
+    // Starts making the synthesizer and loading its SoundFont on a thread of
+    // its own, so that the slow load overlaps the rest of the program's start;
+    // the first call that needs them waits for it to finish.
+    void Prepare();
+
     void Init() override;
     bool Load(const std::filesystem::path& midiFile) override;
     void Play() override;
@@ -49,7 +55,10 @@ class FluidSynthBackend final : public MusicBackend {
     // Whether Init opened a sound device; false means the music plays in silence.
     bool HasAudioOutput() const { return driver_ != nullptr; }
     // Whether a SoundFont is loaded, so that notes make a sound.
-    bool HasSoundFont() const { return hasSoundFont_; }
+    bool HasSoundFont() const {
+        AwaitPrepared();
+        return hasSoundFont_;
+    }
     // Frames per second of the synthesizer's sound.
     int SampleRate() const;
     // Offline output only: renders the next frames of sound, stereo samples
@@ -58,6 +67,8 @@ class FluidSynthBackend final : public MusicBackend {
 
   private:
     void EnsureSynth();
+    void MakeSynth();
+    void AwaitPrepared() const;
     void LoadSoundFont();
     void OpenAudioOutput();
     void ForgetTrackPlayer();
@@ -65,6 +76,8 @@ class FluidSynthBackend final : public MusicBackend {
                                int outputCount, float* outputs[]);
 
     FluidSynthOptions options_;
+    // The synthesizer being made by Prepare, until someone waits for it.
+    mutable std::future<void> prepared_;
     FluidSettings settings_;
     FluidSynth synth_;
     // The running track; made and dropped only while renderMutex_ is held.

@@ -1,0 +1,38 @@
+#include "shell/presented_frame.h"
+
+#include "render/present.h"
+#include "render/render_state.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace corvennel {
+
+void PresentedFrame::Take(const Surface24& frame) {
+    const PixelRows from = SurfacePixelRows(frame);
+    // The stretch reads one column beyond the frame's 120.
+    if (from.data == nullptr || from.width < kFrameWidth + 1 || from.height < kFrameHeight) {
+        return;
+    }
+    // Only the frame block is shown; the surface around it is larger.
+    constexpr int kWidth = kFrameWidth + 1;
+    constexpr std::size_t kRowBytes = std::size_t{kWidth} * kBytesPerPixel;
+    bytes_.resize(kRowBytes * kFrameHeight);
+    for (int y = 0; y < kFrameHeight; ++y) {
+        std::memcpy(bytes_.data() + y * kRowBytes, from.Row(y), kRowBytes);
+    }
+    rows_ = PixelRows{bytes_.data(), kWidth, kFrameHeight, static_cast<std::ptrdiff_t>(kRowBytes)};
+}
+
+void PresentedFrame::StretchTo(std::uint32_t* pixels, std::ptrdiff_t stride) const {
+    if (rows_.data != nullptr) {
+        PresentFrame32(rows_, pixels, stride);
+        return;
+    }
+    auto* row = reinterpret_cast<std::uint8_t*>(pixels);
+    for (int y = 0; y < kViewHeight; ++y, row += stride) {
+        std::fill_n(reinterpret_cast<std::uint32_t*>(row), kViewWidth, 0xFF000000u);
+    }
+}
+
+} // namespace corvennel
