@@ -17,12 +17,17 @@ const char* FileKindName(mode_t mode) {
     if (S_ISCHR(mode) || S_ISBLK(mode)) {
         return "a device";
     }
+    // Windows has neither sockets nor links among its file modes.
+#ifdef S_ISSOCK
     if (S_ISSOCK(mode)) {
         return "a socket";
     }
+#endif
+#ifdef S_ISLNK
     if (S_ISLNK(mode)) {
         return "a symbolic link";
     }
+#endif
     return "not a regular file";
 }
 

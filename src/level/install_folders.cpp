@@ -1,5 +1,6 @@
 #include "level/install_folders.h"
 
+#include <fstream>
 #include <system_error>
 
 namespace corvennel {
@@ -64,6 +65,26 @@ GameFolders::GameFolders(std::filesystem::path folder) : shipped(folder), levels
 
 GameFolders::GameFolders(std::filesystem::path shipped, LevelFolders levels)
     : shipped(std::move(shipped)), levels(std::move(levels)) {}
+
+bool FolderTakesNewFiles(const std::filesystem::path& folder) {
+    const std::filesystem::path probe = folder / ".corvennel-write-check";
+    std::error_code error;
+    if (std::filesystem::exists(probe, error) || error) {
+        return false;
+    }
+    const bool made = std::ofstream(probe, std::ios::binary).good();
+    std::filesystem::remove(probe, error);
+    return made;
+}
+
+GameFolders FindGameFoldersOnWindows(const std::filesystem::path& programDir,
+                                     const std::filesystem::path& appData) {
+    if (FolderTakesNewFiles(programDir) || appData.empty() || !appData.is_absolute()) {
+        return GameFolders(programDir);
+    }
+    const std::filesystem::path own = appData / "Corvennel" / "levels";
+    return GameFolders(programDir, LevelFolders({own, programDir}, own, true));
+}
 
 GameFolders FindGameFolders(const std::filesystem::path& programDir,
                             const std::filesystem::path& shareFromProgram,

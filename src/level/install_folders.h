@@ -56,4 +56,18 @@ GameFolders FindGameFolders(const std::filesystem::path& programDir,
                             const std::filesystem::path& shareFromProgram,
                             std::string_view xdgDataHome, std::string_view home);
 
+// Whether a new file can be made in `folder`. Found by making one and
+// removing it again: permissions, read-only flags and the user's rights all
+// have their say.
+bool FolderTakesNewFiles(const std::filesystem::path& folder);
+
+// The folders of the game on Windows, where everything it ships lies beside
+// the program in `programDir`. Its levels are kept there too while that folder
+// takes new files; an installed game's folder does not, so it looks in the
+// player's folder "<appData>/Corvennel/levels" first, then in the shipped
+// levels, and saves into the player's folder, made on the first save. With
+// `appData` empty or not absolute, saves go to the program's folder.
+GameFolders FindGameFoldersOnWindows(const std::filesystem::path& programDir,
+                                     const std::filesystem::path& appData);
+
 } // namespace corvennel

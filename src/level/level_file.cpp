@@ -12,6 +12,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef _WIN32
+#include <io.h>
+#endif
+
 namespace corvennel {
 
 namespace {
@@ -26,6 +30,30 @@ LevelFileError OpenError(const char* what, const std::string& why) {
 std::string NotALevelFile(mode_t mode) {
     return std::string("it is ") + FileKindName(mode) + ", not a regular file";
 }
+
+#ifdef _WIN32
+
+// Opens a regular file for reading, in binary mode; -1 for anything else.
+int OpenRegularFile(const std::filesystem::path& path, LevelFileError& error) {
+    struct _stat64 info {};
+    if (::_wstat64(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        error = OpenError("open", NotALevelFile(info.st_mode));
+        return -1;
+    }
+    const int fd = ::_wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    if (fd < 0) {
+        error = OpenError("open", std::strerror(errno));
+        return -1;
+    }
+    if (::_fstat64(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = OpenError("open", NotALevelFile(info.st_mode));
+        ::_close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+#else
 
 // Opens a regular file for reading; -1 for anything else. The look before the
 // open keeps devices from being opened at all; O_NONBLOCK keeps a FIFO that
@@ -48,6 +76,8 @@ int OpenRegularFile(const std::filesystem::path& path, LevelFileError& error) {
     }
     return fd;
 }
+
+#endif
 
 // Feeds the file to `reader` until it wants no more or the file ends.
 bool ReadInto(int fd, LevelTextReader& reader, LevelFileError& error) {

@@ -1,15 +1,27 @@
 #include "level/safe_file_write.h"
 
 #include "level/file_kind.h"
+#include "level/utf8_path.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+
+#ifdef _WIN32
+#include <io.h>
+#include <random>
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
+#include <sys/file.h>
+#endif
 
 namespace corvennel {
 
@@ -31,7 +43,7 @@ void Reached(SaveStep step) {
 }
 
 std::string SystemError(const std::string& what, const std::filesystem::path& path) {
-    return what + " " + path.string() + ": " + std::strerror(errno);
+    return what + " " + Utf8Of(path) + ": " + std::strerror(errno);
 }
 
 std::filesystem::path FolderOf(const std::filesystem::path& file) {
@@ -39,10 +51,58 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
     return dir.empty() ? "." : dir;
 }
 
-// "." + name + "." : what the temporary files of a save of `target` start with.
-std::string TemporaryPrefix(const std::filesystem::path& target) {
-    return "." + target.filename().string() + ".";
+// "." + name + "." : what the temporary files of a save of `target` start with,
+// in the system's own characters.
+std::filesystem::path::string_type TemporaryPrefix(const std::filesystem::path& target) {
+    const std::filesystem::path::string_type dot(1, std::filesystem::path::value_type{'.'});
+    return dot + target.filename().native() + dot;
 }
+
+#ifdef _WIN32
+
+// The file a save of `path` replaces or creates: `path` itself, or the file its
+// chain of symbolic links ends at. Nothing when that is not a regular file.
+std::optional<std::filesystem::path> ResolveSaveTarget(std::filesystem::path path,
+                                                       std::string& problem) {
+    for (int hop = 0;; ++hop) {
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+        if (status.type() == std::filesystem::file_type::not_found) {
+            return path;
+        }
+        if (error) {
+            problem = "cannot look at " + Utf8Of(path) + ": " + error.message();
+            return std::nullopt;
+        }
+        if (status.type() == std::filesystem::file_type::regular) {
+            return path;
+        }
+        if (status.type() != std::filesystem::file_type::symlink) {
+            const bool folder = status.type() == std::filesystem::file_type::directory;
+            problem = "cannot save over " + Utf8Of(path) + ": it is " +
+                      (folder ? "a directory, not a regular file" : "not a regular file");
+            return std::nullopt;
+        }
+        const std::filesystem::path link = std::filesystem::read_symlink(path, error);
+        if (error || hop == kMaxLinkHops) {
+            problem = "cannot follow the link " + Utf8Of(path);
+            return std::nullopt;
+        }
+        path = link.is_absolute() ? link : FolderOf(path) / link;
+    }
+}
+
+// Removes one temporary file of a killed save. A save in progress holds its
+// temporary file open without leave to delete it, so only an unowned one goes.
+void RemoveIfUnowned(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::symlink_status(file, error).type() ==
+        std::filesystem::file_type::regular) {
+        ::_wunlink(file.c_str());
+    }
+}
+
+#else
 
 // The file a save of `path` replaces or creates: `path` itself, or the file its
 // chain of symbolic links ends at. Nothing when that is not a regular file.
@@ -89,23 +149,18 @@ void RemoveIfUnowned(const std::filesystem::path& file) {
     ::close(fd);
 }
 
+#endif
+
 void RemoveStaleTemporaries(const std::filesystem::path& target) {
-    const std::string prefix = TemporaryPrefix(target);
+    const std::filesystem::path::string_type prefix = TemporaryPrefix(target);
     std::error_code error;
     for (std::filesystem::directory_iterator it(FolderOf(target), error), end; !error && it != end;
          it.increment(error)) {
-        const std::string name = it->path().filename().string();
+        const std::filesystem::path::string_type name = it->path().filename().native();
         if (name.size() == prefix.size() + kTemporarySuffixLength && name.starts_with(prefix)) {
             RemoveIfUnowned(it->path());
         }
     }
-}
-
-bool SameFile(int fd, const std::string& name) {
-    struct stat opened {};
-    struct stat named {};
-    return ::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 &&
-           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -120,6 +175,99 @@ bool WriteAll(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+#ifdef _WIN32
+
+// Characters of a temporary file's name after its prefix.
+constexpr std::wstring_view kTemporaryNameCharacters = L"abcdefghijklmnopqrstuvwxyz0123456789";
+// Fresh temporary names a save tries before it gives up.
+constexpr int kTemporaryNames = 100;
+
+std::wstring RandomSuffix() {
+    static std::mt19937 draw{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, kTemporaryNameCharacters.size() - 1);
+    std::wstring suffix(kTemporarySuffixLength, L'0');
+    for (wchar_t& c : suffix) {
+        c = kTemporaryNameCharacters[pick(draw)];
+    }
+    return suffix;
+}
+
+// A temporary file beside a save's target, held open while it is written so
+// that no cleanup can delete it; removed again unless it was renamed. Windows
+// renames only a closed file, so the rename closes it first.
+class TemporaryFile {
+  public:
+    TemporaryFile() = default;
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile() {
+        if (fd_ >= 0) {
+            ::_close(fd_);
+        }
+        if (!name_.empty() && !renamed_) {
+            ::_wunlink(name_.c_str());
+        }
+    }
+
+    // Creates a fresh temporary file for `target`, under a name no file has.
+    bool Create(const std::filesystem::path& target) {
+        for (int attempt = 0; attempt < kTemporaryNames; ++attempt) {
+            const std::filesystem::path name =
+                FolderOf(target) / (TemporaryPrefix(target) + RandomSuffix());
+            fd_ = ::_wopen(name.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY | _O_NOINHERIT,
+                           _S_IREAD | _S_IWRITE);
+            if (fd_ >= 0) {
+                name_ = name;
+                return true;
+            }
+            if (errno != EEXIST) {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    // Windows keeps no permissions but read-only, and a read-only file refuses
+    // to be replaced: the new file needs none.
+    bool TakeModeOf(const std::filesystem::path&) { return true; }
+
+    bool Flush() { return ::_commit(fd_) == 0; }
+
+    // Replaces `target` in one step; write-through, so the new name is on the
+    // disk when the call returns.
+    bool RenameTo(const std::filesystem::path& target) {
+        ::_close(fd_);
+        fd_ = -1;
+        renamed_ = ::MoveFileExW(name_.c_str(), target.c_str(),
+                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        if (!renamed_) {
+            errno = ::GetLastError() == ERROR_ACCESS_DENIED ? EACCES : EIO;
+        }
+        return renamed_;
+    }
+
+    int fd() const { return fd_; }
+
+  private:
+    std::filesystem::path name_;
+    int fd_ = -1;
+    bool renamed_ = false;
+};
+
+// The write-through rename has already put the folder's entry on the disk.
+bool FlushFolder(const std::filesystem::path&) {
+    return true;
+}
+
+#else
+
+bool SameFile(int fd, const std::string& name) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
 // A locked temporary file beside a save's target; removed again unless it was renamed.
@@ -158,6 +306,16 @@ class TemporaryFile {
         return false;
     }
 
+    // Gives the file the permissions of the file it replaces, or the usual
+    // ones for a new file.
+    bool TakeModeOf(const std::filesystem::path& target) {
+        struct stat old {};
+        const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 0777) : 0644;
+        return ::fchmod(fd_, mode) == 0;
+    }
+
+    bool Flush() { return ::fsync(fd_) == 0; }
+
     bool RenameTo(const std::filesystem::path& target) {
         renamed_ = ::rename(name_.c_str(), target.c_str()) == 0;
         return renamed_;
@@ -182,6 +340,8 @@ bool FlushFolder(const std::filesystem::path& dir) {
     ::close(fd);
     return flushed;
 }
+
+#endif
 
 } // namespace
 
@@ -208,14 +368,12 @@ bool SaveFileSafely(const std::filesystem::path& path, std::string_view bytes, s
         return false;
     }
     // A replaced file keeps its permissions; a new one gets the usual ones.
-    struct stat old {};
-    const mode_t mode = ::stat(target->c_str(), &old) == 0 ? (old.st_mode & 0777) : 0644;
-    bool ok = ::fchmod(temp.fd(), mode) == 0 && WriteAll(temp.fd(), bytes);
+    bool ok = temp.TakeModeOf(*target) && WriteAll(temp.fd(), bytes);
     if (ok) {
         Reached(SaveStep::TemporaryWritten);
     }
     if (ok && flush == FileFlush::ToDisk) {
-        ok = ::fsync(temp.fd()) == 0;
+        ok = temp.Flush();
         if (ok) {
             Reached(SaveStep::TemporaryFlushed);
         }

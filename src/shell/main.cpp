@@ -26,7 +26,11 @@
 namespace {
 
 // Whether Qt has a screen to open the window on; without one it would abort.
+// Windows always has its desktop.
 bool HasDisplay() {
+#ifdef _WIN32
+    return true;
+#else
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         const char* value = std::getenv(name);
         if (value != nullptr && *value != '\0') {
@@ -34,6 +38,7 @@ bool HasDisplay() {
         }
     }
     return false;
+#endif
 }
 
 // The value of an environment variable, empty when unset.
@@ -50,11 +55,25 @@ QStringList ArgumentsOf(int argc, char** argv) {
     return arguments;
 }
 
+// The path of a folder Qt names. Windows spells file names in UTF-16; a
+// narrow string there would be read in the system's code page.
+std::filesystem::path PathOf(const QString& name) {
+#ifdef _WIN32
+    return std::filesystem::path(name.toStdWString());
+#else
+    return name.toStdString();
+#endif
+}
+
 // Where the game finds its files, installed or run from its own folder.
 corvennel::GameFolders FoldersOfThisProgram() {
-    const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
+    const std::filesystem::path programDir = PathOf(QCoreApplication::applicationDirPath());
+#ifdef _WIN32
+    return corvennel::FindGameFoldersOnWindows(programDir, PathOf(qEnvironmentVariable("APPDATA")));
+#else
     return corvennel::FindGameFolders(programDir, CORVENNEL_SHARE_FROM_PROGRAM,
                                       Environment("XDG_DATA_HOME"), Environment("HOME"));
+#endif
 }
 
 } // namespace

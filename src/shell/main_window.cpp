@@ -169,7 +169,7 @@ MainWindow::MainWindow(GameFolders folders, MusicBackend& musicBackend, Dialogs*
 
     // The load step: the atlas (unchecked: a missing file draws nothing), the
     // frame, the projection tables, then the title music.
-    SurfaceLoadBmp(TextureSurface, (folders_.shipped / kTextureAtlasFileName).string(), 0, 0);
+    SurfaceLoadBmp(TextureSurface, folders_.shipped / kTextureAtlasFileName, 0, 0);
     SurfaceCreate(FrameSurface, kFrameSurfaceWidth, kFrameSurfaceHeight);
     BuildCosineTable(*render_);
     BuildColumnTables(*render_);

@@ -126,7 +126,7 @@ bool DecodeBmp(const std::uint8_t* data, std::size_t size, DecodedImage& image) 
     return true;
 }
 
-bool DecodeBmpFile(const std::string& path, DecodedImage& image) {
+bool DecodeBmpFile(const std::filesystem::path& path, DecodedImage& image) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         return false;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,6 @@ inline constexpr int kMaxBmpSide = 32767;
 bool DecodeBmp(const std::uint8_t* data, std::size_t size, DecodedImage& image);
 
 // DecodeBmp on the whole file at `path`; false when it cannot be read.
-bool DecodeBmpFile(const std::string& path, DecodedImage& image);
+bool DecodeBmpFile(const std::filesystem::path& path, DecodedImage& image);
 
 } // namespace corvennel

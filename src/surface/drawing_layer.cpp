@@ -244,7 +244,7 @@ bool DeleteObject(DrawingHandle bitmap) {
     return true;
 }
 
-DrawingHandle LoadBitmapFile(const std::string& path, int width, int height) {
+DrawingHandle LoadBitmapFile(const std::filesystem::path& path, int width, int height) {
     DecodedImage image;
     if (width < 0 || height < 0 || !DecodeBmpFile(path, image)) {
         return 0;

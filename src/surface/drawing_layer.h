@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,7 @@ bool DeleteObject(DrawingHandle bitmap);
 
 // A bitmap decoded from the BMP file at `path` and stretched to width x height,
 // a side of 0 keeping the file's own; 0 when the file does not decode.
-DrawingHandle LoadBitmapFile(const std::string& path, int width, int height);
+DrawingHandle LoadBitmapFile(const std::filesystem::path& path, int width, int height);
 
 // A new bitmap holding `bitmap` stretched to width x height; 0 on failure.
 DrawingHandle CopyImage(DrawingHandle bitmap, int width, int height);

@@ -58,7 +58,7 @@ int EvenColumns(int width) {
 
 // The little-endian signed 32-bit values at byte offsets 18 and 22 of the file,
 // 0 where the file is too short.
-void ReadHeaderSize(const std::string& path, std::int64_t& width, std::int64_t& height) {
+void ReadHeaderSize(const std::filesystem::path& path, std::int64_t& width, std::int64_t& height) {
     width = 0;
     height = 0;
     std::ifstream file(path, std::ios::binary);
@@ -116,7 +116,7 @@ bool SurfaceIsValid(const Surface24& surface) {
     return surface.Dc != 0 && surface.Bitmap != 0 && surface.OldBitmap != 0;
 }
 
-int SurfaceLoadBmp(Surface24& surface, const std::string& path, std::int16_t width,
+int SurfaceLoadBmp(Surface24& surface, const std::filesystem::path& path, std::int16_t width,
                    std::int16_t height) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {

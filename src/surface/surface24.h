@@ -12,6 +12,7 @@
 #include "surface/pixel24.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,7 @@ bool SurfaceIsValid(const Surface24& surface);
 // file's own side). -1 when no file exists there or its header size does not
 // fit 16 bits, leaving the record untouched; otherwise 0, even when the file
 // does not decode (the record is then not valid).
-int SurfaceLoadBmp(Surface24& surface, const std::string& path, std::int16_t width,
+int SurfaceLoadBmp(Surface24& surface, const std::filesystem::path& path, std::int16_t width,
                    std::int16_t height);
 
 // Makes the record a blank (black) width x height surface, an odd width

@@ -9,9 +9,10 @@
 #include <regex>
 #include <set>
 #include <string>
-#include <unistd.h>
 
 #include "art_files.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
 
 namespace corvennel::test {
 namespace {
@@ -49,18 +50,13 @@ Mean MeanOf(const Picture& p, int x0, int y0, int w, int h) {
 
 // ---- The generator ------------------------------------------------------
 
-fs::path MakeTempDir() {
-    std::string pattern = (fs::temp_directory_path() / "corvennel-art-XXXXXX").string();
-    const char* made = mkdtemp(pattern.data());
-    return made ? fs::path(made) : fs::path();
-}
-
 TEST(ArtGenerator, RemakesEveryCommittedFileByteForByte) {
-    const fs::path out = MakeTempDir();
-    ASSERT_FALSE(out.empty());
+    const corvennel::testing::TempDir temp;
+    const fs::path& out = temp.path();
     const std::string command =
         std::string("\"") + CORVENNEL_ARTGEN + "\" --out \"" + out.string() + "\"";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const corvennel::testing::ProgramRun run = corvennel::testing::RunProgram(command);
+    ASSERT_EQ(run.exitCode, 0) << command << "\n" << run.err;
 
     std::vector<fs::path> made = {"textures.bmp"};
     for (const auto& entry : fs::directory_iterator(out / "pictures")) {
@@ -80,7 +76,6 @@ TEST(ArtGenerator, RemakesEveryCommittedFileByteForByte) {
                 << entry.path().filename();
         }
     }
-    fs::remove_all(out);
 }
 
 // ---- Sizes --------------------------------------------------------------
@@ -90,7 +85,7 @@ struct SizeCase {
     int width, height, channels;
 };
 
-class PictureSize : public testing::TestWithParam<SizeCase> {};
+class PictureSize : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(PictureSize, IsExact) {
     const SizeCase& c = GetParam();
@@ -102,14 +97,14 @@ TEST_P(PictureSize, IsExact) {
 
 INSTANTIATE_TEST_SUITE_P(
     BuiltIn, PictureSize,
-    testing::Values(
+    ::testing::Values(
         SizeCase{"title.png", 540, 320, 3}, SizeCase{"panel.png", 522, 112, 3},
         SizeCase{"top_bar.png", 640, 33, 3}, SizeCase{"side_bar.png", 50, 450, 3},
         SizeCase{"bottom_panel.png", 545, 130, 3}, SizeCase{"tile_strip.png", 575, 25, 3},
         SizeCase{"doors_and_keys.png", 225, 25, 3}, SizeCase{"items.png", 200, 50, 3},
         SizeCase{"walking_figure.png", 100, 50, 3}, SizeCase{"entrance_and_exit.png", 50, 50, 3},
         SizeCase{"window_icon.png", 32, 32, 4}, SizeCase{"view_pointer.png", 32, 32, 4}),
-    [](const testing::TestParamInfo<SizeCase>& info) {
+    [](const ::testing::TestParamInfo<SizeCase>& info) {
         std::string name = fs::path(info.param.file).stem().string();
         std::erase(name, '_');
         return name;
@@ -126,7 +121,7 @@ struct Level {
 };
 constexpr Level kLevels[] = {{32, 0}, {16, 64}, {8, 96}};
 
-class Atlas : public testing::Test {
+class Atlas : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { atlas_ = LoadBmp24(kAssets / "textures.bmp"); }
     static Rgb Pixel(const Level& level, int side, int slot, int x, int y) {
@@ -451,7 +446,7 @@ struct MaskedCell {
     bool softEdges;
 };
 
-class MaskRule : public testing::TestWithParam<MaskedCell> {};
+class MaskRule : public ::testing::TestWithParam<MaskedCell> {};
 
 TEST_P(MaskRule, PictureIsBlackWhereMaskIsWhite) {
     const MaskedCell& c = GetParam();
@@ -508,8 +503,8 @@ std::vector<MaskedCell> AllMaskedCells() {
     return cells;
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltIn, MaskRule, testing::ValuesIn(AllMaskedCells()),
-                         [](const testing::TestParamInfo<MaskedCell>& info) {
+INSTANTIATE_TEST_SUITE_P(BuiltIn, MaskRule, ::testing::ValuesIn(AllMaskedCells()),
+                         [](const ::testing::TestParamInfo<MaskedCell>& info) {
                              std::string name = fs::path(info.param.file).stem().string();
                              std::erase(name, '_');
                              return name + "X" + std::to_string(info.param.pictureX);

@@ -252,7 +252,7 @@ TEST_F(MazeDocumentTest, AFailedLoadChangesNothing) {
     doc.ChangeColour(1);
     doc.EditAt(Left(2, 1), 50);
     doc.Undo();
-    std::ofstream(dir / "Maze4.lvgrd") << "25\r\n";
+    std::ofstream(dir / "Maze4.lvgrd", std::ios::binary) << "25\r\n";
     const auto before = doc.Level();
     changes = 0;
     for (std::int16_t level : {4, 5}) {
@@ -308,8 +308,8 @@ TEST_F(MazeDocumentTest, AFailedSaveChangesNothing) {
 }
 
 TEST_F(MazeDocumentTest, SavingAsAnotherExistingLevelIsAReplacement) {
-    std::ofstream(dir / "Maze1.lvgrd") << "broken\r\n";
-    std::ofstream(dir / "maze2.lvgrd") << "game spelling\r\n";
+    std::ofstream(dir / "Maze1.lvgrd", std::ios::binary) << "broken\r\n";
+    std::ofstream(dir / "maze2.lvgrd", std::ios::binary) << "game spelling\r\n";
     EXPECT_FALSE(doc.Load(1));
     EXPECT_TRUE(doc.WouldReplaceAnotherLevel(1)) << "a fresh maze came from no file";
     EXPECT_TRUE(doc.WouldReplaceAnotherLevel(2)) << "names match whatever their case";

@@ -1,6 +1,8 @@
 #include "editor/mod_map.h"
 
 #include "level/level_file.h"
+#include "support/temp_dir.h"
+#include "support/windows_skip.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +10,10 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace corvennel {
 namespace {
@@ -46,15 +51,6 @@ std::unique_ptr<LevelData> SampleLevel() {
 
 class ModMapTest : public ::testing::Test {
   protected:
-    ModMapTest() {
-        std::string pattern = (fs::temp_directory_path() / "corvennel-editor-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data());
-    }
-    ~ModMapTest() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
-
     // Puts `level` into `map` and its grid the way the editor holds them.
     void Hold(const LevelData& level, modMap& map) {
         grid_ = level.grid;
@@ -65,7 +61,8 @@ class ModMapTest : public ::testing::Test {
         map.lgMazeColor = level.mazeColor;
     }
 
-    fs::path dir_;
+    testing::TempDir temp_;
+    const fs::path& dir_ = temp_.path();
     LevelGrid grid_;
 };
 
@@ -149,7 +146,9 @@ TEST_F(ModMapTest, SaveReplacesAFileWhoseNameDiffersOnlyInCase) {
     Hold(*level, map);
     ASSERT_EQ(map.SaveMaze(5), 0);
     EXPECT_EQ(ReadText(dir_ / "maze5.lvgrd"), FormatLevelText(*level));
-    EXPECT_FALSE(fs::exists(dir_ / "Maze5.lvgrd"));
+    // No second spelling beside it; counted, since a file system that ignores
+    // letter case would find "Maze5.lvgrd" in the old file.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 TEST_F(ModMapTest, ClearThenSaveWritesEmptyCellsAndTheUnchangedMembers) {
@@ -246,15 +245,22 @@ TEST_F(ModMapTest, SaveFailsWhenTheFileCannotBeWritten) {
 }
 
 TEST_F(ModMapTest, AFifoAtTheLevelsNameIsNeitherLoadedNorReplaced) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no FIFOs in its folders";
+#else
     ASSERT_EQ(::mkfifo((dir_ / "Maze6.lvgrd").c_str(), 0644), 0);
     modMap map(dir_, grid_);
     EXPECT_EQ(map.LoadMaze(6), 1) << "refused at once, without waiting for a writer";
     EXPECT_EQ(map.SaveMaze(6), 1);
     EXPECT_TRUE(fs::is_fifo(dir_ / "Maze6.lvgrd"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+#endif
 }
 
 TEST_F(ModMapTest, SaveThroughALinkedLevelWritesTheFileItNames) {
+    if (testing::kOnWindows) {
+        GTEST_SKIP() << testing::kNoLinksOnWindows;
+    }
     fs::create_directory(dir_ / "kept");
     WriteText(dir_ / "kept" / "level.txt", "old");
     fs::create_symlink("kept/level.txt", dir_ / "Maze7.lvgrd");

@@ -70,8 +70,8 @@ TEST_F(LoadLevelTest, AFailedLoadChangesNothing) {
     LevelData negative = LevelFromPicture({"E.X"});
     negative.exitY = -1;
     Save("maze2.lvgrd", negative);
-    std::ofstream(dir / "maze3.lvgrd") << "25\r\n25\r\n";
-    std::ofstream(dir / "maze4.lvgrd") << "25\r\n40000\r\n";
+    std::ofstream(dir / "maze3.lvgrd", std::ios::binary) << "25\r\n25\r\n";
+    std::ofstream(dir / "maze4.lvgrd", std::ios::binary) << "25\r\n40000\r\n";
 
     const std::pair<std::int16_t, int> cases[] = {{1, 40404}, {2, 40404}, {3, 3}, {4, 2}, {9, 0}};
     for (const auto& [number, line] : cases) {
@@ -134,7 +134,7 @@ TEST_F(LoadLevelTest, ThePlayersLevelShadowsTheShippedOneEvenWhenBroken) {
         Save("shipped/maze" + std::to_string(number) + ".lvgrd", shipped);
     }
     Save("own/MAZE4.lvgrd", own);
-    std::ofstream(dir / "own" / "maze6.lvgrd") << "25\r\n";
+    std::ofstream(dir / "own" / "maze6.lvgrd", std::ios::binary) << "25\r\n";
 
     ASSERT_TRUE(LoadLevel(*state, folders, 4));
     EXPECT_EQ(state->lgMazeColor, 2) << "the player's level 4";

@@ -1,6 +1,7 @@
 #include "level/install_folders.h"
 
 #include "support/temp_dir.h"
+#include "support/windows_skip.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,11 @@ namespace corvennel {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Why the XDG cases skip themselves on Windows.
+constexpr const char* kLinuxFoldersOnly =
+    "the XDG folders are the Linux rule: \"/data\" names no drive on Windows, where the game "
+    "keeps its levels by FindGameFoldersOnWindows";
 
 // An install tree: the program in bin/, its share folder beside bin/.
 class ShippedFilesTest : public ::testing::Test {
@@ -51,6 +57,9 @@ TEST_F(ShippedFilesTest, WithNoAtlasAnywhereTheProgramsFolderIsUsed) {
 }
 
 TEST_F(ShippedFilesTest, AnInstalledGameTakesItsFilesFromShareAndItsLevelsFromThePlayerFirst) {
+    if (testing::kOnWindows) {
+        GTEST_SKIP() << kLinuxFoldersOnly;
+    }
     PutAtlas(share());
     const GameFolders folders = FindGameFolders(bin(), kShareFromProgram, "/data", "/home/p");
     EXPECT_EQ(folders.shipped, share());
@@ -67,6 +76,9 @@ TEST_F(ShippedFilesTest, AGameInItsBuildFolderKeepsEverythingThere) {
 }
 
 TEST(PlayerLevelFolderTest, FollowsXdgDataHomeThenHome) {
+    if (testing::kOnWindows) {
+        GTEST_SKIP() << kLinuxFoldersOnly;
+    }
     struct Case {
         const char* xdgDataHome;
         const char* home;
@@ -107,6 +119,48 @@ TEST(LevelFoldersOfTest, AnInstalledGameWithoutAPlayersFolderHasOnlyTheShippedLe
     EXPECT_EQ(folders.searched, std::vector<fs::path>{"/usr/share/corvennel"});
     EXPECT_EQ(folders.saveFolder, "/usr/share/corvennel");
     EXPECT_FALSE(folders.makeSaveFolder);
+}
+
+// On Windows the shipped files lie beside the program; where its levels go
+// depends on whether that folder takes new files.
+class WindowsGameFoldersTest : public ::testing::Test {
+  protected:
+    fs::path AppData() const { return root / "AppData" / "Roaming"; }
+    testing::TempDir root;
+};
+
+TEST_F(WindowsGameFoldersTest, AFolderTakesNewFilesOnlyWhenOneCanBeMadeThere) {
+    EXPECT_TRUE(FolderTakesNewFiles(root.path()));
+    EXPECT_TRUE(fs::is_empty(root.path())) << "the file made to find out is removed";
+    EXPECT_FALSE(FolderTakesNewFiles(root / "gone"));
+}
+
+TEST_F(WindowsGameFoldersTest, AProgramInAFolderThatTakesFilesKeepsItsLevelsThere) {
+    const GameFolders folders = FindGameFoldersOnWindows(root.path(), AppData());
+    EXPECT_EQ(folders.shipped, root.path());
+    EXPECT_EQ(folders.levels.searched, std::vector<fs::path>{root.path()});
+    EXPECT_EQ(folders.levels.saveFolder, root.path());
+    EXPECT_FALSE(folders.levels.makeSaveFolder);
+}
+
+TEST_F(WindowsGameFoldersTest, AnInstalledProgramSavesIntoThePlayersAppDataFolder) {
+    // A folder that does not exist takes no files, as Program Files takes none from a player.
+    const fs::path program = root / "Program Files" / "Corvennel";
+    const fs::path own = AppData() / "Corvennel" / "levels";
+    const GameFolders folders = FindGameFoldersOnWindows(program, AppData());
+    EXPECT_EQ(folders.shipped, program);
+    EXPECT_EQ(folders.levels.searched, (std::vector<fs::path>{own, program}));
+    EXPECT_EQ(folders.levels.saveFolder, own);
+    EXPECT_TRUE(folders.levels.makeSaveFolder);
+}
+
+TEST_F(WindowsGameFoldersTest, WithoutAnAppDataFolderSavesGoBesideTheProgram) {
+    const fs::path program = root / "Program Files" / "Corvennel";
+    for (const fs::path& appData : {fs::path(), fs::path("relative")}) {
+        const GameFolders folders = FindGameFoldersOnWindows(program, appData);
+        EXPECT_EQ(folders.levels.searched, std::vector<fs::path>{program}) << appData;
+        EXPECT_EQ(folders.levels.saveFolder, program) << appData;
+    }
 }
 
 } // namespace

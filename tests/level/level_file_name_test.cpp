@@ -1,6 +1,7 @@
 #include "level/level_file_name.h"
 
 #include "support/temp_dir.h"
+#include "support/windows_skip.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,9 @@ TEST_F(FindLevelFileTest, FindsAFileWhateverItsLetterCase) {
 }
 
 TEST_F(FindLevelFileTest, PrefersTheExactSpellingThenNameOrder) {
+    if (testing::kOnWindows) {
+        GTEST_SKIP() << "a Windows folder holds no two names that differ only in letter case";
+    }
     Touch("mAze4.lvgrd");
     Touch("MAZE4.lvgrd");
     EXPECT_EQ(FindLevelFile(dir.path(), 4, LevelNameSpelling::Game), dir / "MAZE4.lvgrd");

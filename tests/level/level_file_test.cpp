@@ -4,6 +4,7 @@
 #include "support/level_builder.h"
 #include "support/odd_files.h"
 #include "support/temp_dir.h"
+#include "support/windows_skip.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,20 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <vector>
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+// psapi.h needs windows.h first.
+#include <psapi.h>
+#else
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 namespace corvennel {
 namespace {
@@ -207,6 +220,9 @@ TEST_F(LevelFileOnDisk, AWriteIntoAMissingDirectoryFailsCleanly) {
 }
 
 TEST_F(LevelFileOnDisk, AWriteThatFailsPartWayKeepsTheOldFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows sets no limit on the size of the files a process writes";
+#else
     WriteBytes(file, "the previous level\r\n");
     // Limit the size of any file this process writes, so the new level breaks
     // off part-way through, as on a full disk.
@@ -225,9 +241,13 @@ TEST_F(LevelFileOnDisk, AWriteThatFailsPartWayKeepsTheOldFile) {
     EXPECT_EQ(ReadBytes(file), "the previous level\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
         << "the temporary file must be removed";
+#endif
 }
 
 TEST_F(LevelFileOnDisk, AWriteIntoAReadOnlyDirectoryKeepsTheOldFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a Windows folder has no permission that keeps files out";
+#else
     WriteBytes(file, "the previous level\r\n");
     std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read |
                                                  std::filesystem::perms::owner_exec);
@@ -236,9 +256,13 @@ TEST_F(LevelFileOnDisk, AWriteIntoAReadOnlyDirectoryKeepsTheOldFile) {
     }
     EXPECT_FALSE(WriteLevelFile(file, BorderedLevel()));
     EXPECT_EQ(ReadBytes(file), "the previous level\r\n");
+#endif
 }
 
 TEST_F(LevelFileOnDisk, AReplacedFileKeepsItsPermissions) {
+    if (testing::kOnWindows) {
+        GTEST_SKIP() << "a Windows file has no permissions but read-only";
+    }
     WriteBytes(file, "old\r\n");
     std::filesystem::permissions(file, std::filesystem::perms::owner_read |
                                            std::filesystem::perms::owner_write |
@@ -252,6 +276,16 @@ TEST_F(LevelFileOnDisk, AReplacedFileKeepsItsPermissions) {
 // Reads of things at a level's name that are not level files fail at once,
 // at line 0, and leave the target as it was. An alarm turns a read that
 // would block for ever into a failed test.
+// Ends the test program, failing, if a read still blocks after `seconds` (0: no limit).
+void StopABlockedReadIn(unsigned seconds) {
+#ifdef _WIN32
+    // Windows has no FIFOs or devices in its folders that could block a read.
+    (void)seconds;
+#else
+    ::alarm(seconds);
+#endif
+}
+
 class LevelFileReadsOnlyRegularFiles : public LevelFileOnDisk,
                                        public ::testing::WithParamInterface<testing::OddFileCase> {
 };
@@ -261,16 +295,19 @@ TEST_P(LevelFileReadsOnlyRegularFiles, AndRefusesTheRestAtOnce) {
     if (!why.empty()) {
         GTEST_SKIP() << why;
     }
-    const auto link = dir / "maze3.lvgrd";
-    std::filesystem::create_symlink(file, link);
-    for (const auto& path : {file, link}) {
+    std::vector<std::filesystem::path> paths = {file};
+    if (!testing::kOnWindows) {
+        paths.push_back(dir / "maze3.lvgrd");
+        std::filesystem::create_symlink(file, paths.back());
+    }
+    for (const auto& path : paths) {
         LevelData target;
         target.grid.Fill(7);
         const LevelData before = target;
         LevelFileError error;
-        ::alarm(10);
+        StopABlockedReadIn(10);
         EXPECT_FALSE(ReadLevelFile(path, target, &error)) << path;
-        ::alarm(0);
+        StopABlockedReadIn(0);
         EXPECT_EQ(error.line, 0);
         EXPECT_NE(error.reason.find("not a regular file"), std::string::npos) << error.reason;
         EXPECT_EQ(target, before);
@@ -282,6 +319,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LevelFileReadsOnlyRegularFiles,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelFileOnDisk, ALinkToALevelIsReadThrough) {
+    if (testing::kOnWindows) {
+        GTEST_SKIP() << testing::kNoLinksOnWindows;
+    }
     const LevelData level = BorderedLevel();
     ASSERT_TRUE(WriteLevelFile(dir / "kept-elsewhere.lvgrd", level));
     std::filesystem::create_symlink("kept-elsewhere.lvgrd", file);
@@ -291,9 +331,15 @@ TEST_F(LevelFileOnDisk, ALinkToALevelIsReadThrough) {
 }
 
 long PeakResidentKilobytes() {
+#ifdef _WIN32
+    PROCESS_MEMORY_COUNTERS counters{};
+    ::K32GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters);
+    return static_cast<long>(counters.PeakWorkingSetSize / 1024);
+#else
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+#endif
 }
 
 TEST_F(LevelFileOnDisk, AHugeFileOfDigitsFailsAtLineOneWithoutBeingHeld) {

@@ -19,9 +19,14 @@ std::string VariedText() {
         cell = static_cast<std::int16_t>(static_cast<int>(seed >> 16) - 32768);
     }
     level->mazeColor = -2147483647 - 1;
-    std::string text = FormatLevelText(*level);
-    text.insert(0, "  ");                   // blanks where a value may start
-    text.insert(text.find('\n') + 1, "\t"); // and before the second line's value
+    // Put together by appending: GCC 12 warns falsely of overlapping copies
+    // when it inlines inserts into a long string.
+    const std::string plain = FormatLevelText(*level);
+    const std::size_t secondLine = plain.find('\n') + 1;
+    std::string text = "  "; // blanks where a value may start
+    text.append(plain, 0, secondLine);
+    text += '\t'; // and before the second line's value
+    text.append(plain, secondLine);
     return text;
 }
 
@@ -47,7 +52,7 @@ Outcome ReadInPieces(std::string_view text, std::size_t pieceSize) {
 TEST(LevelTextReader, PiecesOfAnySizeReadAsTheWholeText) {
     const std::string good = VariedText();
     std::string spoilt = good;
-    spoilt.replace(spoilt.find("\r\n", 5000) + 2, 1, "x"); // spoils the first digit of a value
+    spoilt[spoilt.find("\r\n", 5000) + 2] = 'x'; // spoils the first digit of a value
     const std::string bad = spoilt;
     for (const std::string* text : {&good, &bad}) {
         const Outcome whole = ReadInPieces(*text, text->size());

@@ -3,6 +3,7 @@
 #include "level/level_file.h"
 #include "support/odd_files.h"
 #include "support/temp_dir.h"
+#include "support/windows_skip.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,15 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
+#include <memory>
 #include <sstream>
+#include <vector>
+
+#ifndef _WIN32
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
+#endif
 
 namespace corvennel {
 namespace {
@@ -47,15 +52,18 @@ TEST_P(SafeFileWriteRefuses, WhatIsNotARegularFileAndLeavesItAlone) {
     if (!why.empty()) {
         GTEST_SKIP() << why;
     }
-    const fs::path link = dir / "maze3.lvgrd";
-    fs::create_symlink(file.filename(), link);
-    for (const fs::path& path : {file, link}) {
+    // The link's name differs only in case: not on Windows, where that is the same name.
+    std::vector<fs::path> paths = {file};
+    if (!testing::kOnWindows) {
+        paths.push_back(dir / "maze3.lvgrd");
+        fs::create_symlink(file.filename(), paths.back());
+    }
+    for (const fs::path& path : paths) {
         std::string error;
         EXPECT_FALSE(SaveFileSafely(path, "new\r\n", &error)) << path;
         EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
         EXPECT_TRUE(testing::IsOddFile(file, GetParam().kind));
-        EXPECT_TRUE(fs::is_symlink(link));
-        EXPECT_EQ(EntriesIn(dir.path()), 2u) << "nothing may be left behind";
+        EXPECT_EQ(EntriesIn(dir.path()), paths.size()) << "nothing may be left behind";
     }
 }
 
@@ -70,6 +78,9 @@ struct LinkCase {
 
 // A save through links writes the file at the end of the chain; every link stays.
 TEST_F(SafeFileWrite, WritesThroughLinksAndKeepsThem) {
+    if (testing::kOnWindows) {
+        GTEST_SKIP() << testing::kNoLinksOnWindows;
+    }
     fs::create_directory(dir / "store");
     const std::string absolute = (dir / "store" / "level.txt").string();
     const LinkCase cases[] = {
@@ -99,6 +110,9 @@ TEST_F(SafeFileWrite, WritesThroughLinksAndKeepsThem) {
 }
 
 TEST_F(SafeFileWrite, ALoopOfLinksIsRefused) {
+    if (testing::kOnWindows) {
+        GTEST_SKIP() << testing::kNoLinksOnWindows;
+    }
     fs::create_symlink("Maze3.lvgrd", file);
     std::string error;
     EXPECT_FALSE(SaveFileSafely(file, "new\r\n", &error));
@@ -118,13 +132,20 @@ TEST_F(SafeFileWrite, RemovesWhatKilledSavesOfTheSameFileLeftBehind) {
     MakeLeftover(dir / ".Maze3.lvgrd.zzzzzz", "");
     const fs::path otherLevels = MakeLeftover(dir / ".Maze4.lvgrd.Ab12Cd", "another level's");
     const fs::path notOurs = MakeLeftover(dir / ".Maze3.lvgrd.bak", "kept by someone");
-    // A save under way holds the lock on its temporary file: that one stays.
+    // A save under way holds the lock on its temporary file (on Windows, holds
+    // it open): that one stays.
     const fs::path busy = MakeLeftover(dir / ".Maze3.lvgrd.Busy99", "being written");
+#ifdef _WIN32
+    auto held = std::make_unique<std::ifstream>(busy, std::ios::binary);
+    ASSERT_TRUE(held->is_open());
+    ASSERT_TRUE(SaveFileSafely(file, "new\r\n"));
+    held.reset();
+#else
     const int held = ::open(busy.c_str(), O_RDONLY);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
-
     ASSERT_TRUE(SaveFileSafely(file, "new\r\n"));
     ::close(held);
+#endif
 
     EXPECT_EQ(ReadBytes(file), "new\r\n");
     EXPECT_FALSE(fs::exists(dir / ".Maze3.lvgrd.Ab12Cd"));
@@ -172,6 +193,7 @@ TEST_F(SafeFileWrite, FlushesTheFileBeforeTheRenameAndTheFolderAfterIt) {
     }
 }
 
+#ifndef _WIN32
 SaveStep killAt = SaveStep::TemporaryWritten;
 
 void KillAtTheChosenStep(SaveStep step) {
@@ -179,10 +201,14 @@ void KillAtTheChosenStep(SaveStep step) {
         ::raise(SIGKILL);
     }
 }
+#endif
 
 // A save killed at each step leaves the old or the new level whole; the next
 // save leaves nothing else behind.
 TEST_F(SafeFileWrite, ASaveKilledAtAnyStepLeavesOneWholeFileAfterTheNextSave) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no fork to kill a save part-way in a copy of the test";
+#else
     const std::pair<SaveStep, const char*> cases[] = {
         {SaveStep::TemporaryWritten, "old level\r\n"},
         {SaveStep::TemporaryFlushed, "old level\r\n"},
@@ -208,6 +234,7 @@ TEST_F(SafeFileWrite, ASaveKilledAtAnyStepLeavesOneWholeFileAfterTheNextSave) {
         EXPECT_EQ(ReadBytes(file), "next level\r\n");
         EXPECT_EQ(EntriesIn(dir.path()), 1u) << "a temporary file stayed behind";
     }
+#endif
 }
 
 TEST_F(SafeFileWrite, ALevelSaveSkipsTheFlushOnlyWhenAsked) {

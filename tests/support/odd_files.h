@@ -4,11 +4,14 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 namespace corvennel::testing {
 
@@ -26,6 +29,28 @@ inline constexpr OddFileCase kOddFiles[] = {
     {"Device", OddFile::Device},
     {"Socket", OddFile::Socket},
 };
+
+#ifdef _WIN32
+
+// Makes `kind` at `path`: on Windows only a folder can be made there. Returns
+// an empty string, or why it cannot be made.
+inline std::string MakeOddFile(const std::filesystem::path& path, OddFile kind) {
+    if (kind != OddFile::Directory) {
+        return "Windows has no FIFOs, devices or sockets in its folders";
+    }
+    std::error_code error;
+    std::filesystem::create_directory(path, error);
+    return error ? error.message() : std::string();
+}
+
+// Whether `path` is still, itself, a thing of `kind`.
+inline bool IsOddFile(const std::filesystem::path& path, OddFile kind) {
+    std::error_code error;
+    return kind == OddFile::Directory && std::filesystem::symlink_status(path, error).type() ==
+                                             std::filesystem::file_type::directory;
+}
+
+#else
 
 // Makes `kind` at `path`, inside a test's own folder. The device is a twin of
 // the "full" device: endless zeros to read, no room to write. Returns an
@@ -64,6 +89,8 @@ inline bool IsOddFile(const std::filesystem::path& path, OddFile kind) {
     }
     return false;
 }
+
+#endif
 
 // Names in `dir`, so a test can see that nothing was left behind.
 inline std::size_t EntriesIn(const std::filesystem::path& dir) {

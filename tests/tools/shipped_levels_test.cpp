@@ -5,6 +5,7 @@
 #include "level/world_units.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "support/windows_skip.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,9 @@ TEST_P(EachShippedLevel, PassesTheCheckWithTheExitReachable) {
 }
 
 TEST_P(EachShippedLevel, CanBeWonByReplayingTheSolversKeys) {
-    const std::string file = "'" + ShippedLevel(GetParam()).string() + "'";
+    // Appended, not prepended: GCC 12 warns falsely of overlapping copies in
+    // an insert at the front of a string.
+    const std::string file = std::string("'").append(ShippedLevel(GetParam()).string()) + "'";
     const auto solved = Tool("solve " + file);
     ASSERT_EQ(solved.exitCode, 0) << solved.err;
     const auto replay = Tool("replay " + file + " --keys '" + solved.out + "'");
@@ -157,6 +160,9 @@ TEST(ShippedLevels, TheWayGrowsLevelByLevelEachWithItsOwnColourAndTiles) {
 }
 
 TEST(ShippedLevels, TheScriptRemakesThemByteForByte) {
+    if (testing::kOnWindows) {
+        GTEST_SKIP() << "tools/make-levels is a bash script";
+    }
     testing::TempDir dir;
     const std::string script = std::string(CORVENNEL_SOURCE_DIR) + "/tools/make-levels";
     const auto run =

@@ -5,6 +5,7 @@
 #include "support/odd_files.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "support/windows_skip.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ToolOutputsRefuse, ::testing::ValuesIn(testing::
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ToolOutputs, WriteThroughALinkAndKeepIt) {
+    if (testing::kOnWindows) {
+        GTEST_SKIP() << testing::kNoLinksOnWindows;
+    }
     for (const auto& [name, args] : Commands()) {
         const fs::path kept = dir / ("kept-" + name);
         fs::create_symlink(kept.filename(), out);
@@ -89,6 +93,9 @@ TEST_F(ToolOutputs, WriteThroughALinkAndKeepIt) {
 }
 
 TEST_F(ToolOutputs, AFullDiskIsAFailureAndLeavesNoPartialFile) {
+    if (testing::kOnWindows) {
+        GTEST_SKIP() << "a small full file system needs Linux's mount namespaces";
+    }
     // A small file system of its own, filled up, in a mount namespace of its own.
     const fs::path full = dir / "full";
     fs::create_directory(full);

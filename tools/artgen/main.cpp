@@ -9,6 +9,8 @@
 
 int main(int argc, char** argv) {
     CLI::App app{"Corvennel art generator: writes textures.bmp and pictures/*.png."};
+    // A folder such as "/tmp/art" is an argument, never a "/option".
+    app.allow_windows_style_options(false);
     std::filesystem::path outDir;
     app.add_option("--out", outDir, "folder to write into (pictures go to its pictures/ folder)")
         ->required();

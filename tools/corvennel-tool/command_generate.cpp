@@ -2,6 +2,7 @@
 #include "maze_generator.h"
 
 #include "level/level_file.h"
+#include "level/utf8_path.h"
 
 #include <charconv>
 #include <cstdio>
@@ -96,7 +97,7 @@ int Generate(const GenerateArguments& arguments) {
     }
     const LevelData level = GenerateMaze(options);
     std::string error;
-    if (!WriteLevelFile(arguments.output, level, &error)) {
+    if (!WriteLevelFile(PathFromUtf8(arguments.output), level, &error)) {
         std::fprintf(stderr, "%s: %s\n", arguments.output.c_str(), error.c_str());
         return kExitBadLevel;
     }

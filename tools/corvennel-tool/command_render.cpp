@@ -4,7 +4,9 @@
 #include "tool_level.h"
 
 #include "level/install_folders.h"
+#include "level/program_folder.h"
 #include "level/safe_file_write.h"
+#include "level/utf8_path.h"
 #include "render/renderer.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -48,13 +50,12 @@ struct RenderOptions {
 // The game's own atlas: beside the tool in a build folder, or in the
 // install's share folder when installed.
 std::string DefaultTexturePath() {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) {
+    const std::filesystem::path programDir = ProgramFolder();
+    if (programDir.empty()) {
         return kTextureAtlasFileName;
     }
-    const ShippedFiles shipped = FindShippedFiles(self.parent_path(), CORVENNEL_SHARE_FROM_PROGRAM);
-    return (shipped.folder / kTextureAtlasFileName).string();
+    const ShippedFiles shipped = FindShippedFiles(programDir, CORVENNEL_SHARE_FROM_PROGRAM);
+    return Utf8Of(shipped.folder / kTextureAtlasFileName);
 }
 
 void AppendBytes(void* context, void* data, int size) {
@@ -80,7 +81,7 @@ bool WritePng(const std::string& path, const PixelRows& rows, int width, int hei
         error = "cannot encode the picture";
         return false;
     }
-    return SaveFileSafely(path, png, &error);
+    return SaveFileSafely(PathFromUtf8(path), png, &error);
 }
 
 // Only finite numbers are a pose; "nan" and "inf" read as floats but place no one.
@@ -111,7 +112,7 @@ int Render(const RenderOptions& options) {
     const std::string texturePath =
         options.textures.empty() ? DefaultTexturePath() : options.textures;
     Surface24 TextureSurface;
-    SurfaceLoadBmp(TextureSurface, texturePath, 0, 0);
+    SurfaceLoadBmp(TextureSurface, PathFromUtf8(texturePath), 0, 0);
     if (!SurfaceIsValid(TextureSurface)) {
         std::fprintf(stderr,
                      "warning: cannot load the texture atlas %s; drawing the backdrop only\n",

@@ -1,5 +1,6 @@
 #include "music/fluidsynth/fluidsynth_backend.h"
 
+#include "level/utf8_path.h"
 #include "music/fluidsynth/playable_midi.h"
 #include "music/fluidsynth/soundfont_search.h"
 #include "music/fluidsynth/synth_settings.h"
@@ -147,8 +148,10 @@ void FluidSynthBackend::LoadSoundFont() {
                      : options_.soundFonts;
     for (const auto& font : fonts) {
         std::error_code error;
-        if (std::filesystem::is_regular_file(font, error) && fluid_is_soundfont(font.c_str()) &&
-            fluid_synth_sfload(synth_.get(), font.c_str(), 1) != FLUID_FAILED) {
+        // FluidSynth takes UTF-8 file names on every platform.
+        const std::string name = Utf8Of(font);
+        if (std::filesystem::is_regular_file(font, error) && fluid_is_soundfont(name.c_str()) &&
+            fluid_synth_sfload(synth_.get(), name.c_str(), 1) != FLUID_FAILED) {
             hasSoundFont_ = true;
             return;
         }

@@ -20,7 +20,11 @@ enum class AudioOutput {
 struct FluidSynthOptions {
     AudioOutput output = AudioOutput::Device;
     // Audio drivers tried in order; the first that opens is kept.
+#ifdef _WIN32
+    std::vector<std::string> audioDrivers = {"wasapi", "dsound"};
+#else
     std::vector<std::string> audioDrivers = {"pulseaudio", "alsa"};
+#endif
     // SoundFonts tried in order; empty means FluidSynth's default, then the usual system ones.
     std::vector<std::filesystem::path> soundFonts;
 };

@@ -1,5 +1,6 @@
 #include "music/fluidsynth/playable_midi.h"
 
+#include "level/utf8_path.h"
 #include "music/fluidsynth/fluid_handles.h"
 
 #include <fluidsynth.h>
@@ -60,7 +61,7 @@ bool PlayerAcceptsMidi(const std::vector<char>& bytes) {
 
 std::optional<std::vector<char>> ReadPlayableMidi(const std::filesystem::path& midiFile) {
     SilenceFluidSynthLog();
-    if (!fluid_is_midifile(midiFile.c_str())) {
+    if (!fluid_is_midifile(Utf8Of(midiFile).c_str())) {
         return std::nullopt;
     }
     auto bytes = ReadWholeFile(midiFile);

@@ -1,5 +1,7 @@
 #include "music/fluidsynth/soundfont_search.h"
 
+#include "level/program_folder.h"
+
 namespace corvennel {
 
 std::vector<std::filesystem::path> DefaultSoundFonts(const std::filesystem::path& fluidDefault) {
@@ -7,6 +9,9 @@ std::vector<std::filesystem::path> DefaultSoundFonts(const std::filesystem::path
     if (!fluidDefault.empty()) {
         fonts.push_back(fluidDefault);
     }
+#ifdef _WIN32
+    fonts.push_back(ProgramFolder() / kShippedSoundFont);
+#else
     for (const char* known : {
              "/usr/share/sounds/sf2/default-GM.sf2",
              "/usr/share/sounds/sf2/TimGM6mb.sf2",
@@ -16,6 +21,7 @@ std::vector<std::filesystem::path> DefaultSoundFonts(const std::filesystem::path
          }) {
         fonts.emplace_back(known);
     }
+#endif
     return fonts;
 }
 
