@@ -4,10 +4,6 @@
 
 #ifdef _WIN32
 #include <string>
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 #endif
 

@@ -14,10 +14,6 @@
 #ifdef _WIN32
 #include <io.h>
 #include <random>
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 #else
 #include <sys/file.h>

@@ -8,10 +8,6 @@
 
 #ifdef _WIN32
 #include <vector>
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 #else
 #include <sys/wait.h>
