@@ -11,6 +11,7 @@ bin_dir=$(cd "$1" && pwd)
 work=$(mktemp -d /tmp/corvennel-edit-e2e-XXXXXX)
 xvfb_pid=""
 game_pid=""
+. "$(dirname "$0")/virtual_screen.sh"
 cleanup() {
   # CORVENNEL_E2E_KEEP names a folder that receives the screenshots and the game's output.
   if [ -n "${CORVENNEL_E2E_KEEP:-}" ]; then
@@ -18,7 +19,7 @@ cleanup() {
     cp "$work"/*.png "$work"/*.log "$CORVENNEL_E2E_KEEP"/ 2>/dev/null || true
   fi
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_virtual_screen
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -26,6 +27,7 @@ trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
+  virtual_screen_report "$work" >&2
   [ -f "$work/game.log" ] && sed 's/^/game: /' "$work/game.log" >&2
   exit 1
 }
@@ -40,8 +42,7 @@ level=77
 export XDG_CONFIG_HOME="$work/config"
 rm -f "$prog"/[Mm]aze$level.lvgrd
 
-# A virtual screen on the first free display number.
-. "$(dirname "$0")/virtual_screen.sh"
+# A virtual screen of its own.
 start_virtual_screen "$work" 1024x768x24 || fail "no virtual screen"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}

@@ -13,15 +13,17 @@ shots=${E2E_SHOT_DIR:-$work}
 xvfb_pid=
 game_pid=
 
+. "$here/virtual_screen.sh"
 finish() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_virtual_screen
   rm -rf "$work"
 }
 trap finish EXIT
 
 fail() {
   echo "FAIL: $*" >&2
+  virtual_screen_report "$work" >&2
   echo "game output: $(cat "$work/game.log" 2>/dev/null)" >&2
   import -window root "$shots/failure.png" 2>/dev/null || true
   exit 1
@@ -42,7 +44,6 @@ for track in blast trance0 trance1 trance2 trance3; do
     > "$work/$track.mid"
 done
 
-. "$here/virtual_screen.sh"
 start_virtual_screen "$work" 1024x768x24 || fail "no virtual screen"
 
 # Without a sound device the game plays in silence.

@@ -16,16 +16,18 @@ xvfb_pid=
 wm_pid=
 game_pid=
 
+. "$(dirname "$0")/virtual_screen.sh"
 finish() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
   [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_virtual_screen
   rm -rf "$work"
 }
 trap finish EXIT
 
 fail() {
   echo "FAIL: $*" >&2
+  virtual_screen_report "$work" >&2
   echo "game output: $(cat "$work/game.log" 2>/dev/null)" >&2
   import -window root "$shots/failure.png" 2>/dev/null || true
   exit 1
@@ -46,7 +48,6 @@ mkdir -p "$XDG_CONFIG_HOME/corvennel"
 printf '[window]\nscale=2\n' > "$XDG_CONFIG_HOME/corvennel/corvennel.conf"
 
 # A virtual screen large enough for 2x.
-. "$(dirname "$0")/virtual_screen.sh"
 start_virtual_screen "$work" 1920x1200x24 || fail "no virtual screen"
 
 openbox --sm-disable > "$work/wm.log" 2>&1 &

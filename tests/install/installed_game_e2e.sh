@@ -12,19 +12,21 @@ build=$(cd "$1" && pwd)
 work=$(mktemp -d /tmp/corvennel-installed-e2e-XXXXXX)
 xvfb_pid=""
 game_pid=""
+. "$(dirname "$0")/../e2e/virtual_screen.sh"
 cleanup() {
   if [ -n "${CORVENNEL_E2E_KEEP:-}" ]; then
     mkdir -p "$CORVENNEL_E2E_KEEP"
     cp "$work"/*.png "$work"/*.log "$CORVENNEL_E2E_KEEP"/ 2>/dev/null || true
   fi
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_virtual_screen
   wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 fail() {
   echo "FAIL: $*" >&2
+  virtual_screen_report "$work" >&2
   [ -f "$work/game.log" ] && sed 's/^/game: /' "$work/game.log" >&2
   exit 1
 }
@@ -56,7 +58,6 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
     grep -q "Try 'corvennel --help'" "$work/bad.log" || fail "'$bad' printed $(cat "$work/bad.log")"
   done)
 
-. "$(dirname "$0")/../e2e/virtual_screen.sh"
 start_virtual_screen "$work" 1024x768x24 || fail "no virtual screen"
 
 # Waits for a visible window whose name matches $1 and prints its id.
