@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <random>
 #include <vector>
@@ -183,6 +184,29 @@ void BM_RenderPassPlain(benchmark::State& state) {
     }
 }
 
+// The stretch of one finished frame to the 540 x 320 view, alone.
+void BM_PresentTheView(benchmark::State& state) {
+    BenchSetup setup;
+    setup.NextPose();
+    RenderOnePass(setup);
+    for (auto _ : state) {
+        PresentFrame(setup.rig.frame, setup.rig.view);
+        benchmark::ClobberMemory();
+    }
+}
+
+// What this machine needs only to write every byte of the view once: the
+// floor under any present, to read the figures above against.
+void BM_FillTheViewOnce(benchmark::State& state) {
+    testing::RenderRig rig;
+    const PixelRows view = SurfacePixelRows(rig.view);
+    int value = 0;
+    for (auto _ : state) {
+        std::memset(view.data, ++value & 0xFF, static_cast<std::size_t>(view.stride) * view.height);
+        benchmark::ClobberMemory();
+    }
+}
+
 double Smallest(const std::vector<double>& v) {
     return *std::min_element(v.begin(), v.end());
 }
@@ -199,6 +223,14 @@ BENCHMARK(BM_RenderPassNearExit)
     ->ComputeStatistics("min", Smallest)
     ->ComputeStatistics("max", Largest);
 BENCHMARK(BM_RenderPassNearTheGridEdge)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Smallest)
+    ->ComputeStatistics("max", Largest);
+BENCHMARK(BM_PresentTheView)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Smallest)
+    ->ComputeStatistics("max", Largest);
+BENCHMARK(BM_FillTheViewOnce)
     ->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("min", Smallest)
     ->ComputeStatistics("max", Largest);
