@@ -455,9 +455,11 @@ void MainWindow::UpdateOverview() {
 }
 
 void MainWindow::Present() {
-    presentedFrame_.Take(FrameSurface);
+    const bool changed = presentedFrame_.Take(FrameSurface);
     if (view_->HasLivePicture()) {
-        view_->RedrawLive();
+        if (changed) {
+            view_->RedrawLive();
+        }
         return;
     }
     // Until the first pass the view shows its background, as an empty picture box.

@@ -15,9 +15,10 @@ namespace corvennel {
 // that renders without presenting (the one that reaches the exit) is not seen.
 class PresentedFrame {
   public:
-    // Keeps a copy of the frame's pixels. A frame without a bitmap, or too
-    // small to stretch, leaves the copy from before.
-    void Take(const Surface24& frame);
+    // Keeps a copy of the frame's pixels; true when they differ from the copy
+    // before, so a view that shows them has to be drawn again. A frame without
+    // a bitmap, or too small to stretch, leaves the copy from before (false).
+    bool Take(const Surface24& frame);
 
     // Stretches the kept frame onto 540 x 320 pixels 0xFFRRGGBB, rows
     // `stride` bytes apart; black when no frame was taken yet.

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <cstdint>
+#include <utility>
 
 namespace corvennel {
 namespace {
@@ -82,16 +83,38 @@ class PictureViewTest : public QObject {
         QVERIFY(AllPixels(FromKept(kept), QRect(0, 0, kViewWidth, kViewHeight), 0xFF000000));
 
         PaintFrame(frame, 1);
-        kept.Take(frame);
+        QVERIFY(kept.Take(frame));
         const QImage first = Stretched(frame);
         PaintFrame(frame, 2); // rendered again but not presented
         QCOMPARE(FromKept(kept), first);
 
         Surface24 none;
-        kept.Take(none); // no bitmap: the last frame stays
+        QVERIFY(!kept.Take(none)); // no bitmap: the last frame stays
         QCOMPARE(FromKept(kept), first);
-        kept.Take(frame);
+        QVERIFY(kept.Take(frame));
         QCOMPARE(FromKept(kept), Stretched(frame));
+    }
+
+    // Only a frame that differs from the kept one asks for the view to be
+    // drawn again, however little it differs and wherever.
+    void takingTheSameFrameAgainChangesNothing() {
+        Surface24 frame;
+        SurfaceCreate(frame, kFrameSurfaceWidth, kFrameSurfaceHeight);
+        PaintFrame(frame, 3);
+        PresentedFrame kept;
+        QVERIFY(kept.Take(frame)); // the first frame is always new
+        QVERIFY(!kept.Take(frame));
+        const PixelRows rows = SurfacePixelRows(frame);
+        for (const auto& [x, y] :
+             {std::pair{0, 0}, std::pair{kFrameWidth, kFrameHeight - 1}, std::pair{57, 40}}) {
+            rows.Row(y)[x * kBytesPerPixel + 2] ^= 1;
+            QVERIFY2(kept.Take(frame), qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
+            QVERIFY(!kept.Take(frame));
+            QCOMPARE(FromKept(kept), Stretched(frame));
+        }
+        // Pixels outside the frame's block are never shown.
+        rows.Row(kFrameHeight)[0] ^= 1;
+        QVERIFY(!kept.Take(frame));
     }
 
     // Painted into a 32-bit picture the live drawing lands in place, at the
