@@ -173,6 +173,7 @@ struct FailureCase {
     const char* name;
     const char* arguments; // LEVEL, ATLAS and DIR are replaced
     int status;
+    const char* says = ""; // part of the message, where it matters
 };
 
 class RenderCommandFailures : public RenderCommand,
@@ -190,6 +191,7 @@ TEST_P(RenderCommandFailures, ExitWithTheirStatus) {
     const RunResult run = Run(arguments);
     EXPECT_EQ(run.status, GetParam().status) << run.errors;
     EXPECT_FALSE(run.errors.empty());
+    EXPECT_NE(run.errors.find(GetParam().says), std::string::npos) << run.errors;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -202,8 +204,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NoOutput", "LEVEL --x 1 --y 1 --heading 0", 2},
         FailureCase{"NoHeading", "LEVEL --x 1 --y 1 -o DIR/a.png", 2},
         FailureCase{"HeadingNotANumber", "LEVEL --x 1 --y 1 --heading north -o DIR/a.png", 2},
-        FailureCase{"NoRepeat", "LEVEL --x 1 --y 1 --heading 0 --repeat 0 -o DIR/a.png", 2},
-        FailureCase{"NegativeRepeat", "LEVEL --x 1 --y 1 --heading 0 --repeat -4 -o DIR/a.png", 2},
+        FailureCase{"NoRepeat", "LEVEL --x 1 --y 1 --heading 0 --repeat 0 -o DIR/a.png", 2,
+                    "--repeat: must be 1 or more"},
+        FailureCase{"NegativeRepeat", "LEVEL --x 1 --y 1 --heading 0 --repeat -4 -o DIR/a.png", 2,
+                    "--repeat: must be 1 or more"},
         FailureCase{"RepeatNotANumber", "LEVEL --x 1 --y 1 --heading 0 --repeat many -o DIR/a.png",
                     2}),
     [](const auto& info) { return std::string(info.param.name); });

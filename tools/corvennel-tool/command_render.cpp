@@ -97,6 +97,20 @@ CLI::Validator FiniteNumber() {
         "FINITE");
 }
 
+// How many times to render: a whole number from 1 up. CLI11's own check for
+// positive numbers would answer 0 with a range from 0 to the largest double.
+CLI::Validator PassCount() {
+    return CLI::Validator(
+        [](std::string& text) {
+            int value = 0;
+            if (CLI::detail::lexical_cast(text, value) && value < 1) {
+                return std::string("must be 1 or more");
+            }
+            return std::string();
+        },
+        "N");
+}
+
 int Render(const RenderOptions& options) {
     auto state = std::make_unique<GameState>();
     if (!LoadLevelForTool(*state, options.file)) {
@@ -169,7 +183,7 @@ void AddRenderCommand(CLI::App& app, int& status) {
     command
         ->add_option("--repeat", options->repeat,
                      "render the view N times, writing it once (for timing the renderer)")
-        ->check(CLI::PositiveNumber);
+        ->check(PassCount());
     command->add_option("-o,--output", options->output, "PNG file to write")->required();
     command->callback([options, &status] { status = Render(*options); });
 }
