@@ -8,29 +8,9 @@
 set -euo pipefail
 
 bin_dir=$(cd "$1" && pwd)
-work=$(mktemp -d /tmp/corvennel-edit-e2e-XXXXXX)
-xvfb_pid=""
-game_pid=""
-. "$(dirname "$0")/virtual_screen.sh"
-cleanup() {
-  # CORVENNEL_E2E_KEEP names a folder that receives the screenshots and the game's output.
-  if [ -n "${CORVENNEL_E2E_KEEP:-}" ]; then
-    mkdir -p "$CORVENNEL_E2E_KEEP"
-    cp "$work"/*.png "$work"/*.log "$CORVENNEL_E2E_KEEP"/ 2>/dev/null || true
-  fi
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  stop_virtual_screen
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  virtual_screen_report "$work" >&2
-  [ -f "$work/game.log" ] && sed 's/^/game: /' "$work/game.log" >&2
-  exit 1
-}
+# CORVENNEL_E2E_KEEP names a folder that receives the screenshots and the game's output.
+. "$(dirname "$0")/e2e_session.sh"
+begin_session /tmp/corvennel-edit-e2e-XXXXXX
 
 # The game finds its files beside itself and saves levels there: give it its own folder.
 prog="$work/prog"
@@ -48,17 +28,6 @@ start_virtual_screen "$work" 1024x768x24 || fail "no virtual screen"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 "$prog/corvennel" >"$work/game.log" 2>&1 &
 game_pid=$!
-
-# Waits for a visible window whose name matches $1 and prints its id.
-wait_window() {
-  local id=""
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  fail "no window named '$1'"
-}
 
 # Screen place of a window's top-left corner: sets wx, wy and the menu bar height mb.
 locate() {

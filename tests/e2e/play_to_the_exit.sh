@@ -3,31 +3,13 @@
 # File menu by typing its number, walks to the exit with Up held, is
 # congratulated, and goes on to level 4.
 # Usage: play_to_the_exit.sh PATH_TO_GAME
-# Screenshots go to $E2E_SHOT_DIR when it is set.
+# CORVENNEL_E2E_KEEP names a folder that receives its screenshots.
 set -euo pipefail
 
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-shots=${E2E_SHOT_DIR:-$work}
-xvfb_pid=
-game_pid=
-
-. "$here/virtual_screen.sh"
-finish() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  stop_virtual_screen
-  rm -rf "$work"
-}
-trap finish EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  virtual_screen_report "$work" >&2
-  echo "game output: $(cat "$work/game.log" 2>/dev/null)" >&2
-  import -window root "$shots/failure.png" 2>/dev/null || true
-  exit 1
-}
+. "$here/e2e_session.sh"
+begin_session /tmp/corvennel-play-e2e-XXXXXX
 
 # The game finds everything beside itself: a copy of it with two test levels
 # and silent tracks (a MIDI file with one empty track).
@@ -56,7 +38,7 @@ wait_for_corvennel_windows() {
   for _ in $(seq "$2"); do
     count=$(xdotool search --onlyvisible --name '^Corvennel$' 2>/dev/null | wc -l)
     [ "$count" -eq "$1" ] && return 0
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended: $(cat "$work/game.log")"
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
     sleep 0.1
   done
   return 1
@@ -66,7 +48,7 @@ wait_for_corvennel_windows 1 300 || fail "the main window did not show"
 main=$(xdotool search --onlyvisible --name '^Corvennel$' | head -n1)
 eval "$(xdotool getwindowgeometry --shell "$main")"
 menu_height=$((HEIGHT - 480))
-import -window root "$shots/1-title.png"
+import -window root "$work/1-title.png"
 
 # File > "Import Level...": open the menu with the mouse, pick the item with
 # the keyboard. A slow machine may miss the first try; Escape closes a menu
@@ -84,23 +66,23 @@ done
 xdotool windowfocus --sync "$box" 2>/dev/null || true
 xdotool key ctrl+a
 xdotool type 3
-import -window root "$shots/2-change-level.png"
+import -window root "$work/2-change-level.png"
 xdotool key Return
 sleep 1
-import -window root "$shots/3-level-3.png"
+import -window root "$work/3-level-3.png"
 
 # Walk straight ahead to the exit with Up held.
 xdotool mousemove $((X + 320)) $((Y + menu_height + 200))
 xdotool keydown Up
 wait_for_corvennel_windows 2 150 || { xdotool keyup Up; fail "no congratulations"; }
 xdotool keyup Up
-import -window root "$shots/4-congratulations.png"
+import -window root "$work/4-congratulations.png"
 
 # OK, and play goes on in level 4: the overview shows level 4's colour.
 xdotool key Return
 wait_for_corvennel_windows 1 50 || fail "the congratulations box did not close"
 sleep 0.5
-import -window root "$shots/5-level-4.png"
+import -window root "$work/5-level-4.png"
 pixel=$(import -window root -crop "1x1+$((X + 74))+$((Y + menu_height + 386))" -depth 8 txt:- |
   grep -o '#[0-9A-Fa-f]\{6\}' | head -n1)
 [ "$pixel" = "#408000" ] || fail "the overview shows $pixel, not level 4's colour #408000"

@@ -5,33 +5,13 @@
 # goes to full screen and back to where the window was; a window grown from
 # low on the screen comes back onto it; the maze editor opens at 2x too.
 # Usage: window_size_e2e.sh PATH_TO_GAME
-# Screenshots go to $E2E_SHOT_DIR when it is set.
+# CORVENNEL_E2E_KEEP names a folder that receives its screenshots.
 set -euo pipefail
 
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-shots=${E2E_SHOT_DIR:-$work}
-xvfb_pid=
-wm_pid=
-game_pid=
-
-. "$(dirname "$0")/virtual_screen.sh"
-finish() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-  stop_virtual_screen
-  rm -rf "$work"
-}
-trap finish EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  virtual_screen_report "$work" >&2
-  echo "game output: $(cat "$work/game.log" 2>/dev/null)" >&2
-  import -window root "$shots/failure.png" 2>/dev/null || true
-  exit 1
-}
+. "$here/e2e_session.sh"
+begin_session /tmp/corvennel-window-e2e-XXXXXX
 
 command -v openbox > /dev/null || fail "no window manager: install openbox (tools/install-deps)"
 
@@ -51,7 +31,7 @@ printf '[window]\nscale=2\n' > "$XDG_CONFIG_HOME/corvennel/corvennel.conf"
 start_virtual_screen "$work" 1920x1200x24 || fail "no virtual screen"
 
 openbox --sm-disable > "$work/wm.log" 2>&1 &
-wm_pid=$!
+helper_pids+=($!)
 for _ in $(seq 100); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.1
@@ -60,13 +40,7 @@ done
 ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} "$work/corvennel" > "$work/game.log" 2>&1 &
 game_pid=$!
 
-main=
-for _ in $(seq 300); do
-  main=$(xdotool search --onlyvisible --name '^Corvennel$' 2>/dev/null | head -n1) && [ -n "$main" ] && break
-  kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
-  sleep 0.1
-done
-[ -n "$main" ] || fail "the main window did not show"
+main=$(wait_window '^Corvennel$' 300)
 sleep 1
 
 # Prints the window's inside width and height.
@@ -78,7 +52,7 @@ read -r width height < <(size)
 menu_height=$((height - 960))
 [ "$width" -eq 1280 ] || fail "the window is $width wide, not 1280 at 2x"
 [ "$menu_height" -gt 0 ] && [ "$menu_height" -lt 60 ] || fail "the window is $height high at 2x"
-import -window root "$shots/1-title-2x.png"
+import -window root "$work/1-title-2x.png"
 
 # Fails unless window $1, called $2, has a fixed size and the window manager
 # offers neither to resize nor to maximise it.
@@ -98,7 +72,7 @@ fixed_size "$main" "the main window"
 # Ask the window manager for another size, then start a level.
 xdotool windowsize "$main" 1500 1100
 sleep 1
-import -window root "$shots/2-resized.png"
+import -window root "$work/2-resized.png"
 # Where the window's inside begins on the screen (xdotool counts the window
 # manager's frame in twice).
 X=$(xwininfo -id "$main" | awk '/Absolute upper-left X/ {print $4}')
@@ -118,7 +92,7 @@ xdotool key ctrl+a
 xdotool type 1
 xdotool key Return
 sleep 1.5
-import -window root "$shots/3-level-1.png"
+import -window root "$work/3-level-1.png"
 [ "$(size)" = "1280 $((960 + menu_height))" ] || fail "after the level start the window is $(size)"
 
 # Prints where the window's inside begins on the screen.
@@ -132,12 +106,12 @@ before=$(corner)
 xdotool windowfocus --sync "$main" 2>/dev/null || true
 xdotool key F11
 sleep 1.5
-import -window root "$shots/4-full-screen.png"
+import -window root "$work/4-full-screen.png"
 [ "$(size)" = "1920 1200" ] || fail "full screen is $(size), not the screen"
 [ "$(corner)" = "0 0" ] || fail "full screen starts at $(corner), not the screen's corner"
 xdotool key F11
 sleep 1.5
-import -window root "$shots/5-back.png"
+import -window root "$work/5-back.png"
 [ "$(size)" = "1280 $((960 + menu_height))" ] || fail "after full screen the window is $(size)"
 [ "$(corner)" = "$before" ] || fail "after full screen the window is at $(corner), not $before"
 fixed_size "$main" "the main window after full screen"
@@ -160,7 +134,7 @@ choose_size 1
 xdotool windowmove "$main" 1500 900
 sleep 1
 choose_size 2
-import -window root "$shots/6-grown-from-low.png"
+import -window root "$work/6-grown-from-low.png"
 [ "$(size)" = "1280 $((960 + menu_height))" ] || fail "back at 2x the window is $(size)"
 read -r X Y < <(corner)
 [ "$X" -ge 0 ] && [ $((X + 1280)) -le 1920 ] && [ "$Y" -gt 0 ] &&
@@ -173,7 +147,7 @@ xdotool key Down Return
 editor=$(timeout 10 xdotool search --sync --onlyvisible --name '^Maze Editor' | head -n1) ||
   fail "the maze editor did not open"
 sleep 1
-import -window root "$shots/7-editor-2x.png"
+import -window root "$work/7-editor-2x.png"
 eval "$(xdotool getwindowgeometry --shell "$editor")"
 [ "$WIDTH" -eq 1280 ] && [ "$HEIGHT" -gt 960 ] && [ "$HEIGHT" -lt 1020 ] ||
   fail "the editor is $WIDTH x $HEIGHT, not 1280 wide and 960 high under its menu bar"

@@ -9,27 +9,8 @@
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
-work=$(mktemp -d /tmp/corvennel-installed-e2e-XXXXXX)
-xvfb_pid=""
-game_pid=""
-. "$(dirname "$0")/../e2e/virtual_screen.sh"
-cleanup() {
-  if [ -n "${CORVENNEL_E2E_KEEP:-}" ]; then
-    mkdir -p "$CORVENNEL_E2E_KEEP"
-    cp "$work"/*.png "$work"/*.log "$CORVENNEL_E2E_KEEP"/ 2>/dev/null || true
-  fi
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  stop_virtual_screen
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  virtual_screen_report "$work" >&2
-  [ -f "$work/game.log" ] && sed 's/^/game: /' "$work/game.log" >&2
-  exit 1
-}
+. "$(dirname "$0")/../e2e/e2e_session.sh"
+begin_session /tmp/corvennel-installed-e2e-XXXXXX
 
 root="$work/root"
 DESTDIR="$root" cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1 ||
@@ -60,16 +41,6 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 
 start_virtual_screen "$work" 1024x768x24 || fail "no virtual screen"
 
-# Waits for a visible window whose name matches $1 and prints its id.
-wait_window() {
-  local id=""
-  for _ in $(seq 150); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  fail "no window named '$1'"
-}
 # Screen place of a window's top-left corner: sets wx, wy and the menu bar height mb.
 locate() {
   eval "$(xdotool getwindowgeometry --shell "$1")"

@@ -1,0 +1,61 @@
+# shellcheck shell=bash
+# Sourced by the end-to-end scripts: the work folder, the clean-up when the
+# script ends however it ends, failing with everything worth reading, and
+# waiting for windows.
+#
+# begin_session PREFIX: makes the work folder $work (from PREFIX, as mktemp's
+# template) and sets the exit trap. The script then starts the game with its
+# process in game_pid, and any other program it must stop (a window manager)
+# with its process added to helper_pids.
+#
+# CORVENNEL_E2E_KEEP names a folder that receives the screenshots and logs
+# left in the work folder, kept after the run.
+
+. "$(dirname "${BASH_SOURCE[0]}")/virtual_screen.sh"
+
+xvfb_pid=""
+game_pid=""
+helper_pids=()
+
+begin_session() {
+  work=$(mktemp -d "$1")
+  trap end_session EXIT
+}
+
+end_session() {
+  if [ -n "${CORVENNEL_E2E_KEEP:-}" ]; then
+    mkdir -p "$CORVENNEL_E2E_KEEP"
+    cp "$work"/*.png "$work"/*.log "$CORVENNEL_E2E_KEEP"/ 2>/dev/null || true
+  fi
+  local pid
+  for pid in "$game_pid" "${helper_pids[@]}"; do
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  done
+  stop_virtual_screen
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+
+# fail MESSAGE: says what failed, whether the screen has ended, what the game
+# printed, and keeps a picture of the screen as failure.png.
+fail() {
+  echo "FAIL: $*" >&2
+  virtual_screen_report "$work" >&2
+  [ -f "$work/game.log" ] && sed 's/^/game: /' "$work/game.log" >&2
+  [ -n "$xvfb_pid" ] && import -window root "$work/failure.png" 2>/dev/null || true
+  exit 1
+}
+
+# wait_window PATTERN [TENTHS]: waits up to TENTHS tenths of a second (15 s
+# unless given) for a visible window whose name matches PATTERN and prints its
+# id; fails at once if the game has ended.
+wait_window() {
+  local id="" _
+  for _ in $(seq "${2:-150}"); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    [ -z "$game_pid" ] || kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
+    sleep 0.1
+  done
+  fail "no window named '$1'"
+}
