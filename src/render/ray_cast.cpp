@@ -7,6 +7,7 @@
 #include "render/face_test.h"
 #include "render/ray_direction.h"
 #include "render/slice_drawing.h"
+#include "render/viewpoint.h"
 #include "render/wall_slice.h"
 
 #include <algorithm>
@@ -397,8 +398,9 @@ void CastWalls(RenderState& render, const ViewPose& pose, const LevelGrid& grid,
     PassContext context{
         render,      grid,      SurfacePixelRows(TextureSurface), SurfacePixelRows(FrameSurface),
         Pass::Walls, kWallReach};
-    FindStart(context, pose);
-    CastAllRays(context, pose);
+    const ViewPose from = ViewpointOutsideWalls(pose, grid);
+    FindStart(context, from);
+    CastAllRays(context, from);
 }
 
 void CastExitDoor(RenderState& render, const ViewPose& pose, const LevelGrid& grid,
@@ -406,8 +408,9 @@ void CastExitDoor(RenderState& render, const ViewPose& pose, const LevelGrid& gr
     PassContext context{
         render,         grid,      SurfacePixelRows(TextureSurface), SurfacePixelRows(FrameSurface),
         Pass::ExitDoor, kDoorReach};
-    FindStart(context, pose);
-    CastAllRays(context, pose);
+    const ViewPose from = ViewpointOutsideWalls(pose, grid);
+    FindStart(context, from);
+    CastAllRays(context, from);
 }
 
 } // namespace corvennel

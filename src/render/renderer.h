@@ -15,8 +15,9 @@
 //
 //   PaintBackdrop(render, state.lgMazeColor);                  // each level start
 //
-//   CastWalls(render, state, TextureSurface, FrameSurface);    // each pass, in
-//   CastExitDoor(render, state, TextureSurface, FrameSurface); // this order
+//   const ViewPose pose = PoseOf(state);                       // each pass:
+//   CastWalls(render, pose, state.GameGrid, TextureSurface, FrameSurface);
+//   CastExitDoor(render, pose, state.GameGrid, TextureSurface, FrameSurface);
 //   PresentFrame32(FrameSurface, reinterpret_cast<std::uint32_t*>(view.bits()),
 //                  view.bytesPerLine());
 //
@@ -30,4 +31,5 @@
 #include "render/projection_tables.h"
 #include "render/ray_cast.h"
 #include "render/render_state.h"
+#include "render/viewpoint.h"
 #include "render/wall_slice.h"

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <set>
 
 namespace corvennel {
 namespace {
@@ -210,6 +211,51 @@ TEST_F(PlainEquivalence, FarAwayAndNonsensePoses) {
                         {100.0f, 100.0f, 1e7f},
                         {std::numeric_limits<float>::infinity(), 0.0f, 10.0f},
                         {3000.0f, 3000.0f, -12345.5f}});
+}
+
+// A step of play can end up to two units inside a wall: the view is cast
+// from just outside it and shows the maze, not the bare backdrop.
+TEST_F(PlainEquivalence, ViewpointsInsideWallCells) {
+    auto state = testing::OpenLevel();
+    LevelGrid& grid = state->GameGrid;
+    for (int i = 0; i < kGridSize; ++i) { // a walled border
+        grid.at(0, i) = grid.at(200, i) = grid.at(i, 0) = grid.at(i, 200) = 7;
+    }
+    grid.at(50, 50) = 3;                    // a pillar
+    grid.at(80, 80) = grid.at(81, 80) = 12; // a wall beside the exit door
+    grid.at(80, 81) = 12;
+    grid.at(82, 80) = kExitDoorCode;
+    // Each heading looks back at the wall the pose stands in.
+    struct InsideWall {
+        const char* where;
+        Pose pose;
+    };
+    const InsideWall poses[] = {
+        {"past the low x face", {1601.5f, 1615.0f, 0.0f}},
+        {"past the high x face", {1630.0f, 1615.0f, 360.0f}},
+        {"past the low y face", {1615.0f, 1601.0f, 180.0f}},
+        {"past the high y face", {1615.0f, 1630.5f, 540.0f}},
+        {"past the high y face, looking along it", {1615.0f, 1630.5f, 400.0f}},
+        {"in the inner corner of an L", {2590.0f, 2590.0f, 450.0f}},
+        {"next to the exit door", {2622.0f, 2575.0f, 270.0f}},
+        {"next to the exit door, looking away", {2622.0f, 2575.0f, 360.0f}},
+        {"in the border at the grid's low edge", {1000.0f, 30.0f, 540.0f}},
+        {"in the border at the grid's high corner", {6402.0f, 6402.0f, 90.0f}},
+    };
+    for (const InsideWall& inside : poses) {
+        SCOPED_TRACE(inside.where);
+        RenderBoth(*state, {inside.pose});
+        std::set<std::uint32_t> colours;
+        const PixelRows frame = SurfacePixelRows(fast_.frame);
+        for (int y = 0; y < kFrameHeight; ++y) {
+            for (int x = 0; x < kFrameWidth; ++x) {
+                std::uint32_t colour = 0;
+                std::memcpy(&colour, frame.Row(y) + x * kBytesPerPixel, kBytesPerPixel);
+                colours.insert(colour);
+            }
+        }
+        EXPECT_GT(colours.size(), 2u) << "only the backdrop is drawn";
+    }
 }
 
 } // namespace

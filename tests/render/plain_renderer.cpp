@@ -2,6 +2,7 @@
 
 #include "level/world_units.h"
 #include "render/face_test.h"
+#include "render/viewpoint.h"
 
 #include <cmath>
 
@@ -50,6 +51,8 @@ namespace {
 void March(RenderState& r, const GameState& state, const Surface24& texture, Surface24& frame,
            bool walls) {
     const float reach = walls ? 200 : 100;
+    // A player standing in a wall cell is seen from just outside it.
+    const ViewPose from = ViewpointOutsideWalls(PoseOf(state), state.GameGrid);
     for (int offset = -60; offset <= 60; ++offset) {
         r.RayOffset = static_cast<float>(offset);
         const double theta = (double{state.Heading} + r.RayOffset) / RadianDivisor;
@@ -59,8 +62,8 @@ void March(RenderState& r, const GameState& state, const Surface24& texture, Sur
         for (r.RayDistance = 0; r.RayDistance <= reach; r.RayDistance += 1) {
             r.PrevRayX = r.RayX;
             r.PrevRayY = r.RayY;
-            r.RayX = static_cast<float>(state.PlayerX + c * r.RayDistance);
-            r.RayY = static_cast<float>(state.PlayerY + s * r.RayDistance);
+            r.RayX = static_cast<float>(from.PlayerX + c * r.RayDistance);
+            r.RayY = static_cast<float>(from.PlayerY + s * r.RayDistance);
             const std::int64_t cellX = CellHolding(r.RayX);
             const std::int64_t cellY = CellHolding(r.RayY);
             r.RayCellX = static_cast<float>(cellX);
