@@ -3,6 +3,7 @@
 #include "render/render_state.h"
 #include "render/row_stretch.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace corvennel {
@@ -54,6 +55,33 @@ void PresentFrame32(const PixelRows& from, std::uint32_t* pixels, std::ptrdiff_t
         StretchRow32(from.Row(y), reinterpret_cast<std::uint32_t*>(first));
         for (int i = 1; i < kRowsPerFrameRow; ++i) {
             std::memcpy(first + i * stride, first, kRowBytes);
+        }
+    }
+}
+
+void PresentFrameScaled32(const PixelRows& from, std::uint32_t* pixels, std::ptrdiff_t stride,
+                          int scale) {
+    if (scale <= 1) {
+        PresentFrame32(from, pixels, stride);
+        return;
+    }
+    if (!FrameReadable(from)) {
+        return;
+    }
+    const std::size_t rowBytes = std::size_t{kViewWidth} * scale * sizeof(std::uint32_t);
+    const int rowsPerFrameRow = kRowsPerFrameRow * scale;
+    auto* to = reinterpret_cast<std::uint8_t*>(pixels);
+    for (int y = 0; y < kFrameHeight; ++y) {
+        std::uint8_t* first = to + y * rowsPerFrameRow * stride;
+        auto* row = reinterpret_cast<std::uint32_t*>(first);
+        StretchRow32(from.Row(y), row);
+        // Widened in place from the right, so that no pixel is overwritten
+        // before it has been read.
+        for (int x = kViewWidth - 1; x >= 0; --x) {
+            std::fill_n(row + x * scale, scale, row[x]);
+        }
+        for (int i = 1; i < rowsPerFrameRow; ++i) {
+            std::memcpy(first + i * stride, first, rowBytes);
         }
     }
 }

@@ -22,4 +22,10 @@ void PresentFrame32(const Surface24& FrameSurface, std::uint32_t* pixels, std::p
 // painting later).
 void PresentFrame32(const PixelRows& frame, std::uint32_t* pixels, std::ptrdiff_t stride);
 
+// The 540 x 320 view `scale` times as large (1 or more), each of its pixels a
+// square of scale x scale, straight onto (540 x scale) x (320 x scale) pixels
+// of 32 bits: a scaled window's view written once, where the screen reads it.
+void PresentFrameScaled32(const PixelRows& frame, std::uint32_t* pixels, std::ptrdiff_t stride,
+                          int scale);
+
 } // namespace corvennel

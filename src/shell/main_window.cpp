@@ -464,8 +464,8 @@ void MainWindow::Present() {
     }
     // Until the first pass the view shows its background, as an empty picture box.
     view_->SetLivePicture(QSize(kViewWidth, kViewHeight),
-                          [this](std::uint32_t* pixels, std::ptrdiff_t stride) {
-                              presentedFrame_.StretchTo(pixels, stride);
+                          [this](std::uint32_t* pixels, std::ptrdiff_t stride, int scale) {
+                              presentedFrame_.StretchTo(pixels, stride, scale);
                           });
 }
 

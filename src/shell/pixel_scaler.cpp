@@ -1,5 +1,6 @@
 #include "shell/pixel_scaler.h"
 
+#include "shell/picture_view.h"
 #include "shell/window_scale.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace corvennel {
 
@@ -26,13 +28,37 @@ class PixelScaler::Picture : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override {
-        scaler_.RenderDirtyContent();
+        const QRegion region = event->region();
+        // Whatever of the content lies under the repainted area may be what
+        // asked for it: its copy is brought up to date there first.
+        const QRegion changed = scaler_.RefreshCopy(region & scaler_.content_->rect());
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.setClipRegion(event->region());
+        const QRect content = scaler_.ShownAt(scaler_.content_->rect());
+        painter.setClipRegion(region - content);
         painter.fillRect(rect(), Qt::black);
-        const QSize size = scaler_.copy_.size() * scaler_.scale_;
-        painter.drawImage(QRect(scaler_.offset_, size), scaler_.copy_);
+        const auto views = scaler_.ShownPictureViews();
+        QRegion copied = region & content;
+        for (const auto& [view, area] : views) {
+            copied -= scaler_.ShownAt(area);
+        }
+        painter.setClipRegion(copied);
+        painter.drawImage(content, scaler_.copy_);
+        for (const auto& [view, area] : views) {
+            const QRect shown = scaler_.ShownAt(area);
+            if (region.intersects(shown)) {
+                painter.setClipRegion(region & shown);
+                view->PaintScaled(painter, shown.topLeft(), scaler_.scale_, region);
+            }
+        }
+        QRegion toShow;
+        for (const QRect& area : changed) {
+            toShow += scaler_.ShownAt(area);
+        }
+        toShow -= region;
+        if (!toShow.isEmpty()) {
+            update(toShow);
+        }
     }
     void mousePressEvent(QMouseEvent* event) override { Forward(*event); }
     void mouseReleaseEvent(QMouseEvent* event) override { Forward(*event); }
@@ -104,6 +130,8 @@ PixelScaler::PixelScaler(QWidget* content, QWidget* parent)
     content_->move(0, 0);
     content_->show();
     picture_->hide();
+    // Nothing under the picture is painted on screen while it shows.
+    picture_->setAttribute(Qt::WA_OpaquePaintEvent);
     Watch(content_);
     setFixedSize(content_->size());
 }
@@ -143,7 +171,6 @@ void PixelScaler::Place(int scale) {
     offset_ = QPoint(int(offset.x), int(offset.y));
     content_->move(0, 0);
     if (Scaled()) {
-        dirty_ = QRegion(content_->rect());
         picture_->setGeometry(rect());
         picture_->show();
         picture_->raise();
@@ -152,10 +179,61 @@ void PixelScaler::Place(int scale) {
         picture_->hide();
         copy_ = QImage();
     }
+    RedirectPictureViews();
 }
 
 bool PixelScaler::Scaled() const {
     return scale_ != 1 || size() != content_->size();
+}
+
+QRect PixelScaler::ShownAt(const QRect& contentArea) const {
+    return QRect(offset_ + contentArea.topLeft() * scale_, contentArea.size() * scale_);
+}
+
+void PixelScaler::RedirectPictureViews() {
+    const bool scaled = Scaled();
+    for (PictureView* view : content_->findChildren<PictureView*>()) {
+        if (!scaled) {
+            view->RedirectChanges({});
+            continue;
+        }
+        QPointer<PictureView> watched(view);
+        view->RedirectChanges([this, watched] {
+            if (!watched || !watched->isVisibleTo(content_)) {
+                return;
+            }
+            const QRect area(watched->mapTo(content_, QPoint()), watched->size());
+            // A box under another widget shows through the copy, as that
+            // widget would repaint it.
+            picture_->update(Uncovered(*watched) ? ShownAt(area) : area);
+        });
+    }
+}
+
+bool PixelScaler::Uncovered(const QWidget& widget) const {
+    for (const QWidget* child = &widget; child != content_; child = child->parentWidget()) {
+        const QWidget* parent = child->parentWidget();
+        const QRect area(widget.mapTo(parent, QPoint()), widget.size());
+        const QObjectList& siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(child) + 1; i < siblings.size(); ++i) {
+            const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+            if (above != nullptr && above->isVisibleTo(content_) &&
+                above->geometry().intersects(area)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::vector<std::pair<PictureView*, QRect>> PixelScaler::ShownPictureViews() const {
+    std::vector<std::pair<PictureView*, QRect>> views;
+    for (PictureView* view : content_->findChildren<PictureView*>()) {
+        if (view->isVisibleTo(content_) && Uncovered(*view)) {
+            views.emplace_back(view, QRect(view->mapTo(content_, QPoint()), view->size()));
+        }
+    }
+    return views;
 }
 
 void PixelScaler::Watch(QObject* object) {
@@ -168,36 +246,61 @@ void PixelScaler::Watch(QObject* object) {
 }
 
 bool PixelScaler::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ChildAdded) {
+    switch (event->type()) {
+    case QEvent::ChildAdded: {
         QObject* child = static_cast<QChildEvent*>(event)->child();
         if (child->isWidgetType()) {
             Watch(child);
+            RedirectPictureViews();
         }
-    } else if (event->type() == QEvent::Paint && !rendering_ && Scaled()) {
-        // The content painted on screen under the picture: copy that part anew.
-        auto* widget = static_cast<QWidget*>(watched);
-        const QRect painted =
-            static_cast<QPaintEvent*>(event)->rect().translated(widget->mapTo(content_, QPoint()));
-        dirty_ += painted;
-        picture_->update(QRect(offset_ + painted.topLeft() * scale_, painted.size() * scale_));
+        break;
+    }
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+        // Something came, went or moved: what it covered or uncovers, and
+        // which picture boxes show straight, is looked at again everywhere.
+        if (Scaled() && watched != content_) {
+            picture_->update();
+        }
+        break;
+    default: break;
     }
     return false;
 }
 
-void PixelScaler::RenderDirtyContent() {
+QRegion PixelScaler::RefreshCopy(const QRegion& area) {
+    QRegion fresh = area;
     if (copy_.size() != content_->size()) {
         copy_ = QImage(content_->size(), QImage::Format_RGB32);
         copy_.fill(Qt::black);
-        dirty_ = QRegion(content_->rect());
+        fresh = QRegion(content_->rect());
     }
-    if (dirty_.isEmpty()) {
-        return;
+    for (const auto& [view, shown] : ShownPictureViews()) {
+        fresh -= shown;
     }
-    rendering_ = true;
-    const QRect bounds = dirty_.boundingRect();
-    content_->render(&copy_, bounds.topLeft(), QRegion(bounds));
-    rendering_ = false;
-    dirty_ = QRegion();
+    if (fresh.isEmpty()) {
+        return {};
+    }
+    const QRect bounds = fresh.boundingRect();
+    QImage rendered(bounds.size(), QImage::Format_RGB32);
+    rendered.fill(Qt::black);
+    content_->render(&rendered, QPoint(), fresh);
+    QRegion changed;
+    for (const QRect& part : fresh) {
+        const QRect from = part.translated(-bounds.topLeft());
+        const std::size_t bytes = std::size_t(part.width()) * 4;
+        for (int y = 0; y < part.height(); ++y) {
+            const uchar* now = rendered.constScanLine(from.y() + y) + from.x() * 4;
+            uchar* kept = copy_.scanLine(part.y() + y) + part.x() * 4;
+            if (std::memcmp(now, kept, bytes) != 0) {
+                std::memcpy(kept, now, bytes);
+                changed += QRect(part.x(), part.y() + y, part.width(), 1);
+            }
+        }
+    }
+    return changed;
 }
 
 QWidget* PixelScaler::ContentWidgetAt(QPointF contentPoint) const {

@@ -5,14 +5,24 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <utility>
+#include <vector>
+
 namespace corvennel {
+
+class PictureView;
 
 // Shows one content widget of fixed size scaled by a whole number, each of its
 // pixels a square of whole pixels, centred on black. At scale 1 with no room
 // around it the content shows as itself. Scaled, the content still lives under
-// a picture of it, so that it keeps painting and taking the mouse: the
-// picture copies what it paints and hands it the mouse at the content pixel
-// under the pointer.
+// an opaque picture of it, so that it keeps its state and takes the mouse: the
+// picture hands it the mouse at the content pixel under the pointer.
+//
+// Scaled, the content is never painted on screen. Where it asks to be
+// repainted, the picture renders that part into its copy and shows at scale
+// only what changed, so a still window costs nothing. Picture boxes
+// (PictureView) are not copied: each tells the picture of a new picture and
+// is painted at scale straight into the window.
 class PixelScaler : public QWidget {
     Q_OBJECT
   public:
@@ -42,8 +52,19 @@ class PixelScaler : public QWidget {
     // Places the content at `scale`, centred in this widget's present size.
     void Place(int scale);
     void PlaceToFill();
-    // Brings the copy of the content up to date where it has painted since.
-    void RenderDirtyContent();
+    // Has the content's picture boxes tell the picture of their changes while
+    // scaled, and repaint themselves otherwise.
+    void RedirectPictureViews();
+    // Whether no widget above `widget` in the content covers any of it.
+    bool Uncovered(const QWidget& widget) const;
+    // The content's picture boxes that show and that nothing covers, each
+    // with its rectangle in the content's pixels.
+    std::vector<std::pair<PictureView*, QRect>> ShownPictureViews() const;
+    // Where `contentArea` shows, in this widget's pixels.
+    QRect ShownAt(const QRect& contentArea) const;
+    // Renders the content in `area` (its own pixels, picture boxes left out)
+    // into the copy; returns the part that differs from the copy before.
+    QRegion RefreshCopy(const QRegion& area);
     // The deepest content widget under `contentPoint`, or the content itself.
     QWidget* ContentWidgetAt(QPointF contentPoint) const;
 
@@ -51,9 +72,7 @@ class PixelScaler : public QWidget {
     Picture* picture_;
     int scale_ = 1;
     QPoint offset_;
-    QImage copy_;   // the content as it last painted
-    QRegion dirty_; // content pixels painted since the copy was taken
-    bool rendering_ = false;
+    QImage copy_; // the content as last rendered, picture boxes left out
     bool filling_ = false;
 };
 

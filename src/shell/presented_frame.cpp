@@ -32,14 +32,14 @@ bool PresentedFrame::Take(const Surface24& frame) {
     return changed;
 }
 
-void PresentedFrame::StretchTo(std::uint32_t* pixels, std::ptrdiff_t stride) const {
+void PresentedFrame::StretchTo(std::uint32_t* pixels, std::ptrdiff_t stride, int scale) const {
     if (rows_.data != nullptr) {
-        PresentFrame32(rows_, pixels, stride);
+        PresentFrameScaled32(rows_, pixels, stride, scale);
         return;
     }
     auto* row = reinterpret_cast<std::uint8_t*>(pixels);
-    for (int y = 0; y < kViewHeight; ++y, row += stride) {
-        std::fill_n(reinterpret_cast<std::uint32_t*>(row), kViewWidth, 0xFF000000u);
+    for (int y = 0; y < kViewHeight * scale; ++y, row += stride) {
+        std::fill_n(reinterpret_cast<std::uint32_t*>(row), kViewWidth * scale, 0xFF000000u);
     }
 }
 

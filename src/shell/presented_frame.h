@@ -20,9 +20,10 @@ class PresentedFrame {
     // a bitmap, or too small to stretch, leaves the copy from before (false).
     bool Take(const Surface24& frame);
 
-    // Stretches the kept frame onto 540 x 320 pixels 0xFFRRGGBB, rows
-    // `stride` bytes apart; black when no frame was taken yet.
-    void StretchTo(std::uint32_t* pixels, std::ptrdiff_t stride) const;
+    // Stretches the kept frame onto 540 x 320 pixels 0xFFRRGGBB, `scale`
+    // times as large, rows `stride` bytes apart; black when no frame was
+    // taken yet.
+    void StretchTo(std::uint32_t* pixels, std::ptrdiff_t stride, int scale = 1) const;
 
   private:
     std::vector<std::uint8_t> bytes_;

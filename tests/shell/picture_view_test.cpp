@@ -48,11 +48,11 @@ QImage FromKept(const PresentedFrame& kept) {
 struct CountingPicture {
     int drawings = 0;
     PictureView::LivePicture Draw(QSize size) {
-        return [this, size](std::uint32_t* pixels, std::ptrdiff_t stride) {
+        return [this, size](std::uint32_t* pixels, std::ptrdiff_t stride, int scale) {
             ++drawings;
             auto* row = reinterpret_cast<std::uint8_t*>(pixels);
-            for (int y = 0; y < size.height(); ++y, row += stride) {
-                std::fill_n(reinterpret_cast<std::uint32_t*>(row), size.width(),
+            for (int y = 0; y < size.height() * scale; ++y, row += stride) {
+                std::fill_n(reinterpret_cast<std::uint32_t*>(row), size.width() * scale,
                             0xFF000000u + std::uint32_t(drawings));
             }
         };

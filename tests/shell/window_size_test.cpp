@@ -34,6 +34,28 @@ const QRect kView(50, 32, 540, 320);
 // The screen the test runs on (large_screen.json).
 const QSize kScreen(2560, 1600);
 
+// Counts the paint events of one window's widgets.
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(QWidget& window) : window_(window) {
+        QApplication::instance()->installEventFilter(this);
+    }
+    ~PaintCounter() override { QApplication::instance()->removeEventFilter(this); }
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &window_) {
+            ++paints;
+        }
+        return false;
+    }
+
+  private:
+    QWidget& window_;
+};
+
 } // namespace
 
 class WindowSizeTest : public QObject {
@@ -101,6 +123,41 @@ class WindowSizeTest : public QObject {
     void cleanup() {
         window.reset();
         QSettings(kSettingsOrganisation, kSettingsApplication).clear();
+    }
+
+    // A window that shows a still picture paints nothing, at every size: two
+    // seconds of passes on the title screen, then standing in a level.
+    void aStillWindowPaintsNothing_data() {
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("1x") << 1 << false;
+        QTest::newRow("2x") << 2 << false;
+        QTest::newRow("3x") << 3 << false;
+        QTest::newRow("full screen") << 2 << true;
+    }
+    void aStillWindowPaintsNothing() {
+        QFETCH(int, scale);
+        QFETCH(bool, fullScreen);
+        MakeWindow();
+        window->ChooseWindowScale(scale);
+        window->SetFullScreen(fullScreen);
+        const auto passesFor = [this](int passes) {
+            for (int i = 0; i < passes; ++i) {
+                window->Tick();
+                QTest::qWait(kPassIntervalMs);
+            }
+        };
+        passesFor(5);
+        {
+            const PaintCounter counter(*window);
+            passesFor(2 * kPassesPerSecond);
+            QCOMPARE(counter.paints, 0);
+        }
+        ImportLevel1();
+        passesFor(5);
+        const PaintCounter counter(*window);
+        passesFor(2 * kPassesPerSecond);
+        QCOMPARE(counter.paints, 0);
     }
 
     void theTitleScreenIsFixedFromTheStart() {
