@@ -2,6 +2,7 @@
 // settings, and the container that shows a widget scaled: its pixels and
 // where the mouse lands.
 
+#include "shell/picture_view.h"
 #include "shell/pixel_scaler.h"
 #include "shell/window_scale.h"
 #include "shell/window_size_setting.h"
@@ -12,6 +13,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace corvennel {
@@ -37,6 +40,33 @@ class Target : public QWidget {
         moves.push_back(event->position().toPoint());
     }
 };
+
+// A live picture of one colour that counts its drawings: every pixel is
+// 0xFF000000 + the number of drawings so far.
+struct CountingPicture {
+    int drawings = 0;
+    QRgb Colour() const { return 0xFF000000u + std::uint32_t(drawings); }
+    PictureView::LivePicture Draw(QSize size) {
+        return [this, size](std::uint32_t* pixels, std::ptrdiff_t stride, int scale) {
+            ++drawings;
+            auto* row = reinterpret_cast<std::uint8_t*>(pixels);
+            for (int y = 0; y < size.height() * scale; ++y, row += stride) {
+                std::fill_n(reinterpret_cast<std::uint32_t*>(row), size.width() * scale, Colour());
+            }
+        };
+    }
+};
+
+bool AllPixels(const QImage& image, QRect area, QRgb colour) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixel(x, y) != colour) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 // Presses or releases the left button at `at` of what `scaler` shows.
 void Press(PixelScaler& scaler, QPoint at) {
@@ -168,6 +198,42 @@ class WindowScaleTest : public QObject {
         QCOMPARE(scaler.size(), QSize(20, 10));
         QCOMPARE(scaler.grab().toImage().convertToFormat(QImage::Format_RGB32),
                  content->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    }
+
+    // Scaled, a picture box is drawn once per new picture, at scale, and
+    // nothing else is repainted; under another widget it still shows through.
+    void aScaledPictureBoxIsDrawnOncePerPicture() {
+        auto* content = new QWidget;
+        content->setFixedSize(20, 10);
+        auto* view = new PictureView(content);
+        view->setGeometry(2, 1, 8, 4);
+        CountingPicture picture;
+        view->SetLivePicture(QSize(8, 4), picture.Draw(QSize(8, 4)));
+        PixelScaler scaler(content);
+        scaler.SetScale(2, {40, 20});
+        scaler.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scaler));
+        QTest::qWait(20);
+        const QRect shown(4, 2, 16, 8);
+        for (int round = 0; round < 3; ++round) {
+            const int before = picture.drawings;
+            view->RedrawLive();
+            QTest::qWait(20);
+            QCOMPARE(picture.drawings, before + 1);
+            // A grab paints the picture again, off the screen.
+            const QImage grabbed = scaler.grab().toImage();
+            QVERIFY(AllPixels(grabbed, shown, picture.Colour()));
+        }
+        // Half covered by a widget above it, the box shows where it is not.
+        auto* cover = new Target(content);
+        cover->setGeometry(6, 1, 10, 4);
+        cover->show();
+        view->RedrawLive();
+        QTest::qWait(20);
+        const QImage covered = scaler.grab().toImage();
+        QVERIFY(AllPixels(covered, QRect(4, 2, 8, 8), picture.Colour()));
+        QCOMPARE(covered.pixelColor(12, 2), QColor(Qt::yellow));
+        QCOMPARE(covered.pixelColor(18, 8), QColor(Qt::blue));
     }
 
     void theMouseReachesTheWidgetUnderIt() {
