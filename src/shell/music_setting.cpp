@@ -1,15 +1,10 @@
 #include "shell/music_setting.h"
 
+#include "shell/game_settings.h"
+
 #include <QSettings>
 
 namespace corvennel {
-
-namespace {
-
-// The key of the "Music" check mark in the settings file.
-const char* const kMusicKey = "music/on";
-
-} // namespace
 
 bool RememberedMusicOn(const QSettings& settings) {
     // Qt reads only "false", "0" and an empty value as off, so a value mangled

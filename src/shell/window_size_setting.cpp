@@ -2,16 +2,11 @@
 
 #include "shell/window_scale.h"
 
+#include "shell/game_settings.h"
+
 #include <QSettings>
 
 namespace corvennel {
-
-namespace {
-
-// The key of the window size in the settings file.
-const char* const kWindowScaleKey = "window/scale";
-
-} // namespace
 
 int RememberedWindowScale(const QSettings& settings) {
     bool isNumber = false;
