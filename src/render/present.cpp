@@ -4,7 +4,12 @@
 #include "render/row_stretch.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace corvennel {
 
@@ -15,6 +20,30 @@ constexpr int kRowsPerFrameRow = kViewHeight / kFrameHeight;
 // Whether the stretch may read 121 pixels of each of the frame's 80 rows.
 bool FrameReadable(const PixelRows& from) {
     return from.data != nullptr && from.width >= kFrameWidth + 1 && from.height >= kFrameHeight;
+}
+
+// Copies a row of a large view that is written once and not read again
+// here: streamed past the cache where the processor can, so that writing it
+// neither reads it in first nor pushes the frame and textures out.
+void CopyPastTheCache(std::uint8_t* to, const std::uint8_t* from, std::size_t bytes) {
+#if defined(__SSE2__)
+    constexpr std::size_t kBlock = sizeof(__m128i);
+    const std::size_t head = (kBlock - reinterpret_cast<std::uintptr_t>(to) % kBlock) % kBlock;
+    if (bytes < head + kBlock) {
+        std::memcpy(to, from, bytes);
+        return;
+    }
+    std::memcpy(to, from, head);
+    std::size_t done = head;
+    for (; done + kBlock <= bytes; done += kBlock) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + done));
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + done), block);
+    }
+    std::memcpy(to + done, from + done, bytes - done);
+    _mm_sfence();
+#else
+    std::memcpy(to, from, bytes);
+#endif
 }
 
 } // namespace
@@ -81,7 +110,7 @@ void PresentFrameScaled32(const PixelRows& from, std::uint32_t* pixels, std::ptr
             std::fill_n(row + x * scale, scale, row[x]);
         }
         for (int i = 1; i < rowsPerFrameRow; ++i) {
-            std::memcpy(first + i * stride, first, rowBytes);
+            CopyPastTheCache(first + i * stride, first, rowBytes);
         }
     }
 }

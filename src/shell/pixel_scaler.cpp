@@ -31,7 +31,8 @@ class PixelScaler::Picture : public QWidget {
         const QRegion region = event->region();
         // Whatever of the content lies under the repainted area may be what
         // asked for it: its copy is brought up to date there first.
-        const QRegion changed = scaler_.RefreshCopy(region & scaler_.content_->rect());
+        const QRect under = scaler_.content_->geometry();
+        const QRegion changed = scaler_.RefreshCopy((region & under).translated(-under.topLeft()));
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         const QRect content = scaler_.ShownAt(scaler_.content_->rect());
@@ -154,7 +155,7 @@ void PixelScaler::resizeEvent(QResizeEvent*) {
     if (filling_) {
         PlaceToFill();
     } else if (Scaled()) {
-        picture_->setGeometry(rect());
+        Place(scale_);
     }
 }
 
@@ -171,6 +172,11 @@ void PixelScaler::Place(int scale) {
     offset_ = QPoint(int(offset.x), int(offset.y));
     content_->move(0, 0);
     if (Scaled()) {
+        // The content's own repaints reach the picture where the content lies
+        // under it. In the bottom-right corner they meet the scaled picture
+        // boxes' repaints least, which would otherwise have the content
+        // rendered again there each time.
+        content_->move(width() - content.width(), height() - content.height());
         picture_->setGeometry(rect());
         picture_->show();
         picture_->raise();
@@ -205,7 +211,8 @@ void PixelScaler::RedirectPictureViews() {
             const QRect area(watched->mapTo(content_, QPoint()), watched->size());
             // A box under another widget shows through the copy, as that
             // widget would repaint it.
-            picture_->update(Uncovered(*watched) ? ShownAt(area) : area);
+            picture_->update(Uncovered(*watched) ? ShownAt(area)
+                                                 : area.translated(content_->pos()));
         });
     }
 }
