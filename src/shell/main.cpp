@@ -4,9 +4,9 @@
 #include "level/install_folders.h"
 #include "shell/command_line.h"
 #include "shell/edit_maze_launch.h"
-#include "shell/game_settings.h"
 #include "shell/main_window.h"
 #include "shell/music_setting.h"
+#include "shell/settings_file.h"
 #include "shell/silent_music_backend.h"
 
 #ifdef CORVENNEL_HAVE_FLUIDSYNTH
@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QSettings>
 #include <QTimer>
 
 #include <cstdio>
@@ -95,7 +94,7 @@ int main(int argc, char** argv) {
                      argv[0]);
         return 1;
     }
-    QSettings settings(corvennel::kSettingsOrganisation, corvennel::kSettingsApplication);
+    corvennel::SettingsFile settings;
     const bool musicOn = !commandLine.options.musicOff && corvennel::RememberedMusicOn(settings);
 
 #ifdef CORVENNEL_HAVE_FLUIDSYNTH
