@@ -41,8 +41,7 @@ std::optional<std::vector<char>> ReadTrackFile(const std::filesystem::path& file
 // Whether `bytes` hold a MIDI file whose structure FluidSynth's parser can walk
 // to its end: a damaged chunk list can send that parser round for ever.
 bool WellFormed(const std::vector<char>& bytes) {
-    return IsWellFormedMidi(
-        {reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()});
+    return IsWellFormedMidi({reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()});
 }
 
 // FluidSynth parses a track only when its player first runs, inside rendering.
