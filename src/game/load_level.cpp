@@ -30,7 +30,13 @@ bool LoadLevelFile(GameState& state, const std::filesystem::path& file, LevelFil
     if (!ReadLevelFile(file, *level, error)) {
         return false;
     }
-    return LoadLevelData(state, *level, error);
+    if (!LoadLevelData(state, *level, error)) {
+        if (error) {
+            error->file = file;
+        }
+        return false;
+    }
+    return true;
 }
 
 bool LoadLevel(GameState& state, const LevelFolders& levels, std::int16_t level,
