@@ -23,6 +23,10 @@ set(CORVENNEL_FUZZ_SMOKE_SECONDS 5)
 set(CORVENNEL_FUZZ_INPUT_SECONDS 10)
 set(fuzz_build ${CMAKE_BINARY_DIR}/fuzz)
 set(fuzz_targets fuzz_bmp_decode fuzz_level_read fuzz_midi_load)
+find_package(Qt6 QUIET COMPONENTS Core)
+if(Qt6Core_FOUND)
+  list(APPEND fuzz_targets fuzz_settings_read)
+endif()
 
 include(ExternalProject)
 set(fuzz_byproducts)
@@ -63,3 +67,6 @@ corvennel_fuzz_smoke(fuzz_level_read ${PROJECT_SOURCE_DIR}/fuzz/corpus/level
   ${PROJECT_SOURCE_DIR}/assets/levels)
 corvennel_fuzz_smoke(fuzz_midi_load ${PROJECT_SOURCE_DIR}/fuzz/corpus/midi
   ${PROJECT_SOURCE_DIR}/assets/music)
+if(Qt6Core_FOUND)
+  corvennel_fuzz_smoke(fuzz_settings_read ${PROJECT_SOURCE_DIR}/fuzz/corpus/settings)
+endif()
