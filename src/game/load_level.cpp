@@ -10,9 +10,10 @@ namespace corvennel {
 bool LoadLevelData(GameState& state, const LevelData& level, LevelFileError* error) {
     if (!LevelGrid::Contains(level.exitX, level.exitY)) {
         if (error) {
-            *error = {kGridSize * kGridSize + 3, "the exit (" + std::to_string(level.exitX) + ", " +
-                                                     std::to_string(level.exitY) +
-                                                     ") lies outside the grid"};
+            *error = {kGridSize * kGridSize + 3,
+                      "the exit (" + std::to_string(level.exitX) + ", " +
+                          std::to_string(level.exitY) + ") lies outside the grid",
+                      {}};
         }
         return false;
     }

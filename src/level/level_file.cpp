@@ -24,7 +24,7 @@ namespace {
 constexpr std::size_t kReadChunkBytes = 64 * 1024;
 
 LevelFileError OpenError(const char* what, const std::string& why) {
-    return {0, std::string("cannot ") + what + " the file: " + why};
+    return {0, std::string("cannot ") + what + " the file: " + why, {}};
 }
 
 std::string NotALevelFile(mode_t mode) {
