@@ -7,8 +7,6 @@ namespace corvennel {
 
 namespace {
 
-// Bytes of a chunk's name and length, before its contents.
-constexpr std::size_t kChunkHeaderBytes = 8;
 // Bytes of the header chunk's contents that the game reads: format, tracks, division.
 constexpr std::size_t kHeaderContentBytes = 6;
 // The longest variable-length number of a MIDI file, in bytes.
