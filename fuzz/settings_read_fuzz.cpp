@@ -9,20 +9,36 @@
 #include <QString>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 namespace {
 
-// The settings file the inputs are written to, in a folder of the run's own.
-const QString& SettingsPath() {
-    static const QString path = [] {
-        std::string folder = "/tmp/corvennel-fuzz-settings-XXXXXX";
-        if (::mkdtemp(folder.data()) == nullptr) {
+// The folder of the run's own that holds the settings file, made on first use
+// and removed at exit. A plain array, so that no destructor runs before the
+// removal does.
+char settingsFolder[] = "/tmp/corvennel-fuzz-settings-XXXXXX";
+
+const char* SettingsFolder() {
+    static const bool made = [] {
+        if (::mkdtemp(settingsFolder) == nullptr) {
             std::abort();
         }
-        return QString::fromStdString(folder + "/corvennel.conf");
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(settingsFolder, ignored);
+        });
+        return true;
     }();
+    (void)made;
+    return settingsFolder;
+}
+
+// The settings file the inputs are written to.
+const QString& SettingsPath() {
+    static const QString path = QString(SettingsFolder()) + "/corvennel.conf";
     return path;
 }
 
