@@ -18,8 +18,15 @@ endif()
 
 # Seconds each target fuzzes after it has run its seeds.
 set(CORVENNEL_FUZZ_SMOKE_SECONDS 5)
+# Seconds one input may take before the run counts it as a hang and fails;
+# every input takes milliseconds.
+set(CORVENNEL_FUZZ_INPUT_SECONDS 10)
 set(fuzz_build ${CMAKE_BINARY_DIR}/fuzz)
 set(fuzz_targets fuzz_bmp_decode fuzz_level_read fuzz_midi_load)
+find_package(Qt6 QUIET COMPONENTS Core)
+if(Qt6Core_FOUND)
+  list(APPEND fuzz_targets fuzz_settings_read)
+endif()
 
 include(ExternalProject)
 set(fuzz_byproducts)
@@ -49,7 +56,7 @@ function(corvennel_fuzz_smoke target)
   add_test(NAME ${target}_smoke
     COMMAND sh -c "mkdir -p '${finds}' && cd '${fuzz_build}' && exec \"$@\""
       sh ${fuzz_build}/bin/${target} -max_total_time=${CORVENNEL_FUZZ_SMOKE_SECONDS}
-      -print_final_stats=1 ${finds} ${ARGN})
+      -timeout=${CORVENNEL_FUZZ_INPUT_SECONDS} -print_final_stats=1 ${finds} ${ARGN})
   set_tests_properties(${target}_smoke PROPERTIES
     TIMEOUT 120
     ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
@@ -58,4 +65,8 @@ endfunction()
 corvennel_fuzz_smoke(fuzz_bmp_decode ${PROJECT_SOURCE_DIR}/fuzz/corpus/bmp)
 corvennel_fuzz_smoke(fuzz_level_read ${PROJECT_SOURCE_DIR}/fuzz/corpus/level
   ${PROJECT_SOURCE_DIR}/assets/levels)
-corvennel_fuzz_smoke(fuzz_midi_load ${PROJECT_SOURCE_DIR}/assets/music)
+corvennel_fuzz_smoke(fuzz_midi_load ${PROJECT_SOURCE_DIR}/fuzz/corpus/midi
+  ${PROJECT_SOURCE_DIR}/assets/music)
+if(Qt6Core_FOUND)
+  corvennel_fuzz_smoke(fuzz_settings_read ${PROJECT_SOURCE_DIR}/fuzz/corpus/settings)
+endif()

@@ -77,9 +77,9 @@ void MazeDocument::SetOnChanged(std::function<void()> listener) {
     onChanged_ = std::move(listener);
 }
 
-bool MazeDocument::Load(std::int16_t level) {
+bool MazeDocument::Load(std::int16_t level, std::string* why) {
     EndStroke();
-    if (content_.Map.LoadMaze(level) != 0) {
+    if (content_.Map.LoadMaze(level, why) != 0) {
         return false;
     }
     content_.HasExit = true;
@@ -89,9 +89,9 @@ bool MazeDocument::Load(std::int16_t level) {
     return true;
 }
 
-bool MazeDocument::Save(std::int16_t level) {
+bool MazeDocument::Save(std::int16_t level, std::string* why) {
     EndStroke();
-    if (content_.Map.SaveMaze(level) != 0) {
+    if (content_.Map.SaveMaze(level, why) != 0) {
         return false;
     }
     fileLevel_ = level;

@@ -56,12 +56,13 @@ class MazeDocument {
     void SetOnChanged(std::function<void()> listener);
 
     // Loads level `level`: on success the maze, its number and a new history;
-    // on failure false, and nothing has changed.
-    bool Load(std::int16_t level);
+    // on failure false, nothing has changed, and `why` (when given) says which
+    // file failed where and why, as a sentence.
+    bool Load(std::int16_t level, std::string* why = nullptr);
     // Saves the maze as level `level`, replacing any file of that number. On
     // success the maze takes that number and counts as saved; on failure false,
-    // and nothing has changed.
-    bool Save(std::int16_t level);
+    // nothing has changed, and `why` (when given) says why in plain words.
+    bool Save(std::int16_t level, std::string* why = nullptr);
     // Whether saving as `level` would replace the file of another level than
     // the one this maze was loaded from or last saved as.
     bool WouldReplaceAnotherLevel(std::int16_t level) const;

@@ -15,10 +15,14 @@ constexpr std::int16_t kMazeFailed = 1;
 
 modMap::modMap(LevelFolders levels, LevelGrid& grid) : levels_(std::move(levels)), grid_(&grid) {}
 
-std::int16_t modMap::LoadMaze(std::int16_t intLevel) {
+std::int16_t modMap::LoadMaze(std::int16_t intLevel, std::string* why) {
     const auto path = levels_.Find(intLevel, LevelNameSpelling::Editor);
     auto level = std::make_unique<LevelData>();
-    if (!ReadLevelFile(path, *level)) {
+    LevelFileError error;
+    if (!ReadLevelFile(path, *level, &error)) {
+        if (why) {
+            *why = LevelFileErrorSentence(error);
+        }
         return kMazeFailed;
     }
     *grid_ = level->grid;
@@ -30,7 +34,7 @@ std::int16_t modMap::LoadMaze(std::int16_t intLevel) {
     return kMazeOk;
 }
 
-std::int16_t modMap::SaveMaze(std::int16_t intLevel) const {
+std::int16_t modMap::SaveMaze(std::int16_t intLevel, std::string* why) const {
     auto level = std::make_unique<LevelData>();
     level->grid = *grid_;
     level->entranceX = EntranceX;
@@ -38,11 +42,18 @@ std::int16_t modMap::SaveMaze(std::int16_t intLevel) const {
     level->exitX = ExitX;
     level->exitY = ExitY;
     level->mazeColor = lgMazeColor;
-    const auto path = levels_.PrepareSave(intLevel, LevelNameSpelling::Editor);
+    const auto path = levels_.PrepareSave(intLevel, LevelNameSpelling::Editor, why);
     if (path.empty()) {
         return kMazeFailed;
     }
-    return WriteLevelFile(path, *level) ? kMazeOk : kMazeFailed;
+    SaveError error;
+    if (!WriteLevelFile(path, *level, &error)) {
+        if (why) {
+            *why = error.cause;
+        }
+        return kMazeFailed;
+    }
+    return kMazeOk;
 }
 
 } // namespace corvennel

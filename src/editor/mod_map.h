@@ -4,6 +4,7 @@
 #include "level/level_folders.h"
 
 #include <cstdint>
+#include <string>
 
 namespace corvennel {
 
@@ -19,13 +20,15 @@ class modMap {
 
     // Reads level `intLevel` into the grid and the level members, all or nothing;
     // MapX and MapY stay. 0 when the whole level was read, 1 on any failure, in
-    // which case nothing has changed.
-    std::int16_t LoadMaze(std::int16_t intLevel);
+    // which case nothing has changed and `why` (when given) names the file, the
+    // line and the fault: "Maze4.lvgrd, line 12501: the file ends after...".
+    std::int16_t LoadMaze(std::int16_t intLevel, std::string* why = nullptr);
 
-    // Writes the grid and the level members as level `intLevel`, replacing any file
-    // of that number, whatever the case of its name. 0 on success, 1 on failure, in
-    // which case the previous file is left as it was.
-    std::int16_t SaveMaze(std::int16_t intLevel) const;
+    // Writes the grid and the level members as level `intLevel`, replacing the
+    // file of that number that LoadMaze would read from the save folder. 0 on
+    // success, 1 on failure, in which case the previous file is left as it was
+    // and `why` (when given) says why in plain words: "The disk is full."
+    std::int16_t SaveMaze(std::int16_t intLevel, std::string* why = nullptr) const;
 
     std::int16_t EntranceX = 0;
     std::int16_t EntranceY = 0;

@@ -3,6 +3,7 @@
 #include "game/game_pass.h"
 #include "game/level_number.h"
 #include "game/load_level.h"
+#include "level/utf8_path.h"
 
 #include <limits>
 #include <optional>
@@ -13,6 +14,23 @@ namespace corvennel {
 std::string LevelCaption(std::int16_t level) {
     return "Exploring Level " + std::to_string(level) + "...";
 }
+
+namespace {
+
+// Why the text typed into the level box names no level, in words for the "Oops!" box.
+std::string NotALevelNumber(const std::string& typed) {
+    if (typed.find_first_not_of(" \t") == std::string::npos) {
+        return "No level number was typed.";
+    }
+    return "\"" + typed + "\" is not a level number from -32768 to 32767.";
+}
+
+// Why a level that loaded cannot be played: its music track failed to load.
+std::string TrackFailure(const std::filesystem::path& track) {
+    return "Its music " + Utf8Of(track.filename()) + " cannot be played.";
+}
+
+} // namespace
 
 GameSession::GameSession(SessionParts parts) : parts_(parts) {}
 
@@ -84,9 +102,9 @@ void GameSession::WinFailure() {
     ReturnToTitle();
 }
 
-void GameSession::ImportFailure(std::int16_t level) {
-    parts_.dialogs.ShowMessage("Cannot load level " + std::to_string(level) + ".", "Oops!",
-                               MessageIcon::Information);
+void GameSession::ImportFailure(std::int16_t level, const std::string& cause) {
+    parts_.dialogs.ShowMessage("Cannot load level " + std::to_string(level) + ".\n" + cause,
+                               "Oops!", MessageIcon::Information);
     parts_.state.StopFlag = true;
     ReturnToTitle();
 }
@@ -102,7 +120,7 @@ void GameSession::ImportLevel() {
     }
     const std::optional<std::int16_t> level = ParseLevelNumber(*answer);
     if (!level) {
-        ImportFailure(0);
+        ImportFailure(0, NotALevelNumber(*answer));
         return;
     }
     ImportLevelNumber(*level);
@@ -110,17 +128,22 @@ void GameSession::ImportLevel() {
 
 void GameSession::ImportLevelNumber(std::int16_t level) {
     GameState& state = parts_.state;
-    if (level == state.CurrentLevel) {
-        return;
+    if (level == state.CurrentLevel && PlayingNow()) {
+        return; // the running game goes on
     }
-    if (!LoadLevel(state, parts_.levels, level)) {
-        ImportFailure(level);
+    LevelFileError error;
+    if (!LoadLevel(state, parts_.levels, level, &error)) {
+        ImportFailure(level, LevelFileErrorSentence(error));
         return;
     }
     state.CurrentLevel = level;
     if (!EnterLoadedLevel()) {
-        ImportFailure(level);
+        ImportFailure(level, TrackFailure(parts_.music.FailedTrack()));
     }
+}
+
+bool GameSession::PlayingNow() const {
+    return parts_.state.LevelActive && !parts_.state.StopFlag && parts_.loop.IsRunning();
 }
 
 void GameSession::RestartLevel() {

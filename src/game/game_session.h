@@ -58,7 +58,9 @@ class GameSession {
     // File > "Import Level...": asks for a number and plays that level.
     void ImportLevel();
     // "Import Level..." with `level` already typed (the command line's --level):
-    // the same steps, and the same "Cannot load level" failure path.
+    // the same steps, and the same "Cannot load level" failure path. Starts
+    // `level` whenever it exists, level 0 and the level last played included;
+    // only the level being played at this moment is left to go on.
     void ImportLevelNumber(std::int16_t level);
     // File > "Restart Level": the same level afresh from its entrance.
     void RestartLevel();
@@ -88,13 +90,16 @@ class GameSession {
     void EndTestPlay();
 
   private:
+    // Whether a level is being played at this moment: active, and its loop running on.
+    bool PlayingNow() const;
     // Back to the title screen, its music, and no level active.
     void ReturnToTitle();
     // The steps shared by every successful level change after the load.
     bool EnterLoadedLevel();
     void SetLevelActive();
     void WinFailure();
-    void ImportFailure(std::int16_t level);
+    // The "Oops!" box, "Cannot load level N." over `cause`, then the title screen.
+    void ImportFailure(std::int16_t level, const std::string& cause);
 
     SessionParts parts_;
     // The level under test, while a test play is under way.

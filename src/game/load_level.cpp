@@ -10,9 +10,10 @@ namespace corvennel {
 bool LoadLevelData(GameState& state, const LevelData& level, LevelFileError* error) {
     if (!LevelGrid::Contains(level.exitX, level.exitY)) {
         if (error) {
-            *error = {kGridSize * kGridSize + 3, "the exit (" + std::to_string(level.exitX) + ", " +
-                                                     std::to_string(level.exitY) +
-                                                     ") lies outside the grid"};
+            *error = {kGridSize * kGridSize + 3,
+                      "the exit (" + std::to_string(level.exitX) + ", " +
+                          std::to_string(level.exitY) + ") lies outside the grid",
+                      {}};
         }
         return false;
     }
@@ -30,7 +31,13 @@ bool LoadLevelFile(GameState& state, const std::filesystem::path& file, LevelFil
     if (!ReadLevelFile(file, *level, error)) {
         return false;
     }
-    return LoadLevelData(state, *level, error);
+    if (!LoadLevelData(state, *level, error)) {
+        if (error) {
+            error->file = file;
+        }
+        return false;
+    }
+    return true;
 }
 
 bool LoadLevel(GameState& state, const LevelFolders& levels, std::int16_t level,

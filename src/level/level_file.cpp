@@ -24,7 +24,7 @@ namespace {
 constexpr std::size_t kReadChunkBytes = 64 * 1024;
 
 LevelFileError OpenError(const char* what, const std::string& why) {
-    return {0, std::string("cannot ") + what + " the file: " + why};
+    return {0, std::string("cannot ") + what + " the file: " + why, {}};
 }
 
 std::string NotALevelFile(mode_t mode) {
@@ -145,6 +145,7 @@ bool ReadLevelFile(const std::filesystem::path& path, LevelData& out, LevelFileE
     LevelFileError& problem = error ? *error : ignored;
     const int fd = OpenRegularFile(path, problem);
     if (fd < 0) {
+        problem.file = path;
         return false;
     }
     auto scratch = std::make_unique<LevelData>();
@@ -154,10 +155,13 @@ bool ReadLevelFile(const std::filesystem::path& path, LevelData& out, LevelFileE
     if (read) {
         out = *scratch;
     }
+    if (!read) {
+        problem.file = path;
+    }
     return read;
 }
 
-bool WriteLevelFile(const std::filesystem::path& path, const LevelData& data, std::string* error,
+bool WriteLevelFile(const std::filesystem::path& path, const LevelData& data, SaveError* error,
                     FileFlush flush) {
     return SaveFileSafely(path, FormatLevelText(data), error, flush);
 }

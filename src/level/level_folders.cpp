@@ -1,5 +1,7 @@
 #include "level/level_folders.h"
 
+#include "level/file_error_cause.h"
+
 #include <system_error>
 
 namespace corvennel {
@@ -23,12 +25,15 @@ std::filesystem::path LevelFolders::Find(std::int16_t level, LevelNameSpelling s
     return FindLevelFile(saveFolder, level, spelling);
 }
 
-std::filesystem::path LevelFolders::PrepareSave(std::int16_t level,
-                                                LevelNameSpelling spelling) const {
+std::filesystem::path LevelFolders::PrepareSave(std::int16_t level, LevelNameSpelling spelling,
+                                                std::string* why) const {
     if (makeSaveFolder) {
         std::error_code error;
         std::filesystem::create_directories(saveFolder, error);
         if (error) {
+            if (why) {
+                *why = FileErrorCause(error.value(), saveFolder);
+            }
             return {};
         }
     }

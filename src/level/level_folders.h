@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace corvennel {
@@ -25,10 +26,12 @@ struct LevelFolders {
     // folder when none does.
     std::filesystem::path Find(std::int16_t level, LevelNameSpelling spelling) const;
 
-    // The file a save of `level` writes: in the save folder, replacing a file of
-    // that number there whatever the case of its name. Makes the save folder
-    // first when it is to be made; gives an empty path when that fails.
-    std::filesystem::path PrepareSave(std::int16_t level, LevelNameSpelling spelling) const;
+    // The file a save of `level` writes: in the save folder, the file of that
+    // number there that Find would take, whatever the case of its name. Makes
+    // the save folder first when it is to be made; gives an empty path when
+    // that fails, and `why` (when given) says why in plain words.
+    std::filesystem::path PrepareSave(std::int16_t level, LevelNameSpelling spelling,
+                                      std::string* why = nullptr) const;
 
     std::vector<std::filesystem::path> searched;
     std::filesystem::path saveFolder;

@@ -228,7 +228,7 @@ void LevelTextReader::Assign(int index, std::int64_t value) {
 
 std::nullptr_t LevelTextReader::Fail(std::string reason) {
     failed_ = true;
-    error_ = {line_, std::move(reason)};
+    error_ = {line_, std::move(reason), {}};
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "level/safe_file_write.h"
 
+#include "level/file_error_cause.h"
 #include "level/file_kind.h"
 #include "level/utf8_path.h"
 
@@ -7,13 +8,14 @@
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
+#include <random>
+#include <string_view>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
 #ifdef _WIN32
 #include <io.h>
-#include <random>
 #include <windows.h>
 #else
 #include <sys/file.h>
@@ -38,13 +40,28 @@ void Reached(SaveStep step) {
     }
 }
 
-std::string SystemError(const std::string& what, const std::filesystem::path& path) {
-    return what + " " + Utf8Of(path) + ": " + std::strerror(errno);
-}
-
 std::filesystem::path FolderOf(const std::filesystem::path& file) {
     const std::filesystem::path dir = file.parent_path();
     return dir.empty() ? "." : dir;
+}
+
+// The error of a failed system call on `path`, a file in `folder`, read from errno.
+SaveError SystemError(const std::string& what, const std::filesystem::path& path,
+                      const std::filesystem::path& folder) {
+    const int errnum = errno;
+    return {what + " " + Utf8Of(path) + ": " + std::strerror(errnum),
+            FileErrorCause(errnum, folder)};
+}
+
+// The error of a save refused because `path` is `kind`, not a regular file.
+SaveError NotRegular(const std::filesystem::path& path, const std::string& kind) {
+    return {"cannot save over " + Utf8Of(path) + ": it is " + kind + ", not a regular file",
+            Utf8Of(path.filename()) + " is " + kind + ", not a regular file."};
+}
+
+SaveError UnfollowedLink(const std::filesystem::path& path) {
+    return {"cannot follow the link " + Utf8Of(path),
+            "The link " + Utf8Of(path) + " leads nowhere a file can be saved."};
 }
 
 // "." + name + "." : what the temporary files of a save of `target` start with,
@@ -59,7 +76,7 @@ std::filesystem::path::string_type TemporaryPrefix(const std::filesystem::path& 
 // The file a save of `path` replaces or creates: `path` itself, or the file its
 // chain of symbolic links ends at. Nothing when that is not a regular file.
 std::optional<std::filesystem::path> ResolveSaveTarget(std::filesystem::path path,
-                                                       std::string& problem) {
+                                                       SaveError& problem) {
     for (int hop = 0;; ++hop) {
         std::error_code error;
         const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
@@ -67,7 +84,8 @@ std::optional<std::filesystem::path> ResolveSaveTarget(std::filesystem::path pat
             return path;
         }
         if (error) {
-            problem = "cannot look at " + Utf8Of(path) + ": " + error.message();
+            problem = {"cannot look at " + Utf8Of(path) + ": " + error.message(),
+                       error.message() + "."};
             return std::nullopt;
         }
         if (status.type() == std::filesystem::file_type::regular) {
@@ -75,13 +93,12 @@ std::optional<std::filesystem::path> ResolveSaveTarget(std::filesystem::path pat
         }
         if (status.type() != std::filesystem::file_type::symlink) {
             const bool folder = status.type() == std::filesystem::file_type::directory;
-            problem = "cannot save over " + Utf8Of(path) + ": it is " +
-                      (folder ? "a directory, not a regular file" : "not a regular file");
+            problem = NotRegular(path, folder ? "a directory" : "something else");
             return std::nullopt;
         }
         const std::filesystem::path link = std::filesystem::read_symlink(path, error);
         if (error || hop == kMaxLinkHops) {
-            problem = "cannot follow the link " + Utf8Of(path);
+            problem = UnfollowedLink(path);
             return std::nullopt;
         }
         path = link.is_absolute() ? link : FolderOf(path) / link;
@@ -103,28 +120,27 @@ void RemoveIfUnowned(const std::filesystem::path& file) {
 // The file a save of `path` replaces or creates: `path` itself, or the file its
 // chain of symbolic links ends at. Nothing when that is not a regular file.
 std::optional<std::filesystem::path> ResolveSaveTarget(std::filesystem::path path,
-                                                       std::string& problem) {
+                                                       SaveError& problem) {
     for (int hop = 0;; ++hop) {
         struct stat info {};
         if (::lstat(path.c_str(), &info) != 0) {
             if (errno == ENOENT) {
                 return path;
             }
-            problem = SystemError("cannot look at", path);
+            problem = SystemError("cannot look at", path, FolderOf(path));
             return std::nullopt;
         }
         if (S_ISREG(info.st_mode)) {
             return path;
         }
         if (!S_ISLNK(info.st_mode)) {
-            problem = "cannot save over " + path.string() + ": it is " +
-                      FileKindName(info.st_mode) + ", not a regular file";
+            problem = NotRegular(path, FileKindName(info.st_mode));
             return std::nullopt;
         }
         std::error_code error;
         const std::filesystem::path link = std::filesystem::read_symlink(path, error);
         if (error || hop == kMaxLinkHops) {
-            problem = "cannot follow the link " + path.string();
+            problem = UnfollowedLink(path);
             return std::nullopt;
         }
         path = link.is_absolute() ? link : FolderOf(path) / link;
@@ -173,22 +189,23 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-#ifdef _WIN32
-
 // Characters of a temporary file's name after its prefix.
-constexpr std::wstring_view kTemporaryNameCharacters = L"abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::string_view kTemporaryNameCharacters = "abcdefghijklmnopqrstuvwxyz0123456789";
 // Fresh temporary names a save tries before it gives up.
 constexpr int kTemporaryNames = 100;
 
-std::wstring RandomSuffix() {
+// Random characters that end a temporary file's name, in the system's own characters.
+std::filesystem::path::string_type RandomSuffix() {
     static std::mt19937 draw{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> pick(0, kTemporaryNameCharacters.size() - 1);
-    std::wstring suffix(kTemporarySuffixLength, L'0');
-    for (wchar_t& c : suffix) {
-        c = kTemporaryNameCharacters[pick(draw)];
+    std::filesystem::path::string_type suffix(kTemporarySuffixLength, '0');
+    for (auto& c : suffix) {
+        c = static_cast<std::filesystem::path::value_type>(kTemporaryNameCharacters[pick(draw)]);
     }
     return suffix;
 }
+
+#ifdef _WIN32
 
 // A temporary file beside a save's target, held open while it is written so
 // that no cleanup can delete it; removed again unless it was renamed. Windows
@@ -281,14 +298,12 @@ class TemporaryFile {
         }
     }
 
-    // Creates and locks a fresh temporary file for `target`.
+    // Creates and locks a fresh temporary file for `target`. It is made as
+    // any new file is, with the permissions the umask leaves of read and
+    // write for everyone, so that a new level follows the player's umask.
     bool Create(const std::filesystem::path& target) {
-        const std::string pattern =
-            (FolderOf(target) / (TemporaryPrefix(target) + "XXXXXX")).string();
         for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
-            name_ = pattern;
-            fd_ = ::mkstemp(name_.data());
-            if (fd_ < 0) {
+            if (!CreateUnderFreshName(target)) {
                 return false;
             }
             // A cleanup of another save may have taken the name before the lock.
@@ -302,12 +317,14 @@ class TemporaryFile {
         return false;
     }
 
-    // Gives the file the permissions of the file it replaces, or the usual
-    // ones for a new file.
+    // Gives the file the permissions of the file it replaces; a new file
+    // keeps those it was made with.
     bool TakeModeOf(const std::filesystem::path& target) {
         struct stat old {};
-        const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 0777) : 0644;
-        return ::fchmod(fd_, mode) == 0;
+        if (::stat(target.c_str(), &old) != 0) {
+            return true;
+        }
+        return ::fchmod(fd_, old.st_mode & 0777) == 0;
     }
 
     bool Flush() { return ::fsync(fd_) == 0; }
@@ -320,6 +337,21 @@ class TemporaryFile {
     int fd() const { return fd_; }
 
   private:
+    // Opens a new file under a name no file has yet.
+    bool CreateUnderFreshName(const std::filesystem::path& target) {
+        for (int attempt = 0; attempt < kTemporaryNames; ++attempt) {
+            name_ = (FolderOf(target) / (TemporaryPrefix(target) + RandomSuffix())).string();
+            fd_ = ::open(name_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (fd_ >= 0) {
+                return true;
+            }
+            if (errno != EEXIST) {
+                return false;
+            }
+        }
+        return false;
+    }
+
     std::string name_;
     int fd_ = -1;
     bool renamed_ = false;
@@ -345,9 +377,9 @@ void SetSaveStepObserver(SaveStepObserver observer) {
     saveStepObserver = observer;
 }
 
-bool SaveFileSafely(const std::filesystem::path& path, std::string_view bytes, std::string* error,
+bool SaveFileSafely(const std::filesystem::path& path, std::string_view bytes, SaveError* error,
                     FileFlush flush) {
-    std::string problem;
+    SaveError problem;
     const auto target = ResolveSaveTarget(path, problem);
     if (!target) {
         if (error) {
@@ -359,7 +391,7 @@ bool SaveFileSafely(const std::filesystem::path& path, std::string_view bytes, s
     TemporaryFile temp;
     if (!temp.Create(*target)) {
         if (error) {
-            *error = SystemError("cannot create a file in", FolderOf(*target));
+            *error = SystemError("cannot create a file in", FolderOf(*target), FolderOf(*target));
         }
         return false;
     }
@@ -385,7 +417,7 @@ bool SaveFileSafely(const std::filesystem::path& path, std::string_view bytes, s
         }
     }
     if (!ok && error) {
-        *error = SystemError("cannot write", path);
+        *error = SystemError("cannot write", path, FolderOf(*target));
     }
     return ok;
 }

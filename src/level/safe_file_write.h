@@ -18,6 +18,15 @@ using SaveStepObserver = void (*)(SaveStep step);
 // Makes every later save call `observer` after each step (null: no one is called).
 void SetSaveStepObserver(SaveStepObserver observer);
 
+// Why a save failed, for two readers.
+struct SaveError {
+    // For a command line: what failed, where, in the system's words:
+    // "cannot write /home/ann/levels/Maze5.lvgrd: No space left on device".
+    std::string detail;
+    // For a message box, in plain words: "The disk is full."
+    std::string cause;
+};
+
 // Puts `bytes` at `path` so that a reader, a crash or a power cut sees either the
 // whole old file or the whole new one. A symbolic link is followed and the file
 // it names is replaced; anything but a regular file there is refused. The bytes
@@ -25,6 +34,6 @@ void SetSaveStepObserver(SaveStepObserver observer);
 // over it; the folder is flushed after the rename. Temporary files that an
 // earlier save of the same target left behind when it was killed are removed.
 bool SaveFileSafely(const std::filesystem::path& path, std::string_view bytes,
-                    std::string* error = nullptr, FileFlush flush = FileFlush::ToDisk);
+                    SaveError* error = nullptr, FileFlush flush = FileFlush::ToDisk);
 
 } // namespace corvennel

@@ -22,7 +22,11 @@ bool MusicModule::MusicLoad(const std::filesystem::path& midiFile) {
     if (!musicOn_) {
         return true;
     }
-    return backend_.Load(midiFile);
+    if (!backend_.Load(midiFile)) {
+        failedTrack_ = midiFile;
+        return false;
+    }
+    return true;
 }
 
 void MusicModule::MusicPlay() {

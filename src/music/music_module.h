@@ -51,6 +51,9 @@ class MusicModule {
     // Options > "Play another track..": StartLevelMusic, also on the title screen.
     void PlayAnotherTrack();
 
+    // The track whose load failed last, empty while none has failed.
+    const std::filesystem::path& FailedTrack() const { return failedTrack_; }
+
     // blast.mid in the program's directory.
     std::filesystem::path TitleTrack() const;
     // trance<number>.mid in the program's directory, number 0..3.
@@ -64,6 +67,7 @@ class MusicModule {
     std::filesystem::path programDir_;
     TrackDraw drawTrack_;
     bool musicOn_ = true;
+    std::filesystem::path failedTrack_;
 };
 
 } // namespace corvennel

@@ -428,8 +428,10 @@ void EditMazeWindow::LoadLevel() {
         return;
     }
     // A level that cannot be read leaves the maze, its caption and its history as they were.
-    if (!document_->Load(*level)) {
-        dialogs_->ShowMessage("Cannot load level " + std::to_string(*level) + ".", "Load Maze");
+    std::string why;
+    if (!document_->Load(*level, &why)) {
+        dialogs_->ShowMessage("Cannot load level " + std::to_string(*level) + ".\n" + why,
+                              "Load Maze");
     }
 }
 
@@ -447,10 +449,11 @@ void EditMazeWindow::SaveLevel() {
 }
 
 bool EditMazeWindow::SaveAs(std::int16_t level) {
-    if (document_->Save(level)) {
+    std::string why;
+    if (document_->Save(level, &why)) {
         return true;
     }
-    dialogs_->ShowMessage("Cannot save level " + std::to_string(level) + ".", "Save Maze");
+    dialogs_->ShowMessage("Cannot save level " + std::to_string(level) + ".\n" + why, "Save Maze");
     return false;
 }
 

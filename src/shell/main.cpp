@@ -3,10 +3,11 @@
 
 #include "level/install_folders.h"
 #include "shell/command_line.h"
+#include "shell/display_check.h"
 #include "shell/edit_maze_launch.h"
-#include "shell/game_settings.h"
 #include "shell/main_window.h"
 #include "shell/music_setting.h"
+#include "shell/settings_file.h"
 #include "shell/silent_music_backend.h"
 
 #ifdef CORVENNEL_HAVE_FLUIDSYNTH
@@ -15,31 +16,15 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QSettings>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace {
-
-// Whether Qt has a screen to open the window on; without one it would abort.
-// Windows always has its desktop.
-bool HasDisplay() {
-#ifdef _WIN32
-    return true;
-#else
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char* value = std::getenv(name);
-        if (value != nullptr && *value != '\0') {
-            return true;
-        }
-    }
-    return false;
-#endif
-}
 
 // The value of an environment variable, empty when unset.
 const char* Environment(const char* name) {
@@ -87,15 +72,11 @@ int main(int argc, char** argv) {
                    *commandLine.exitStatus == corvennel::kExitAfterPrinting ? stdout : stderr);
         return *commandLine.exitStatus;
     }
-    if (!HasDisplay()) {
-        std::fprintf(stderr,
-                     "Corvennel needs a display. Without a screen, start it inside a "
-                     "virtual one, for example:\n  xvfb-run -s '-screen 0 1024x768x24' "
-                     "%s\n",
-                     argv[0]);
+    if (const std::string problem = corvennel::DisplayProblem(argv[0]); !problem.empty()) {
+        std::fputs(problem.c_str(), stderr);
         return 1;
     }
-    QSettings settings(corvennel::kSettingsOrganisation, corvennel::kSettingsApplication);
+    corvennel::SettingsFile settings;
     const bool musicOn = !commandLine.options.musicOff && corvennel::RememberedMusicOn(settings);
 
 #ifdef CORVENNEL_HAVE_FLUIDSYNTH

@@ -5,6 +5,7 @@
 #include "shell/picture_view.h"
 #include "shell/pixel_scaler.h"
 #include "shell/qt_colour.h"
+#include "shell/settings_file.h"
 #include "shell/surface_image.h"
 #include "shell/window_placement.h"
 #include "shell/window_scale.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
-#include <QSettings>
 
 #include <string>
 #include <utility>
@@ -161,9 +161,8 @@ MainWindow::MainWindow(GameFolders folders, MusicBackend& musicBackend, Dialogs*
 
     BuildMenus();
     BuildClientArea();
-    const QSettings settings(kSettingsOrganisation, kSettingsApplication);
     windowScale_ =
-        FittingWindowScale(RememberedWindowScale(settings), {kClientWidth, kClientHeight},
+        FittingWindowScale(RememberedWindowScale(SettingsFile()), {kClientWidth, kClientHeight},
                            {ScreenSpace().width(), ScreenSpace().height()});
     ApplyWindowSize();
 
@@ -274,7 +273,7 @@ void MainWindow::ChooseWindowScale(int scale) {
         return;
     }
     windowScale_ = scale;
-    QSettings settings(kSettingsOrganisation, kSettingsApplication);
+    SettingsFile settings;
     RememberWindowScale(settings, scale);
     const bool wasFullScreen = fullScreen_;
     fullScreen_ = false;

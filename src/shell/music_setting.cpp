@@ -1,20 +1,18 @@
 #include "shell/music_setting.h"
 
 #include "shell/game_settings.h"
-
-#include <QSettings>
+#include "shell/settings_file.h"
 
 namespace corvennel {
 
-bool RememberedMusicOn(const QSettings& settings) {
+bool RememberedMusicOn(const SettingsFile& settings) {
     // Qt reads only "false", "0" and an empty value as off, so a value mangled
     // by hand leaves the music on.
-    return settings.value(kMusicKey, true).toBool();
+    return settings.Value(kMusicKey, true).toBool();
 }
 
-void RememberMusicOn(QSettings& settings, bool on) {
-    settings.setValue(kMusicKey, on);
-    settings.sync();
+void RememberMusicOn(SettingsFile& settings, bool on) {
+    settings.SetValue(kMusicKey, on);
 }
 
 } // namespace corvennel

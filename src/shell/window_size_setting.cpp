@@ -3,23 +3,21 @@
 #include "shell/window_scale.h"
 
 #include "shell/game_settings.h"
-
-#include <QSettings>
+#include "shell/settings_file.h"
 
 namespace corvennel {
 
-int RememberedWindowScale(const QSettings& settings) {
+int RememberedWindowScale(const SettingsFile& settings) {
     bool isNumber = false;
-    const int scale = settings.value(kWindowScaleKey, 1).toInt(&isNumber);
+    const int scale = settings.Value(kWindowScaleKey, 1).toInt(&isNumber);
     if (!isNumber || scale < kSmallestWindowScale || scale > kLargestWindowScale) {
         return 1;
     }
     return scale;
 }
 
-void RememberWindowScale(QSettings& settings, int scale) {
-    settings.setValue(kWindowScaleKey, scale);
-    settings.sync();
+void RememberWindowScale(SettingsFile& settings, int scale) {
+    settings.SetValue(kWindowScaleKey, scale);
 }
 
 } // namespace corvennel

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -186,15 +187,31 @@ TEST_P(ImportFailureTest, TakesTheFailurePathInOrder) {
     EXPECT_EQ(state->CurrentLevel, GetParam().levelAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(BadAnswers, ImportFailureTest,
-                         ::testing::Values(FailedImport{"", "Cannot load level 0.", 1},
-                                           FailedImport{"   ", "Cannot load level 0.", 1},
-                                           FailedImport{"two", "Cannot load level 0.", 1},
-                                           FailedImport{"40000", "Cannot load level 0.", 1},
-                                           FailedImport{"-32769", "Cannot load level 0.", 1},
-                                           FailedImport{"9", "Cannot load level 9.", 1},
-                                           FailedImport{"-4", "Cannot load level -4.", 1},
-                                           FailedImport{"6.5", "Cannot load level 6.", 1}));
+// The first line is the game's own; the second says why.
+constexpr const char* kNoSuchFile = ": cannot open the file: No such file or directory.";
+constexpr const char* kNotANumber = "\" is not a level number from -32768 to 32767.";
+
+INSTANTIATE_TEST_SUITE_P(
+    BadAnswers, ImportFailureTest,
+    ::testing::Values(
+        FailedImport{"", "Cannot load level 0.\nNo level number was typed.", 1},
+        FailedImport{"   ", "Cannot load level 0.\nNo level number was typed.", 1},
+        FailedImport{"two", std::string("Cannot load level 0.\n\"two") + kNotANumber, 1},
+        FailedImport{"40000", std::string("Cannot load level 0.\n\"40000") + kNotANumber, 1},
+        FailedImport{"-32769", std::string("Cannot load level 0.\n\"-32769") + kNotANumber, 1},
+        FailedImport{"9", std::string("Cannot load level 9.\nmaze9.lvgrd") + kNoSuchFile, 1},
+        FailedImport{"-4", std::string("Cannot load level -4.\nmaze-4.lvgrd") + kNoSuchFile, 1},
+        FailedImport{"6.5", std::string("Cannot load level 6.\nmaze6.lvgrd") + kNoSuchFile, 1}));
+
+// A level file that breaks off names itself, its line and its fault.
+TEST_F(GameSessionTest, ABrokenLevelFileSaysWhereAndWhy) {
+    std::ofstream(dir / "maze4.lvgrd", std::ios::binary) << "25\r\n25\r\n";
+    session.ImportLevelNumber(4);
+    EXPECT_EQ(dialogs.messages,
+              std::vector<std::string>{"message [Oops!] Cannot load level 4.\nmaze4.lvgrd, line 3: "
+                                       "the file ends after 2 values; a level has 40406. "
+                                       "(information)"});
+}
 
 TEST_F(GameSessionTest, ALevelTrackThatFailsToLoadFailsTheImportAfterTheLevelLoaded) {
     WriteLevel(1, 1);
@@ -205,9 +222,10 @@ TEST_F(GameSessionTest, ALevelTrackThatFailsToLoadFailsTheImportAfterTheLevelLoa
     session.ImportLevel();
     EXPECT_EQ(log[1], "caption Exploring Level 2...");
     EXPECT_EQ(log[2], "play screen");
-    EXPECT_NE(
-        std::find(log.begin(), log.end(), "message [Oops!] Cannot load level 2. (information)"),
-        log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(),
+                        "message [Oops!] Cannot load level 2.\nIts music trance2.mid cannot be "
+                        "played. (information)"),
+              log.end());
     EXPECT_EQ(log.back(), "restart off");
     EXPECT_EQ(state->CurrentLevel, 2);
     EXPECT_EQ(state->lgMazeColor, 0x00445566);
@@ -226,17 +244,14 @@ TEST_F(GameSessionTest, ALevelNumberGivenAheadAsksNothingAndFailsAsTheBoxWould) 
     session.ImportLevelNumber(3);
     EXPECT_TRUE(log.empty()) << "the level being played";
     session.ImportLevelNumber(8);
-    EXPECT_EQ(log, (Log{"message [Oops!] Cannot load level 8. (information)", "title screen",
-                        "music stop", "music close", "music init", "music load blast.mid",
-                        "music play", "restart off"}));
+    EXPECT_EQ(log, (Log{std::string("message [Oops!] Cannot load level 8.\nmaze8.lvgrd") +
+                            kNoSuchFile + " (information)",
+                        "title screen", "music stop", "music close", "music init",
+                        "music load blast.mid", "music play", "restart off"}));
     EXPECT_EQ(state->CurrentLevel, 3);
 }
 
 TEST_F(GameSessionTest, TypingTheLevelBeingPlayedDoesNothing) {
-    // Before any level, CurrentLevel is 0, so 0 does nothing either.
-    dialogs.answers.push_back("0");
-    session.ImportLevel();
-    EXPECT_EQ(log.size(), 1u);
     WriteLevel(4, 1);
     PlayLevel(4);
     dialogs.answers.push_back("+4.4");
@@ -245,16 +260,31 @@ TEST_F(GameSessionTest, TypingTheLevelBeingPlayedDoesNothing) {
     EXPECT_TRUE(state->LevelActive);
 }
 
-TEST_F(GameSessionTest, AfterAFailedImportTheOldNumberStillDoesNothing) {
-    WriteLevel(1, 1);
-    PlayLevel(1);
-    dialogs.answers.push_back("7");
-    session.ImportLevel(); // no level 7: title screen
-    log.clear();
-    dialogs.answers.push_back("1");
-    session.ImportLevel();
-    EXPECT_EQ(log.size(), 1u);
-    EXPECT_FALSE(state->LevelActive);
+// Level 0 before any level has been played, the level left by Escape, and the
+// level played before a failed change: each starts, as any other number would.
+TEST_F(GameSessionTest, ALevelThatIsNotBeingPlayedStartsWhateverItsNumber) {
+    WriteLevel(0, 0x00000A);
+    session.ImportLevelNumber(0);
+    EXPECT_EQ(state->lgMazeColor, 0x00000A) << "level 0 on the title screen";
+    EXPECT_TRUE(state->LevelActive);
+
+    WriteLevel(3, 0x00000B);
+    PlayLevel(3);
+    session.Escape();
+    loop.Tick(); // the pass after Escape ends the loop
+    ASSERT_FALSE(loop.IsRunning());
+    WriteLevel(3, 0x00000C);
+    session.ImportLevelNumber(3);
+    EXPECT_EQ(state->lgMazeColor, 0x00000C) << "the level left by Escape";
+    EXPECT_TRUE(loop.IsRunning());
+    EXPECT_FALSE(state->StopFlag);
+
+    session.ImportLevelNumber(7); // no level 7: title screen
+    ASSERT_EQ(state->CurrentLevel, 3);
+    WriteLevel(3, 0x00000D);
+    session.ImportLevelNumber(3);
+    EXPECT_EQ(state->lgMazeColor, 0x00000D) << "the level played before a failed change";
+    EXPECT_TRUE(state->LevelActive);
 }
 
 TEST_F(GameSessionTest, WinningCongratulatesThenPlaysTheNextLevel) {

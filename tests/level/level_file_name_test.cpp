@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 
 namespace corvennel {
@@ -24,6 +25,25 @@ TEST(LevelFileName, SpellsTheNumberPlainly) {
     }
 }
 
+TEST(LevelFileName, ReadsTheLevelBackFromAnySpellingOfTheName) {
+    const std::pair<const char*, std::optional<std::int16_t>> cases[] = {
+        {"maze3.lvgrd", 3},
+        {"MAZE3.LVGRD", 3},
+        {"Maze-2.lvgrd", -2},
+        {"maze0.lvgrd", 0},
+        {"maze32767.lvgrd", 32767},
+        {"maze03.lvgrd", std::nullopt},
+        {"maze+3.lvgrd", std::nullopt},
+        {"maze.lvgrd", std::nullopt},
+        {"maze3.lvgrd~", std::nullopt},
+        {"maze40000.lvgrd", std::nullopt},
+        {"level3.lvgrd", std::nullopt},
+    };
+    for (const auto& [name, level] : cases) {
+        EXPECT_EQ(LevelOfFileName(name), level) << name;
+    }
+}
+
 class FindLevelFileTest : public ::testing::Test {
   protected:
     void Touch(const std::string& name) { std::ofstream(dir / name) << "x"; }
@@ -36,15 +56,22 @@ TEST_F(FindLevelFileTest, FindsAFileWhateverItsLetterCase) {
     EXPECT_EQ(FindLevelFile(dir.path(), 7, LevelNameSpelling::Editor), dir / "MAZE7.LVGRD");
 }
 
-TEST_F(FindLevelFileTest, PrefersTheExactSpellingThenNameOrder) {
+TEST_F(FindLevelFileTest, TakesTheNewestSpellingThenNameOrderWhateverTheSpellingAsked) {
     if (testing::kOnWindows) {
         GTEST_SKIP() << "a Windows folder holds no two names that differ only in letter case";
     }
-    Touch("mAze4.lvgrd");
-    Touch("MAZE4.lvgrd");
-    EXPECT_EQ(FindLevelFile(dir.path(), 4, LevelNameSpelling::Game), dir / "MAZE4.lvgrd");
-    Touch("maze4.lvgrd");
-    EXPECT_EQ(FindLevelFile(dir.path(), 4, LevelNameSpelling::Game), dir / "maze4.lvgrd");
+    const auto then = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* name : {"mAze4.lvgrd", "MAZE4.lvgrd", "maze4.lvgrd"}) {
+        Touch(name);
+        std::filesystem::last_write_time(dir / name, then);
+    }
+    for (const auto spelling : {LevelNameSpelling::Game, LevelNameSpelling::Editor}) {
+        EXPECT_EQ(FindLevelFile(dir.path(), 4, spelling), dir / "MAZE4.lvgrd") << "same time";
+    }
+    std::filesystem::last_write_time(dir / "mAze4.lvgrd", then + std::chrono::minutes(1));
+    for (const auto spelling : {LevelNameSpelling::Game, LevelNameSpelling::Editor}) {
+        EXPECT_EQ(FindLevelFile(dir.path(), 4, spelling), dir / "mAze4.lvgrd") << "newest";
+    }
 }
 
 TEST_F(FindLevelFileTest, NamesANewFileWithTheAskedSpelling) {

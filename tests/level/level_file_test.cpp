@@ -20,6 +20,7 @@
 #include <psapi.h>
 #else
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -191,8 +192,8 @@ class LevelFileOnDisk : public ::testing::Test {
 
 TEST_F(LevelFileOnDisk, WriteThenReadGivesTheSameLevel) {
     const LevelData level = BorderedLevel();
-    std::string error;
-    ASSERT_TRUE(WriteLevelFile(file, level, &error)) << error;
+    SaveError error;
+    ASSERT_TRUE(WriteLevelFile(file, level, &error)) << error.detail;
     EXPECT_EQ(ReadBytes(file), FormatLevelText(level));
     LevelData back;
     ASSERT_TRUE(ReadLevelFile(file, back));
@@ -210,9 +211,10 @@ TEST_F(LevelFileOnDisk, AMissingFileFailsAtLineZero) {
 }
 
 TEST_F(LevelFileOnDisk, AWriteIntoAMissingDirectoryFailsCleanly) {
-    std::string error;
+    SaveError error;
     EXPECT_FALSE(WriteLevelFile(dir / "no-such-dir" / "Maze1.lvgrd", BorderedLevel(), &error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(error.detail.empty());
+    EXPECT_EQ(error.cause, "The folder " + (dir / "no-such-dir").string() + " does not exist.");
 }
 
 TEST_F(LevelFileOnDisk, AWriteThatFailsPartWayKeepsTheOldFile) {
@@ -228,12 +230,13 @@ TEST_F(LevelFileOnDisk, AWriteThatFailsPartWayKeepsTheOldFile) {
     rlimit small = old;
     small.rlim_cur = 4096;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    std::string error;
+    SaveError error;
     const bool written = WriteLevelFile(file, BorderedLevel(), &error);
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_FALSE(written);
+    EXPECT_EQ(error.cause, "The file is larger than this program may write.");
     EXPECT_EQ(ReadBytes(file), "the previous level\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
         << "the temporary file must be removed";
@@ -267,6 +270,27 @@ TEST_F(LevelFileOnDisk, AReplacedFileKeepsItsPermissions) {
     EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                   std::filesystem::perms::group_read);
+}
+
+TEST_F(LevelFileOnDisk, ANewFileFollowsTheUmask) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a Windows file has no permissions but read-only";
+#else
+    const std::pair<mode_t, std::filesystem::perms> cases[] = {
+        {077, std::filesystem::perms(0600)},
+        {022, std::filesystem::perms(0644)},
+        {002, std::filesystem::perms(0664)},
+    };
+    for (const auto& [mask, perms] : cases) {
+        std::filesystem::remove(file);
+        const mode_t old = ::umask(mask);
+        const bool written = WriteLevelFile(file, BorderedLevel());
+        ::umask(old);
+        ASSERT_TRUE(written);
+        EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all, perms)
+            << "umask " << std::oct << mask;
+    }
+#endif
 }
 
 // Reads of things at a level's name that are not level files fail at once,

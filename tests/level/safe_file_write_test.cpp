@@ -47,6 +47,16 @@ class SafeFileWrite : public ::testing::Test {
 class SafeFileWriteRefuses : public SafeFileWrite,
                              public ::testing::WithParamInterface<testing::OddFileCase> {};
 
+std::string KindInWords(testing::OddFile kind) {
+    switch (kind) {
+    case testing::OddFile::Fifo: return "a FIFO";
+    case testing::OddFile::Directory: return "a directory";
+    case testing::OddFile::Device: return "a device";
+    case testing::OddFile::Socket: return "a socket";
+    }
+    return "";
+}
+
 TEST_P(SafeFileWriteRefuses, WhatIsNotARegularFileAndLeavesItAlone) {
     const std::string why = testing::MakeOddFile(file, GetParam().kind);
     if (!why.empty()) {
@@ -59,9 +69,11 @@ TEST_P(SafeFileWriteRefuses, WhatIsNotARegularFileAndLeavesItAlone) {
         fs::create_symlink(file.filename(), paths.back());
     }
     for (const fs::path& path : paths) {
-        std::string error;
+        SaveError error;
         EXPECT_FALSE(SaveFileSafely(path, "new\r\n", &error)) << path;
-        EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+        EXPECT_NE(error.detail.find("not a regular file"), std::string::npos) << error.detail;
+        EXPECT_EQ(error.cause,
+                  "Maze3.lvgrd is " + KindInWords(GetParam().kind) + ", not a regular file.");
         EXPECT_TRUE(testing::IsOddFile(file, GetParam().kind));
         EXPECT_EQ(EntriesIn(dir.path()), paths.size()) << "nothing may be left behind";
     }
@@ -94,8 +106,8 @@ TEST_F(SafeFileWrite, WritesThroughLinksAndKeepsThem) {
         for (const auto& [name, to] : c.links) {
             fs::create_symlink(to, dir / name);
         }
-        std::string error;
-        EXPECT_TRUE(SaveFileSafely(file, "new\r\n", &error)) << c.name << ": " << error;
+        SaveError error;
+        EXPECT_TRUE(SaveFileSafely(file, "new\r\n", &error)) << c.name << ": " << error.detail;
         EXPECT_EQ(ReadBytes(dir / c.target), "new\r\n") << c.name;
         for (const auto& [name, to] : c.links) {
             EXPECT_TRUE(fs::is_symlink(dir / name)) << c.name << " " << name;
@@ -114,9 +126,10 @@ TEST_F(SafeFileWrite, ALoopOfLinksIsRefused) {
         GTEST_SKIP() << testing::kNoLinksOnWindows;
     }
     fs::create_symlink("Maze3.lvgrd", file);
-    std::string error;
+    SaveError error;
     EXPECT_FALSE(SaveFileSafely(file, "new\r\n", &error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(error.detail.empty());
+    EXPECT_FALSE(error.cause.empty());
     EXPECT_TRUE(fs::is_symlink(file));
 }
 

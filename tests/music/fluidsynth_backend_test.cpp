@@ -2,6 +2,7 @@
 
 #include "midi_fixture.h"
 #include "music/fluidsynth/synth_settings.h"
+#include "music/midi_structure.h"
 #include "music/music_module.h"
 
 #include <fluidsynth.h>
@@ -17,6 +18,9 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace corvennel {
 namespace {
@@ -122,6 +126,9 @@ TEST_F(OfflineBackendTest, CloseLetsThePlayerGo) {
     EXPECT_GT(PeakOver(0.3), kAudible);
 }
 
+// Seconds a load of a bad track may take at most; it takes milliseconds.
+constexpr unsigned kLoadDeadlineSeconds = 20;
+
 // Files that must fail to load, each made in the test's directory.
 struct BadTrack {
     const char* name;
@@ -168,6 +175,17 @@ const BadTrack kBadTracks[] = {
      [](const std::filesystem::path& file) { WriteBytes(file, TuneWithBrokenEvents()); }},
     {"Directory",
      [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }},
+    {"Fifo", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+    {"LoopingChunks",
+     [](const std::filesystem::path& file) {
+         std::filesystem::copy_file(CORVENNEL_TEST_DATA "/music/looping-chunks.mid", file);
+     }},
+    {"LargerThanATrack",
+     [](const std::filesystem::path& file) {
+         auto bytes = MelodyMidi(kTune);
+         bytes.resize(kMaxMidiFileBytes + 1); // zeros after the track
+         WriteBytes(file, bytes);
+     }},
 };
 
 class BadTrackTest : public OfflineBackendTest, public testing::WithParamInterface<BadTrack> {};
@@ -178,7 +196,10 @@ TEST_P(BadTrackTest, FailsToLoadAndLeavesNothingToPlay) {
     ASSERT_GT(PeakOver(0.3), kAudible);
     const auto bad = dir_.path() / "trance0.mid";
     GetParam().make(bad);
+    // A load that blocks or spins ends the test program instead of the test run.
+    ::alarm(kLoadDeadlineSeconds);
     EXPECT_FALSE(backend_.Load(bad));
+    ::alarm(0);
     LetReverbFade();
     EXPECT_LT(PeakOver(0.5), kSilence) << "a failed load stops the track before it";
     backend_.Play();

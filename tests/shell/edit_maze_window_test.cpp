@@ -13,6 +13,7 @@
 #include "shell/main_window.h"
 #include "support/level_builder.h"
 #include "support/named_child.h"
+#include "support/odd_files.h"
 #include "support/recording_dialogs.h"
 #include "support/recording_music_backend.h"
 
@@ -29,6 +30,7 @@
 #include <QtTest>
 
 #include <deque>
+#include <fstream>
 #include <memory>
 
 namespace corvennel {
@@ -69,11 +71,12 @@ class EditMazeWindowTest : public QObject {
 
     fs::path Dir() const { return dir_->path().toStdString(); }
 
-    void Open() {
+    void Open() { Open(Dir()); }
+    void Open(LevelFolders folders) {
         auto dialogs = std::make_unique<ScriptedDialogs>();
         dialogs_ = dialogs.get();
         window_ = std::make_unique<EditMazeWindow>(
-            Dir(), TestPictures(), [this] { ++closed_; }, std::move(dialogs));
+            std::move(folders), TestPictures(), [this] { ++closed_; }, std::move(dialogs));
     }
 
     template <typename T> T* Child(const char* name) {
@@ -322,7 +325,11 @@ class EditMazeWindowTest : public QObject {
         window_->LoadLevel();
         window_->LoadLevel();
         QCOMPARE(dialogs_->messages,
-                 (std::vector<std::string>{"Cannot load level 12.", "Cannot load level 13."}));
+                 (std::vector<std::string>{
+                     "Cannot load level 12.\nMaze12.lvgrd: cannot open the file: No such file or "
+                     "directory.",
+                     "Cannot load level 13.\nMaze13.lvgrd: cannot open the file: it is a "
+                     "directory, not a regular file."}));
         QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level3]*"));
         QCOMPARE(EditorGrid().at(2, 1), std::int16_t{0});
         QCOMPARE(window_->Map().lgMazeColor, 0x000000FF);
@@ -361,15 +368,41 @@ class EditMazeWindowTest : public QObject {
         QVERIFY(dialogs_->messages.empty());
     }
 
-    void failedSaveSaysSoAndKeepsTheOldFile() {
-        Open();
-        fs::create_directory(Dir() / "Maze5.lvgrd"); // nothing can replace it
+    // What stands in the way of a save, and the second line that says so.
+    void failedSaveSaysWhyAndKeepsTheOldFile_data() {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("directory") << "directory"
+                                   << "Maze5.lvgrd is a directory, not a regular file.";
+        QTest::newRow("fifo") << "fifo"
+                              << "Maze5.lvgrd is a FIFO, not a regular file.";
+        QTest::newRow("data folder is a file")
+            << "data file"
+            << "A file stands in the way of the folder DIR/data/corvennel/levels.";
+    }
+    void failedSaveSaysWhyAndKeepsTheOldFile() {
+        QFETCH(QString, obstacle);
+        QFETCH(QString, cause);
+        const fs::path saveFolder =
+            obstacle == "data file" ? Dir() / "data" / "corvennel" / "levels" : Dir();
+        Open(LevelFolders({saveFolder}, saveFolder, true));
+        const fs::path blocked = obstacle == "data file" ? Dir() / "data" : Dir() / "Maze5.lvgrd";
+        if (obstacle == "fifo") {
+            QCOMPARE(testing::MakeOddFile(blocked, testing::OddFile::Fifo), std::string());
+        } else if (obstacle == "directory") {
+            fs::create_directory(blocked);
+        } else {
+            std::ofstream(blocked) << "not a folder";
+        }
+        const auto kind = fs::symlink_status(blocked).type();
         dialogs_->texts = {std::string("5")};
         dialogs_->yesNo = {true};
         window_->SaveLevel();
         QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level1]"));
-        QCOMPARE(dialogs_->messages, std::vector<std::string>{"Cannot save level 5."});
-        QVERIFY(fs::is_directory(Dir() / "Maze5.lvgrd"));
+        const std::string second =
+            cause.replace("DIR", QString::fromStdString(Dir().string())).toStdString();
+        QCOMPARE(dialogs_->messages, std::vector<std::string>{"Cannot save level 5.\n" + second});
+        QCOMPARE(fs::symlink_status(blocked).type(), kind);
     }
 
     void saveOffersTheMazesOwnNumberAndAsksBeforeReplacingAnother() {
@@ -530,7 +563,9 @@ class EditMazeWindowTest : public QObject {
         dialogs_->unsaved = {UnsavedChanges::Save};
         window_->ReturnToGame();
         QCOMPARE(closed_, 0);
-        QCOMPARE(dialogs_->messages, std::vector<std::string>{"Cannot save level 1."});
+        QCOMPARE(dialogs_->messages,
+                 std::vector<std::string>{
+                     "Cannot save level 1.\nMaze1.lvgrd is a directory, not a regular file."});
     }
 
     void theRightHandPanelTellsWhetherTheExitCanBeReached() {

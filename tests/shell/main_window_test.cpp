@@ -286,13 +286,18 @@ class MainWindowTest : public QObject {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         QTest::newRow("missing level") << "9"
-                                       << "message [Oops!] Cannot load level 9. (information)";
+                                       << "message [Oops!] Cannot load level 9.\nmaze9.lvgrd: "
+                                          "cannot open the file: No such file or directory. "
+                                          "(information)";
         QTest::newRow("not a number") << "nine"
-                                      << "message [Oops!] Cannot load level 0. (information)";
+                                      << "message [Oops!] Cannot load level 0.\n\"nine\" is not a "
+                                         "level number from -32768 to 32767. (information)";
         QTest::newRow("empty") << ""
-                               << "message [Oops!] Cannot load level 0. (information)";
+                               << "message [Oops!] Cannot load level 0.\nNo level number was "
+                                  "typed. (information)";
         QTest::newRow("out of range") << "70000"
-                                      << "message [Oops!] Cannot load level 0. (information)";
+                                      << "message [Oops!] Cannot load level 0.\n\"70000\" is not "
+                                         "a level number from -32768 to 32767. (information)";
     }
     void failedImportsShowOopsAndTheTitle() {
         QFETCH(QString, typed);
@@ -453,7 +458,8 @@ class MainWindowTest : public QObject {
         });
         Child<QAction>("mnuLevel")->trigger();
         QCOMPARE(oopsTitle, QString("Oops!"));
-        QCOMPARE(oopsText, QString("Cannot load level 5."));
+        QCOMPARE(oopsText, QString("Cannot load level 5.\nmaze5.lvgrd: cannot open the file: No "
+                                   "such file or directory."));
         QCOMPARE(oopsIcon, QMessageBox::Information);
     }
 
@@ -532,13 +538,19 @@ class MainWindowTest : public QObject {
     }
 
     void aLevelNumberGivenAheadPlaysOrFailsAsTheBoxWould() {
+        WriteLevel(0, 0x00010203);
         MakeWindow();
+        window->ImportLevelNumber(0); // as `corvennel --level 0` asks on the title screen
+        QCOMPARE(Child<QLabel>("lblLevel")->text(), QString("Exploring Level 0..."));
+        QVERIFY(window->Loop().IsRunning());
         window->ImportLevelNumber(2);
         QCOMPARE(Child<QLabel>("lblLevel")->text(), QString("Exploring Level 2..."));
         QVERIFY(window->Loop().IsRunning());
         window->ImportLevelNumber(9);
         QCOMPARE(dialogs->messages,
-                 (std::vector<std::string>{"message [Oops!] Cannot load level 9. (information)"}));
+                 (std::vector<std::string>{"message [Oops!] Cannot load level 9.\nmaze9.lvgrd: "
+                                           "cannot open the file: No such file or directory. "
+                                           "(information)"}));
         QVERIFY(Child<QLabel>("picTitle")->isVisible());
     }
 

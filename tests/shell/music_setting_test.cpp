@@ -1,8 +1,8 @@
 #include "shell/music_setting.h"
 
-#include "support/temp_dir.h"
+#include "shell/settings_file.h"
 
-#include <QSettings>
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +15,9 @@ namespace {
 class MusicSettingTest : public ::testing::Test {
   protected:
     QString File() const { return QString::fromStdString((dir / "corvennel.conf").string()); }
-    bool ReadBack() const {
-        const QSettings settings(File(), QSettings::IniFormat);
-        return RememberedMusicOn(settings);
-    }
+    bool ReadBack() const { return RememberedMusicOn(SettingsFile(File())); }
     void Remember(bool on) const {
-        QSettings settings(File(), QSettings::IniFormat);
+        SettingsFile settings(File());
         RememberMusicOn(settings, on);
     }
 

@@ -4,6 +4,7 @@
 
 #include "shell/picture_view.h"
 #include "shell/pixel_scaler.h"
+#include "shell/settings_file.h"
 #include "shell/window_scale.h"
 #include "shell/window_size_setting.h"
 
@@ -163,12 +164,15 @@ class WindowScaleTest : public QObject {
         QStandardPaths::setTestModeEnabled(true);
         QSettings settings(kSettingsOrganisation, kSettingsApplication);
         settings.clear();
-        QCOMPARE(RememberedWindowScale(settings), 1);
-        RememberWindowScale(settings, 3);
-        QCOMPARE(RememberedWindowScale(QSettings(kSettingsOrganisation, kSettingsApplication)), 3);
+        settings.sync();
+        SettingsFile file;
+        QCOMPARE(RememberedWindowScale(file), 1);
+        RememberWindowScale(file, 3);
+        QCOMPARE(RememberedWindowScale(SettingsFile()), 3);
         for (const char* bad : {"0", "4", "-2", "large", ""}) {
             settings.setValue("window/scale", bad);
-            QCOMPARE(RememberedWindowScale(settings), 1);
+            settings.sync();
+            QCOMPARE(RememberedWindowScale(SettingsFile()), 1);
         }
         settings.clear();
     }

@@ -7,6 +7,7 @@
 #include "level/level_file.h"
 #include "shell/picture_view.h"
 #include "shell/pixel_scaler.h"
+#include "shell/settings_file.h"
 #include "shell/window_size_setting.h"
 #include "support/level_builder.h"
 #include "support/named_child.h"
@@ -93,10 +94,7 @@ class WindowSizeTest : public QObject {
         QApplication::processEvents();
         return window->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
-    static int RememberedScale() {
-        const QSettings settings(kSettingsOrganisation, kSettingsApplication);
-        return RememberedWindowScale(settings);
-    }
+    static int RememberedScale() { return RememberedWindowScale(SettingsFile()); }
 
     std::unique_ptr<testing::TempDir> dir;
     std::vector<std::string> log;

@@ -57,6 +57,15 @@ TEST_F(ToolOutputs, NumbersThatAreNoPositionAreBadArguments) {
     }
 }
 
+TEST_F(ToolOutputs, AnEmptyOutputNameIsABadArgument) {
+    for (const auto& [name, args] : Commands()) {
+        const auto run = Tool(args + "''");
+        EXPECT_EQ(run.exitCode, 2) << name;
+        EXPECT_EQ(run.err, "corvennel-tool " + name + ": -o: needs a file name\n") << name;
+        EXPECT_EQ(EntriesIn(dir.path()), 1u) << name << ": only the level";
+    }
+}
+
 class ToolOutputsRefuse : public ToolOutputs,
                           public ::testing::WithParamInterface<testing::OddFileCase> {};
 

@@ -1,13 +1,19 @@
 #include "replay_keys.h"
 
+#include "editor/mod_map.h"
+#include "game/load_level.h"
 #include "level/level_file.h"
 #include "support/level_builder.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "support/windows_skip.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <iterator>
+#include <memory>
 
 namespace corvennel {
 namespace {
@@ -25,6 +31,10 @@ class ToolTest : public ::testing::Test {
     std::string WriteText(const std::string& name, const std::string& text) {
         std::ofstream(dir / name, std::ios::binary) << text;
         return (dir / name).string();
+    }
+    std::string ReadText(const std::string& name) const {
+        std::ifstream in(dir / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     static testing::ProgramRun Tool(const std::string& args) {
         return RunProgram(std::string(CORVENNEL_TOOL) + " " + args);
@@ -72,6 +82,39 @@ TEST_F(ToolTest, CheckReportsTheFileAndLineOfAFault) {
         EXPECT_TRUE(run.out.empty());
         EXPECT_TRUE(run.err.starts_with(prefix)) << run.err;
     }
+}
+
+// Two spellings of level 1's file side by side, as a player who copied levels
+// by hand may have: the game, the editor and the tool all take the newer, and
+// what the editor saves is what the game plays and the tool checks next.
+TEST_F(ToolTest, CaseTwinsAreOneLevelForTheGameTheEditorAndTheTool) {
+    if (testing::kOnWindows) {
+        GTEST_SKIP() << "a Windows folder holds no two names that differ only in letter case";
+    }
+    const std::vector<std::string> room = {"#####", "#E.X#", "#####"};
+    Save("maze1.lvgrd", LevelFromPicture(room, 0x000011));
+    Save("Maze1.lvgrd", LevelFromPicture(room, 0x000022));
+    const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::filesystem::last_write_time(dir / "maze1.lvgrd", hourAgo);
+    const std::string older = ReadText("maze1.lvgrd");
+
+    auto state = std::make_unique<GameState>();
+    ASSERT_TRUE(LoadLevel(*state, dir.path(), 1));
+    EXPECT_EQ(state->lgMazeColor, 0x000022) << "the game";
+    auto grid = std::make_unique<LevelGrid>();
+    modMap editor(dir.path(), *grid);
+    ASSERT_EQ(editor.LoadMaze(1), 0);
+    EXPECT_EQ(editor.lgMazeColor, 0x000022) << "the editor";
+
+    editor.lgMazeColor = 0x000033;
+    ASSERT_EQ(editor.SaveMaze(1), 0);
+    ASSERT_TRUE(LoadLevel(*state, dir.path(), 1));
+    EXPECT_EQ(state->lgMazeColor, 0x000033) << "the game plays the saved edit";
+    const auto run = Tool("check " + (dir / "maze1.lvgrd").string());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("colour=0x000033"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("Maze1.lvgrd"), std::string::npos) << "says which file it read";
+    EXPECT_EQ(ReadText("maze1.lvgrd"), older) << "the other spelling is left alone";
 }
 
 TEST_F(ToolTest, ReplayWalksToTheExitAndStopsThere) {

@@ -68,6 +68,9 @@ struct GenerateArguments {
 };
 
 int Generate(const GenerateArguments& arguments) {
+    if (!OutputNamed("generate", arguments.output)) {
+        return kExitBadArguments;
+    }
     MazeOptions options;
     options.seed = arguments.seed;
     options.size = arguments.size;
@@ -96,9 +99,9 @@ int Generate(const GenerateArguments& arguments) {
         }
     }
     const LevelData level = GenerateMaze(options);
-    std::string error;
+    SaveError error;
     if (!WriteLevelFile(PathFromUtf8(arguments.output), level, &error)) {
-        std::fprintf(stderr, "%s: %s\n", arguments.output.c_str(), error.c_str());
+        std::fprintf(stderr, "%s: %s\n", arguments.output.c_str(), error.detail.c_str());
         return kExitBadLevel;
     }
     return kExitOk;

@@ -81,7 +81,10 @@ bool WritePng(const std::string& path, const PixelRows& rows, int width, int hei
         error = "cannot encode the picture";
         return false;
     }
-    return SaveFileSafely(PathFromUtf8(path), png, &error);
+    SaveError saveError;
+    const bool saved = SaveFileSafely(PathFromUtf8(path), png, &saveError);
+    error = saveError.detail;
+    return saved;
 }
 
 // Only finite numbers are a pose; "nan" and "inf" read as floats but place no one.
@@ -112,6 +115,9 @@ CLI::Validator PassCount() {
 }
 
 int Render(const RenderOptions& options) {
+    if (!OutputNamed("render", options.output)) {
+        return kExitBadArguments;
+    }
     auto state = std::make_unique<GameState>();
     if (!LoadLevelForTool(*state, options.file)) {
         return kExitBadLevel;

@@ -1,13 +1,13 @@
 #include "music/fluidsynth/playable_midi.h"
 
-#include "level/utf8_path.h"
 #include "music/fluidsynth/fluid_handles.h"
+#include "music/midi_structure.h"
 
 #include <fluidsynth.h>
 
 #include <array>
 #include <fstream>
-#include <iterator>
+#include <system_error>
 
 namespace corvennel {
 namespace {
@@ -17,16 +17,31 @@ constexpr int kTrialFrames = 64;
 // Voices of the trial synthesizer.
 constexpr int kTrialVoices = 1;
 
-std::optional<std::vector<char>> ReadWholeFile(const std::filesystem::path& file) {
+// The bytes of a regular file of at most kMaxMidiFileBytes. The look before
+// the open keeps a FIFO or device in a track's place from holding the game.
+std::optional<std::vector<char>> ReadTrackFile(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error) ||
+        std::filesystem::file_size(file, error) > kMaxMidiFileBytes || error) {
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         return std::nullopt;
     }
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<char> bytes(kMaxMidiFileBytes + 1);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (in.bad()) {
         return std::nullopt;
     }
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
     return bytes;
+}
+
+// Whether `bytes` hold a MIDI file whose structure FluidSynth's parser can walk
+// to its end: a damaged chunk list can send that parser round for ever.
+bool WellFormed(const std::vector<char>& bytes) {
+    return IsWellFormedMidi({reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()});
 }
 
 // FluidSynth parses a track only when its player first runs, inside rendering.
@@ -61,11 +76,8 @@ bool PlayerAcceptsMidi(const std::vector<char>& bytes) {
 
 std::optional<std::vector<char>> ReadPlayableMidi(const std::filesystem::path& midiFile) {
     SilenceFluidSynthLog();
-    if (!fluid_is_midifile(Utf8Of(midiFile).c_str())) {
-        return std::nullopt;
-    }
-    auto bytes = ReadWholeFile(midiFile);
-    if (!bytes || !PlayerAcceptsMidi(*bytes)) {
+    auto bytes = ReadTrackFile(midiFile);
+    if (!bytes || !WellFormed(*bytes) || !PlayerAcceptsMidi(*bytes)) {
         return std::nullopt;
     }
     return bytes;
