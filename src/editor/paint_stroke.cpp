@@ -18,7 +18,7 @@ void PaintStroke::PutMarkers(const Markers& markers, MazeContent& maze) {
     maze.HasExit = markers.HasExit;
 }
 
-bool PaintStroke::Extend(const MapEdit& edit, std::int16_t tile, MazeContent& maze) {
+CellRect PaintStroke::Extend(const MapEdit& edit, std::int16_t tile, MazeContent& maze) {
     const std::int16_t before = maze.Grid.at(edit.X, edit.Y);
     ApplyMapEdit(edit, tile, maze.Grid, maze.Map);
     if (edit.Action == MapAction::PlaceExit) {
@@ -26,12 +26,22 @@ bool PaintStroke::Extend(const MapEdit& edit, std::int16_t tile, MazeContent& ma
     }
     const std::int16_t after = maze.Grid.at(edit.X, edit.Y);
     const Markers markers = MarkersOf(maze);
-    const bool changed = after != before || markers != after_;
+    CellRect changed;
     if (after != before) {
         cells_.push_back({edit.X, edit.Y, before, after});
+        changed = CellRect::Cell(edit.X, edit.Y);
+    }
+    if (markers != after_) {
+        changed = changed.United(MarkerCells(after_)).United(MarkerCells(markers));
     }
     after_ = markers;
+    region_ = region_.United(changed);
     return changed;
+}
+
+CellRect PaintStroke::MarkerCells(const Markers& markers) {
+    return CellRect::Cell(markers.EntranceX, markers.EntranceY)
+        .United(CellRect::Cell(markers.ExitX, markers.ExitY));
 }
 
 bool PaintStroke::IsEmpty() const {
