@@ -2,10 +2,10 @@
 
 #include "editor/draw_map.h"
 
-#include <algorithm>
-#include <limits>
 #include "editor/editor_grid.h"
 #include "level/rounding.h"
+#include <algorithm>
+#include <limits>
 
 namespace corvennel {
 

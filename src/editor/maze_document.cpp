@@ -21,12 +21,12 @@ constexpr std::int16_t kFirstLevel = 1;
 } // namespace
 
 MazeDocument::MazeDocument(LevelFolders levels, const LevelGrid& cells)
-    : levels_(std::move(levels)), grid_(std::make_unique<LevelGrid>(cells)),
-      content_{*grid_, modMap(levels_, *grid_)} {}
+    : levels_(std::move(levels)),
+      grid_(std::make_unique<LevelGrid>(cells)), content_{*grid_, modMap(levels_, *grid_)} {}
 
 MazeDocument::MazeDocument(LevelFolders levels)
-    : levels_(std::move(levels)), grid_(std::make_unique<LevelGrid>()),
-      content_{*grid_, modMap(levels_, *grid_)} {
+    : levels_(std::move(levels)),
+      grid_(std::make_unique<LevelGrid>()), content_{*grid_, modMap(levels_, *grid_)} {
     grid_->Fill(kEmptyCell);
 }
 
@@ -143,9 +143,9 @@ bool MazeDocument::ShadowsShippedLevel() const {
         std::error_code ignored;
         const bool saveFolder = folder == levels_.saveFolder ||
                                 std::filesystem::equivalent(folder, levels_.saveFolder, ignored);
-        return !saveFolder && std::filesystem::exists(
-                                  FindLevelFile(folder, *fileLevel_, LevelNameSpelling::Editor),
-                                  ignored);
+        return !saveFolder &&
+               std::filesystem::exists(
+                   FindLevelFile(folder, *fileLevel_, LevelNameSpelling::Editor), ignored);
     });
 }
 
@@ -218,7 +218,8 @@ bool MazeDocument::EditCell(MapAction action, CellPoint cell, std::int16_t tile)
     return inside;
 }
 
-CellRect MazeDocument::ExtendStroke(const std::pair<MapAction, CellPoint>& edit, std::int16_t tile) {
+CellRect MazeDocument::ExtendStroke(const std::pair<MapAction, CellPoint>& edit,
+                                    std::int16_t tile) {
     const MapEdit cellEdit{edit.first, static_cast<std::int16_t>(edit.second.X),
                            static_cast<std::int16_t>(edit.second.Y)};
     return stroke_->Extend(cellEdit, tile, content_);

@@ -2,10 +2,10 @@
 
 #include "editor/cell_block.h"
 #include "editor/cell_rect.h"
+#include "editor/change_cells.h"
 #include "editor/edit_history.h"
 #include "editor/map_editing.h"
 #include "editor/maze_content.h"
-#include "editor/change_cells.h"
 #include "editor/paint_stroke.h"
 #include "level/level_data.h"
 #include "level/level_folders.h"

@@ -31,17 +31,24 @@ CellRect PaintStroke::Extend(const MapEdit& edit, std::int16_t tile, MazeContent
         cells_.push_back({edit.X, edit.Y, before, after});
         changed = CellRect::Cell(edit.X, edit.Y);
     }
-    if (markers != after_) {
-        changed = changed.United(MarkerCells(after_)).United(MarkerCells(markers));
-    }
+    changed = changed.United(MovedMarkerCells(after_, markers));
     after_ = markers;
     region_ = region_.United(changed);
     return changed;
 }
 
-CellRect PaintStroke::MarkerCells(const Markers& markers) {
-    return CellRect::Cell(markers.EntranceX, markers.EntranceY)
-        .United(CellRect::Cell(markers.ExitX, markers.ExitY));
+CellRect PaintStroke::MovedMarkerCells(const Markers& before, const Markers& after) {
+    CellRect cells;
+    if (before.EntranceX != after.EntranceX || before.EntranceY != after.EntranceY) {
+        cells = CellRect::Cell(before.EntranceX, before.EntranceY)
+                    .United(CellRect::Cell(after.EntranceX, after.EntranceY));
+    }
+    if (before.ExitX != after.ExitX || before.ExitY != after.ExitY ||
+        before.HasExit != after.HasExit) {
+        cells = cells.United(CellRect::Cell(before.ExitX, before.ExitY))
+                    .United(CellRect::Cell(after.ExitX, after.ExitY));
+    }
+    return cells;
 }
 
 bool PaintStroke::IsEmpty() const {

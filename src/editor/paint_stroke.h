@@ -39,8 +39,8 @@ class PaintStroke : public EditCommand {
     };
     static Markers MarkersOf(const MazeContent& maze);
     static void PutMarkers(const Markers& markers, MazeContent& maze);
-    // The cells the two markers stand on.
-    static CellRect MarkerCells(const Markers& markers);
+    // The cells a marker that moved stood and stands on.
+    static CellRect MovedMarkerCells(const Markers& before, const Markers& after);
 
     std::vector<CellChange> cells_;
     // The cells painted, and those of the markers where they were and are.

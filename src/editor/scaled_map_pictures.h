@@ -6,7 +6,7 @@
 namespace corvennel {
 
 // The map view's pictures at one zoom: every 25-pixel picture shrunk to
-// `cellPixels` a cell by taking the nearest pixel, so that a cell, a mask and
+// `cellPixels` a cell by taking the pixel nearest to each new one, so that a cell, a mask and
 // its picture still line up. At 25 pixels a cell they are copies as they are.
 class ScaledMapPictures {
   public:
