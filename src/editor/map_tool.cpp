@@ -6,33 +6,41 @@ namespace corvennel {
 
 namespace {
 
-MapAction BrushAction(std::int16_t code) {
-    return code == kEmptyCell ? MapAction::Erase : MapAction::Paint;
+// What the button paints, or nothing for the buttons that do not paint.
+std::optional<std::int16_t> PaintedCode(MapAction action, std::int16_t tile) {
+    switch (action) {
+    case MapAction::Paint: return tile;
+    case MapAction::Erase: return kEmptyCell;
+    default: return std::nullopt;
+    }
 }
 
 } // namespace
 
-void BrushTool::Press(MazeDocument& maze, CellPoint cell, std::int16_t code) {
-    code_ = code;
+void BrushTool::Press(MazeDocument& maze, CellPoint cell, MapAction action, std::int16_t tile) {
     maze.BeginStroke();
-    maze.EditCell(BrushAction(code_), cell, code_);
+    maze.EditCell(action, cell, tile);
 }
 
-void BrushTool::Drag(MazeDocument& maze, CellPoint cell) {
-    maze.EditCell(BrushAction(code_), cell, code_);
+void BrushTool::Drag(MazeDocument& maze, CellPoint cell, MapAction action, std::int16_t tile) {
+    maze.EditCell(action, cell, tile);
 }
 
 void BrushTool::Release(MazeDocument& maze, CellPoint) {
     maze.EndStroke();
 }
 
-void RectangleTool::Press(MazeDocument&, CellPoint cell, std::int16_t code) {
-    anchor_ = cell;
-    corner_ = cell;
-    code_ = code;
+void RectangleTool::Press(MazeDocument&, CellPoint cell, MapAction action, std::int16_t tile) {
+    const auto code = PaintedCode(action, tile);
+    anchor_.reset();
+    if (code) {
+        anchor_ = cell;
+        corner_ = cell;
+        code_ = *code;
+    }
 }
 
-void RectangleTool::Drag(MazeDocument&, CellPoint cell) {
+void RectangleTool::Drag(MazeDocument&, CellPoint cell, MapAction, std::int16_t) {
     corner_ = cell;
 }
 
@@ -50,16 +58,18 @@ std::optional<CellRect> RectangleTool::Outline() const {
     return CellRect::Spanning(*anchor_, corner_);
 }
 
-void FillTool::Press(MazeDocument& maze, CellPoint cell, std::int16_t code) {
-    maze.FillConnected(cell, code);
+void FillTool::Press(MazeDocument& maze, CellPoint cell, MapAction action, std::int16_t tile) {
+    if (const auto code = PaintedCode(action, tile)) {
+        maze.FillConnected(cell, *code);
+    }
 }
 
-void SelectTool::Press(MazeDocument&, CellPoint cell, std::int16_t) {
+void SelectTool::Press(MazeDocument&, CellPoint cell, MapAction, std::int16_t) {
     anchor_ = cell;
     SelectUpTo(cell);
 }
 
-void SelectTool::Drag(MazeDocument&, CellPoint cell) {
+void SelectTool::Drag(MazeDocument&, CellPoint cell, MapAction, std::int16_t) {
     SelectUpTo(cell);
 }
 

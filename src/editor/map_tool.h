@@ -10,36 +10,37 @@ namespace corvennel {
 
 // A tool of the map view: it turns a press, the drag that follows and the
 // release into edits of the maze, each action one step. The window hands it
-// the cell under the pointer (maybe outside the grid) and the code the button
-// paints: the chosen tile for the left button, empty for the right one.
+// the cell under the pointer (maybe outside the grid), what the buttons held
+// ask for (ActionOf: the left button paints, the right one erases) and the
+// chosen tile.
 class MapTool {
   public:
     virtual ~MapTool() = default;
 
-    virtual void Press(MazeDocument& maze, CellPoint cell, std::int16_t code) = 0;
-    virtual void Drag(MazeDocument& maze, CellPoint cell) = 0;
+    virtual void Press(MazeDocument& maze, CellPoint cell, MapAction action, std::int16_t tile) = 0;
+    virtual void Drag(MazeDocument& maze, CellPoint cell, MapAction action, std::int16_t tile) = 0;
     virtual void Release(MazeDocument& maze, CellPoint cell) = 0;
     // The cells to outline on the map while the tool works, if any.
     virtual std::optional<CellRect> Outline() const { return std::nullopt; }
 };
 
-// B: paints or empties every cell the pointer passes over, from press to
-// release one step, with no gap between two mouse positions.
+// B: each mouse event does what its buttons ask on the cell under the
+// pointer (painting and erasing every cell passed over, with no gap between
+// two mouse positions; with a modifier, placing the entrance or the exit),
+// from press to release one step.
 class BrushTool : public MapTool {
   public:
-    void Press(MazeDocument& maze, CellPoint cell, std::int16_t code) override;
-    void Drag(MazeDocument& maze, CellPoint cell) override;
+    void Press(MazeDocument& maze, CellPoint cell, MapAction action, std::int16_t tile) override;
+    void Drag(MazeDocument& maze, CellPoint cell, MapAction action, std::int16_t tile) override;
     void Release(MazeDocument& maze, CellPoint cell) override;
-
-  private:
-    std::int16_t code_ = 0;
 };
 
-// R: fills the rectangle between press and release.
+// R: fills the rectangle between press and release with what the pressed
+// button paints: the chosen tile, or empty cells for the right button.
 class RectangleTool : public MapTool {
   public:
-    void Press(MazeDocument& maze, CellPoint cell, std::int16_t code) override;
-    void Drag(MazeDocument& maze, CellPoint cell) override;
+    void Press(MazeDocument& maze, CellPoint cell, MapAction action, std::int16_t tile) override;
+    void Drag(MazeDocument& maze, CellPoint cell, MapAction action, std::int16_t tile) override;
     void Release(MazeDocument& maze, CellPoint cell) override;
     std::optional<CellRect> Outline() const override;
 
@@ -49,11 +50,12 @@ class RectangleTool : public MapTool {
     std::int16_t code_ = 0;
 };
 
-// F: a click fills the region of like cells around the clicked one.
+// F: a click fills the region of like cells around the clicked one with what
+// the button paints.
 class FillTool : public MapTool {
   public:
-    void Press(MazeDocument& maze, CellPoint cell, std::int16_t code) override;
-    void Drag(MazeDocument&, CellPoint) override {}
+    void Press(MazeDocument& maze, CellPoint cell, MapAction action, std::int16_t tile) override;
+    void Drag(MazeDocument&, CellPoint, MapAction, std::int16_t) override {}
     void Release(MazeDocument&, CellPoint) override {}
 };
 
@@ -61,8 +63,8 @@ class FillTool : public MapTool {
 // delete and paste; it changes no cell itself.
 class SelectTool : public MapTool {
   public:
-    void Press(MazeDocument& maze, CellPoint cell, std::int16_t code) override;
-    void Drag(MazeDocument& maze, CellPoint cell) override;
+    void Press(MazeDocument& maze, CellPoint cell, MapAction action, std::int16_t tile) override;
+    void Drag(MazeDocument& maze, CellPoint cell, MapAction action, std::int16_t tile) override;
     void Release(MazeDocument& maze, CellPoint cell) override;
     std::optional<CellRect> Outline() const override { return selection_; }
 

@@ -5,6 +5,7 @@
 #include "editor/clear_cells.h"
 #include "editor/connected_cells.h"
 #include "level/cell_codes.h"
+#include "level/level_file.h"
 #include "level/level_file_name.h"
 #include "level/reachability.h"
 
@@ -95,6 +96,11 @@ bool MazeDocument::Load(std::int16_t level) {
     fileLevel_ = level;
     StartOver();
     return true;
+}
+
+bool MazeDocument::CanLoad(std::int16_t level) const {
+    auto data = std::make_unique<LevelData>();
+    return ReadLevelFile(levels_.Find(level, LevelNameSpelling::Editor), *data);
 }
 
 void MazeDocument::New() {

@@ -70,6 +70,8 @@ class MazeDocument {
     // Loads level `level`: on success the maze, its number and a new history;
     // on failure false, and nothing has changed.
     bool Load(std::int16_t level);
+    // Whether level `level` can be read, so that Load would succeed.
+    bool CanLoad(std::int16_t level) const;
     // Starts a fresh maze, as the constructor makes one, with a new history.
     void New();
     // Saves the maze as level `level`, replacing any file of that number. On

@@ -289,8 +289,8 @@ TEST(RevertToShippedLevelTest, RemovesThePlayersCopyAndLoadsTheShippedLevel) {
 
 TEST_F(MapToolsTest, ToolsTurnAPressDragAndReleaseIntoOneStep) {
     RectangleTool rectangle;
-    rectangle.Press(doc, {5, 5}, 25);
-    rectangle.Drag(doc, {9, 9});
+    rectangle.Press(doc, {5, 5}, MapAction::Paint, 25);
+    rectangle.Drag(doc, {9, 9}, MapAction::Paint, 25);
     EXPECT_EQ(rectangle.Outline(), (CellRect{5, 5, 9, 9}));
     EXPECT_TRUE(CellsHolding(doc.Grid(), 25).empty()) << "nothing is painted before the release";
     rectangle.Release(doc, {2, 7});
@@ -298,22 +298,25 @@ TEST_F(MapToolsTest, ToolsTurnAPressDragAndReleaseIntoOneStep) {
     EXPECT_EQ(rectangle.Outline(), std::nullopt);
 
     BrushTool brush;
-    brush.Press(doc, {20, 20}, 50);
-    brush.Drag(doc, {20, 25});
-    brush.Release(doc, {20, 25});
+    brush.Press(doc, {20, 20}, MapAction::Paint, 50);
+    brush.Drag(doc, {20, 25}, MapAction::Paint, 50);
+    brush.Drag(doc, {22, 22}, MapAction::PlaceEntrance, 50);
+    brush.Release(doc, {22, 22});
     EXPECT_EQ(CellsHolding(doc.Grid(), 50), CellsOf({20, 20, 20, 25}));
+    EXPECT_EQ(doc.Map().EntranceX, 22);
 
     FillTool fill;
-    fill.Press(doc, {3, 6}, kEmptyCell); // the right button empties the rectangle
+    fill.Press(doc, {3, 6}, MapAction::None, 50);  // the middle button paints nothing
+    fill.Press(doc, {3, 6}, MapAction::Erase, 50); // the right button empties the rectangle
     fill.Release(doc, {3, 6});
     EXPECT_TRUE(CellsHolding(doc.Grid(), 25).empty());
 
     SelectTool select;
-    select.Press(doc, {198, 3}, 25);
-    select.Drag(doc, {250, 1});
+    select.Press(doc, {198, 3}, MapAction::Paint, 25);
+    select.Drag(doc, {250, 1}, MapAction::Paint, 25);
     select.Release(doc, {250, 1});
     EXPECT_EQ(select.Selection(), (CellRect{198, 1, 200, 3})) << "kept inside the grid";
-    select.Press(doc, {-3, -3}, 25);
+    select.Press(doc, {-3, -3}, MapAction::Erase, 25);
     select.Release(doc, {-1, -9});
     EXPECT_EQ(select.Selection(), std::nullopt);
 
