@@ -454,8 +454,10 @@ void EditMazeWindow::OnMapMouse(QPointF position, Qt::MouseButtons buttons,
     // A change redraws the cells it changed as it happens; a movement that
     // changes nothing leaves the same picture, so it draws nothing.
     if (pressed) {
-        // Shift with a button places the entrance and the exit, whatever the tool.
-        activeTool_ = placesMarker ? &brush_ : tool_;
+        // Shift with a button places the entrance and the exit, whatever the
+        // tool; buttons that neither paint nor place go to the brush, which
+        // does nothing with them.
+        activeTool_ = placesMarker || action == MapAction::None ? &brush_ : tool_;
         activeTool_->Press(*document_, cell, action, chosenTile_);
     } else if (activeTool_) {
         activeTool_->Drag(*document_, cell, action, chosenTile_);
@@ -586,7 +588,6 @@ void EditMazeWindow::ScrollMapTo(int x, int y) {
     view_.ScrollY = mapScrollY_->value();
     if (!(view_ == before)) {
         DrawMap();
-        ShowToolOutline();
     }
 }
 
@@ -623,6 +624,7 @@ void EditMazeWindow::DrawMap() {
                             swatchColour_);
     CopySurfaceToImage(mapSurface_, mapView_->Canvas());
     ShowOverview();
+    ShowToolOutline(); // the outline moves with the view
 }
 
 void EditMazeWindow::RefreshMiniMap() {

@@ -80,7 +80,10 @@ menu 1 1 # Edit > "Maze Editor"
 editor=$(wait_window 'Maze Editor \[Level1\]')
 locate "$editor"
 xdotool search --onlyvisible --name '^Corvennel$' >/dev/null 2>&1 && fail "the main window stays visible"
-menu 1 1 # Edit > "Clear" (Undo and Redo above it are disabled, so skipped)
+# The editor opens on level 1, scrolled to its entrance: File > "New" starts an
+# empty maze with the view at the top-left corner.
+menu 0 1 # File > "New"
+menu 1 1 # Edit > "Clear" (Undo and Redo above it are disabled, so skipped): nothing left to clear
 
 # The second tile of the strip (code 25, a wall in the game).
 xdotool mousemove $((wx + 5 + 30)) $((wy + mb + 16 + 12)) click 1
