@@ -282,12 +282,15 @@ class EditMazeToolsTest : public QObject {
         QCOMPARE(Child<QScrollBar>("HScroll1")->value(), window_->View().ScrollX);
     }
 
-    void loadingScrollsToTheEntrance() {
+    void openingAndLoadingScrollToTheEntrance() {
         LevelData far = Corridor();
         far.entranceX = 150;
         far.entranceY = 120;
         WriteLevel(Dir(), 4, far);
+        far.entranceX = 40;
+        WriteLevel(Dir(), 1, far);
         Open();
+        QCOMPARE(CellUnder(window_->View(), 309, 185), (CellPoint{40, 120}));
         dialogs_->texts = {std::string("4")};
         window_->LoadLevel();
         const CellRange shown = VisibleCells(window_->View(), 618, 370);
