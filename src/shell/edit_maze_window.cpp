@@ -484,10 +484,11 @@ void EditMazeWindow::OnMapRelease(QPointF position, Qt::MouseButtons stillHeld) 
 
 void EditMazeWindow::OnMapWheel(QPointF position, QPoint angle, Qt::KeyboardModifiers modifiers) {
     const int turn = angle.y() != 0 ? angle.y() : angle.x();
-    const int notches = turn / kWheelNotch != 0 ? turn / kWheelNotch : (turn > 0 ? 1 : -1);
     if (turn == 0) {
         return;
     }
+    // A fine-grained wheel or a touch pad sends less than a notch: count it as one.
+    const int notches = turn / kWheelNotch != 0 ? turn / kWheelNotch : (turn > 0 ? 1 : -1);
     if (modifiers.testFlag(Qt::ControlModifier)) {
         ZoomBy(notches > 0 ? -1 : 1, position); // away from the user brings the map closer
         return;
