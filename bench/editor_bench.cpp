@@ -1,10 +1,14 @@
-// The maze editor's drawing: the map view is redrawn whole on every mouse
-// movement over it, and the overview once a second. Every edit also checks
-// whether the exit can still be reached, which must stay within a millisecond.
+// The maze editor's drawing and edits: the map view redraws the cells an edit
+// changed (the whole view after a scroll or zoom), and the overview once a
+// second. Every edit also checks whether the exit can still be reached, which
+// must stay within a millisecond. A bucket fill of the whole empty grid, check
+// included, stays within 5 ms; any single edit with its redraw within 16 ms
+// at every zoom; the view at 3 pixels a cell is drawn within 8 ms.
 
 #include "editor/draw_map.h"
 #include "editor/editor_overview.h"
 #include "editor/maze_document.h"
+#include "editor/scaled_map_pictures.h"
 #include "level/cell_codes.h"
 
 #include <benchmark/benchmark.h>
@@ -120,6 +124,7 @@ std::unique_ptr<LevelGrid> LevelOfLayout(std::int64_t layout) {
 void BM_ExitCheckPerEdit(benchmark::State& state) {
     auto grid = LevelOfLayout(state.range(0));
     MazeDocument doc(std::filesystem::path("."), *grid);
+    doc.SetOnChanged([](const CellRect&) {});
     MapPointer exit = PointerOver(doc.Map(), 200, 200);
     exit.Right = exit.Modifier = true;
     doc.EditAt(exit, 0);
@@ -136,6 +141,84 @@ void BM_ExitCheckPerEdit(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ExitCheckPerEdit)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// An empty maze with its exit placed, so that every edit runs the check.
+std::unique_ptr<MazeDocument> EmptyMazeWithExit() {
+    auto doc = std::make_unique<MazeDocument>(std::filesystem::path("."));
+    doc->EditCell(MapAction::PlaceExit, {200, 200}, 0);
+    return doc;
+}
+
+// A bucket fill of the whole empty grid: 40 401 cells in one step, the check
+// whether the exit can be reached included.
+void BM_FillWholeEmptyGrid(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto doc = EmptyMazeWithExit();
+        state.ResumeTiming();
+        doc->FillConnected({100, 100}, 0);
+        benchmark::DoNotOptimize(doc->IsExitReachable());
+    }
+}
+BENCHMARK(BM_FillWholeEmptyGrid)->Unit(benchmark::kMillisecond);
+
+// The pictures of the map view at one zoom and the view itself.
+struct ZoomedView {
+    explicit ZoomedView(int cellPixels)
+        : scaled(MapPictures{&tileset, &keys, &items, &special}, cellPixels) {}
+
+    Surface24 tileset = Blank(575, 25), keys = Blank(225, 25), items = Blank(200, 50),
+              special = Blank(50, 50), view = Blank(kViewWidth, kViewHeight);
+    ScaledMapPictures scaled;
+};
+
+// The map view at each zoom, every cell of a mixed level drawn.
+void BM_DrawMapAtZoom(benchmark::State& state) {
+    const int cellPixels = static_cast<int>(state.range(0));
+    ZoomedView zoomed(cellPixels);
+    auto grid = MixedLevel();
+    modMap map(std::filesystem::path("."), *grid);
+    const MapView at{0, 0, cellPixels};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            DrawMapView(zoomed.view, zoomed.scaled.Pictures(), *grid, map, at, 0x00336699));
+    }
+}
+BENCHMARK(BM_DrawMapAtZoom)->Arg(25)->Arg(12)->Arg(6)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+// One edit as the window makes it, with the redraw of what it changed: kind
+// 0 a brush stroke across the view (a line of 60 cells), kind 1 a bucket fill
+// of the whole empty grid, which redraws every cell in view. Arguments: the
+// zoom, the kind.
+void BM_EditWithRedraw(benchmark::State& state) {
+    const int cellPixels = static_cast<int>(state.range(0));
+    const bool fill = state.range(1) == 1;
+    ZoomedView zoomed(cellPixels);
+    const MapView at{0, 0, cellPixels};
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto doc = EmptyMazeWithExit();
+        doc->SetOnChanged([&](const CellRect& cells) {
+            const modMap& map = doc->Map();
+            if (cells.Intersected(CellRect::WholeGrid()) == CellRect::WholeGrid()) {
+                DrawMapView(zoomed.view, zoomed.scaled.Pictures(), doc->Grid(), map, at, 0);
+            } else {
+                DrawMapCells(zoomed.view, zoomed.scaled.Pictures(), doc->Grid(), map, at, 0, cells);
+            }
+        });
+        state.ResumeTiming();
+        if (fill) {
+            doc->FillConnected({1, 1}, kTileCodeStep);
+        } else {
+            doc->BeginStroke();
+            doc->EditCell(MapAction::Paint, {0, 3}, kTileCodeStep);
+            doc->EditCell(MapAction::Paint, {60, 10}, kTileCodeStep);
+            doc->EndStroke();
+        }
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_EditWithRedraw)->ArgsProduct({{25, 12, 6, 3}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace corvennel

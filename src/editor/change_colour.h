@@ -14,6 +14,8 @@ class ChangeColour : public EditCommand {
 
     void Redo(MazeContent& maze) const override;
     void Undo(MazeContent& maze) const override;
+    // The colour shows behind every cell.
+    CellRect Region() const override { return CellRect::WholeGrid(); }
 
   private:
     std::int32_t before_;

@@ -15,6 +15,7 @@ class ClearCells : public EditCommand {
 
     void Redo(MazeContent& maze) const override;
     void Undo(MazeContent& maze) const override;
+    CellRect Region() const override { return CellRect::WholeGrid(); }
 
   private:
     std::unique_ptr<const LevelGrid> before_;

@@ -1,5 +1,6 @@
 #include "editor/draw_map.h"
 
+#include "editor/floor_marker.h"
 #include "editor/surface_paint.h"
 #include "level/cell_codes.h"
 
@@ -82,30 +83,79 @@ const PixelRows* PictureSource(const PictureRows& rows, Source from) {
     }
 }
 
+// A length on the 25-pixel pictures, at `cellPixels` pixels a cell (the
+// pictures of a closer or farther zoom are scaled by whole cells).
+int Scaled(int length, int cellPixels) {
+    return length * cellPixels / kMapCellPixels;
+}
+
 void Blit(const PixelRows& view, int x, int y, int width, int height, const PixelRows* source,
-          const Copy& copy) {
+          const Copy& copy, int cellPixels) {
     if (source) {
-        BlockCopy(view, x, y, width, height, *source, copy.X, copy.Y, copy.Op);
+        BlockCopy(view, x, y, width, height, *source, Scaled(copy.X, cellPixels),
+                  Scaled(copy.Y, cellPixels), copy.Op);
     }
 }
 
-void DrawCell(const PixelRows& view, const PictureRows& pictures, std::int16_t code, int x, int y) {
+// What one drawing reads: the pictures, the level colour and the zoom.
+struct Painter {
+    PixelRows View;
+    PictureRows Pictures;
+    Pixel24 Floor;
+    MapView At;
+};
+
+void DrawCell(const Painter& painter, std::int16_t code, int x, int y) {
+    const int size = painter.At.CellPixels;
+    if (code == 0) {
+        DrawFloorMarker(painter.View, x, y, size, painter.Floor);
+        return;
+    }
     const CellPicture picture = PictureOf(code);
-    const PixelRows* source = PictureSource(pictures, picture.From);
-    Blit(view, x, y, kMapCellPixels, kMapCellPixels, source, picture.First);
+    const PixelRows* source = PictureSource(painter.Pictures, picture.From);
+    Blit(painter.View, x, y, size, size, source, picture.First, size);
     if (picture.Masked) {
-        Blit(view, x, y, kMapCellPixels, kMapCellPixels, source, picture.Second);
+        Blit(painter.View, x, y, size, size, source, picture.Second, size);
     }
 }
 
 // Entrance (pictureX 0) or exit (pictureX 25) on the cell (cellX, cellY).
-void DrawMarker(const PixelRows& view, const PixelRows& special, const modMap& map, int cellX,
-                int cellY, int pictureX) {
-    const int x = cellX * kMapCellPixels - map.MapX;
-    const int y = cellY * kMapCellPixels - map.MapY;
-    Blit(view, x, y, kMapCellPixels, kMarkerRows, &special,
-         {pictureX, kMarkerMaskY, RasterOp::SrcAnd});
-    Blit(view, x, y, kMapCellPixels, kMarkerRows, &special, {pictureX, 0, RasterOp::SrcPaint});
+void DrawMarker(const Painter& painter, int cellX, int cellY, int pictureX) {
+    const MapView& at = painter.At;
+    const int x = cellX * at.CellPixels - at.ScrollX;
+    const int y = cellY * at.CellPixels - at.ScrollY;
+    const int rows = Scaled(kMarkerRows, at.CellPixels);
+    const PixelRows* special = &painter.Pictures.Special;
+    Blit(painter.View, x, y, at.CellPixels, rows, special,
+         {pictureX, kMarkerMaskY, RasterOp::SrcAnd}, at.CellPixels);
+    Blit(painter.View, x, y, at.CellPixels, rows, special, {pictureX, 0, RasterOp::SrcPaint},
+         at.CellPixels);
+}
+
+Painter PainterOf(Surface24& view, const MapPictures& pictures, const MapView& at,
+                  std::int32_t fillColor) {
+    return {SurfacePixelRows(view),
+            {RowsOf(pictures.Tileset), RowsOf(pictures.Keys), RowsOf(pictures.Items),
+             RowsOf(pictures.Special)},
+            PixelFromColour(fillColor),
+            at};
+}
+
+void DrawCells(const Painter& painter, const LevelGrid& grid, const CellRange& range) {
+    const MapView& at = painter.At;
+    for (int x = range.FirstX; x <= range.LastX; ++x) {
+        for (int y = range.FirstY; y <= range.LastY; ++y) {
+            const std::int16_t code = grid.at(x, y);
+            if (code >= 0) {
+                DrawCell(painter, code, x * at.CellPixels - at.ScrollX,
+                         y * at.CellPixels - at.ScrollY);
+            }
+        }
+    }
+}
+
+MapView ViewOf(const modMap& map) {
+    return {map.MapX, map.MapY, kMapCellPixels};
 }
 
 // Whole-number division rounded down.
@@ -115,44 +165,71 @@ int FloorDiv(int a, int b) {
 
 } // namespace
 
-CellRange VisibleCells(const modMap& map, int viewWidth, int viewHeight) {
+CellRange VisibleCells(const MapView& at, int viewWidth, int viewHeight) {
     constexpr int kLastCell = kGridSize - 1;
+    const int size = at.CellPixels;
     CellRange range;
-    range.FirstX = std::max(0, FloorDiv(map.MapX, kMapCellPixels));
-    range.LastX = std::min(kLastCell, FloorDiv(map.MapX + viewWidth - 1, kMapCellPixels));
-    range.FirstY = std::max(0, FloorDiv(map.MapY, kMapCellPixels));
-    range.LastY = std::min(kLastCell, FloorDiv(map.MapY + viewHeight - 1, kMapCellPixels));
+    range.FirstX = std::max(0, FloorDiv(at.ScrollX, size));
+    range.LastX = std::min(kLastCell, FloorDiv(at.ScrollX + viewWidth - 1, size));
+    range.FirstY = std::max(0, FloorDiv(at.ScrollY, size));
+    range.LastY = std::min(kLastCell, FloorDiv(at.ScrollY + viewHeight - 1, size));
     return range;
 }
 
-ViewportRect MapViewport(const modMap& map, int viewWidth, int viewHeight) {
-    const double cellsAcross = static_cast<double>(viewWidth) / kMapCellPixels;
-    const double cellsDown = static_cast<double>(viewHeight) / kMapCellPixels;
-    const double firstX = static_cast<double>(map.MapX) / kMapCellPixels;
-    const double firstY = static_cast<double>(map.MapY) / kMapCellPixels;
+CellRange VisibleCells(const modMap& map, int viewWidth, int viewHeight) {
+    return VisibleCells(ViewOf(map), viewWidth, viewHeight);
+}
+
+ViewportRect MapViewport(const MapView& at, int viewWidth, int viewHeight) {
+    const double size = at.CellPixels;
+    const double cellsAcross = viewWidth / size;
+    const double cellsDown = viewHeight / size;
+    const double firstX = at.ScrollX / size;
+    const double firstY = at.ScrollY / size;
     return {kOverviewPerCellX * firstX, kOverviewPerCellY * firstY, kOverviewPerCellX * cellsAcross,
             kOverviewPerCellY * cellsDown};
 }
 
+ViewportRect MapViewport(const modMap& map, int viewWidth, int viewHeight) {
+    return MapViewport(ViewOf(map), viewWidth, viewHeight);
+}
+
+ViewportRect DrawMapView(Surface24& view, const MapPictures& pictures, const LevelGrid& grid,
+                         const modMap& map, const MapView& at, std::int32_t fillColor) {
+    FillSurface(view, fillColor);
+    const Painter painter = PainterOf(view, pictures, at, fillColor);
+    DrawCells(painter, grid, VisibleCells(at, view.Width, view.Height));
+    DrawMarker(painter, map.EntranceX, map.EntranceY, 0);
+    DrawMarker(painter, map.ExitX, map.ExitY, kMapCellPixels);
+    return MapViewport(at, view.Width, view.Height);
+}
+
+void DrawMapCells(Surface24& view, const MapPictures& pictures, const LevelGrid& grid,
+                  const modMap& map, const MapView& at, std::int32_t fillColor,
+                  const CellRect& cells) {
+    const CellRange visible = VisibleCells(at, view.Width, view.Height);
+    const CellRect shown =
+        cells.Intersected({visible.FirstX, visible.FirstY, visible.LastX, visible.LastY});
+    if (shown.IsEmpty()) {
+        return;
+    }
+    const Painter painter = PainterOf(view, pictures, at, fillColor);
+    const int size = at.CellPixels;
+    FillBlock(painter.View, shown.Left * size - at.ScrollX, shown.Top * size - at.ScrollY,
+              shown.Width() * size, shown.Height() * size, painter.Floor);
+    DrawCells(painter, grid, {shown.Left, shown.Right, shown.Top, shown.Bottom});
+    // A marker is drawn after the cells, so it is drawn again over its cell.
+    if (shown.Contains(map.EntranceX, map.EntranceY)) {
+        DrawMarker(painter, map.EntranceX, map.EntranceY, 0);
+    }
+    if (shown.Contains(map.ExitX, map.ExitY)) {
+        DrawMarker(painter, map.ExitX, map.ExitY, kMapCellPixels);
+    }
+}
+
 ViewportRect DrawMap(Surface24& view, const MapPictures& pictures, const LevelGrid& grid,
                      const modMap& map, std::int32_t fillColor) {
-    FillSurface(view, fillColor);
-    const PixelRows to = SurfacePixelRows(view);
-    const PictureRows from{RowsOf(pictures.Tileset), RowsOf(pictures.Keys), RowsOf(pictures.Items),
-                           RowsOf(pictures.Special)};
-    const CellRange range = VisibleCells(map, view.Width, view.Height);
-    for (int x = range.FirstX; x <= range.LastX; ++x) {
-        for (int y = range.FirstY; y <= range.LastY; ++y) {
-            const std::int16_t code = grid.at(x, y);
-            if (code >= 0) {
-                DrawCell(to, from, code, x * kMapCellPixels - map.MapX,
-                         y * kMapCellPixels - map.MapY);
-            }
-        }
-    }
-    DrawMarker(to, from.Special, map, map.EntranceX, map.EntranceY, 0);
-    DrawMarker(to, from.Special, map, map.ExitX, map.ExitY, kMapCellPixels);
-    return MapViewport(map, view.Width, view.Height);
+    return DrawMapView(view, pictures, grid, map, ViewOf(map), fillColor);
 }
 
 } // namespace corvennel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/cell_rect.h"
 #include "editor/maze_content.h"
 
 namespace corvennel {
@@ -13,6 +14,8 @@ class EditCommand {
     virtual void Redo(MazeContent& maze) const = 0;
     // Takes the edit back, leaving `maze` exactly as it was before the edit.
     virtual void Undo(MazeContent& maze) const = 0;
+    // The cells whose look the edit changes, either way: the map redraws them.
+    virtual CellRect Region() const = 0;
 };
 
 } // namespace corvennel

@@ -26,18 +26,21 @@ bool EditHistory::CanRedo() const {
     return done_ < steps_.size();
 }
 
-void EditHistory::Undo(MazeContent& maze) {
-    if (CanUndo()) {
-        --done_;
-        steps_[done_]->Undo(maze);
+CellRect EditHistory::Undo(MazeContent& maze) {
+    if (!CanUndo()) {
+        return {};
     }
+    --done_;
+    steps_[done_]->Undo(maze);
+    return steps_[done_]->Region();
 }
 
-void EditHistory::Redo(MazeContent& maze) {
-    if (CanRedo()) {
-        steps_[done_]->Redo(maze);
-        ++done_;
+CellRect EditHistory::Redo(MazeContent& maze) {
+    if (!CanRedo()) {
+        return {};
     }
+    steps_[done_]->Redo(maze);
+    return steps_[done_++]->Region();
 }
 
 void EditHistory::MarkSaved() {

@@ -24,9 +24,11 @@ class EditHistory {
     bool CanUndo() const;
     bool CanRedo() const;
     // Takes the newest done step back on `maze`; nothing when there is none.
-    void Undo(MazeContent& maze);
+    // Returns the cells whose look changed.
+    CellRect Undo(MazeContent& maze);
     // Makes the oldest undone step again on `maze`; nothing when there is none.
-    void Redo(MazeContent& maze);
+    // Returns the cells whose look changed.
+    CellRect Redo(MazeContent& maze);
 
     // The maze as it stands now is saved.
     void MarkSaved();

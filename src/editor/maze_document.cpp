@@ -1,8 +1,12 @@
 #include "editor/maze_document.h"
 
+#include "editor/cell_line.h"
 #include "editor/change_colour.h"
 #include "editor/clear_cells.h"
+#include "editor/connected_cells.h"
 #include "level/cell_codes.h"
+#include "level/level_file.h"
+#include "level/level_file_error.h"
 #include "level/level_file_name.h"
 #include "level/reachability.h"
 
@@ -18,8 +22,15 @@ constexpr std::int16_t kFirstLevel = 1;
 
 } // namespace
 
-MazeDocument::MazeDocument(LevelFolders levels, LevelGrid& grid)
-    : levels_(std::move(levels)), content_{grid, modMap(levels_, grid)} {}
+MazeDocument::MazeDocument(LevelFolders levels, const LevelGrid& cells)
+    : levels_(std::move(levels)),
+      grid_(std::make_unique<LevelGrid>(cells)), content_{*grid_, modMap(levels_, *grid_)} {}
+
+MazeDocument::MazeDocument(LevelFolders levels)
+    : levels_(std::move(levels)),
+      grid_(std::make_unique<LevelGrid>()), content_{*grid_, modMap(levels_, *grid_)} {
+    grid_->Fill(kEmptyCell);
+}
 
 std::int16_t MazeDocument::LevelNumber() const {
     return fileLevel_.value_or(kFirstLevel);
@@ -73,7 +84,7 @@ std::unique_ptr<LevelData> MazeDocument::Level() const {
     return level;
 }
 
-void MazeDocument::SetOnChanged(std::function<void()> listener) {
+void MazeDocument::SetOnChanged(std::function<void(const CellRect&)> listener) {
     onChanged_ = std::move(listener);
 }
 
@@ -84,9 +95,34 @@ bool MazeDocument::Load(std::int16_t level, std::string* why) {
     }
     content_.HasExit = true;
     fileLevel_ = level;
-    history_.Reset();
-    Changed();
+    StartOver();
     return true;
+}
+
+bool MazeDocument::CanLoad(std::int16_t level, std::string* why) const {
+    auto data = std::make_unique<LevelData>();
+    LevelFileError error;
+    if (ReadLevelFile(levels_.Find(level, LevelNameSpelling::Editor), *data, &error)) {
+        return true;
+    }
+    if (why) {
+        *why = LevelFileErrorSentence(error);
+    }
+    return false;
+}
+
+void MazeDocument::New() {
+    EndStroke();
+    grid_->Fill(kEmptyCell);
+    content_.Map = modMap(levels_, *grid_);
+    content_.HasExit = false;
+    fileLevel_.reset();
+    StartOver();
+}
+
+void MazeDocument::StartOver() {
+    history_.Reset();
+    Changed(CellRect::WholeGrid());
 }
 
 bool MazeDocument::Save(std::int16_t level, std::string* why) {
@@ -96,7 +132,7 @@ bool MazeDocument::Save(std::int16_t level, std::string* why) {
     }
     fileLevel_ = level;
     history_.MarkSaved();
-    Changed();
+    Changed({});
     return true;
 }
 
@@ -106,6 +142,45 @@ bool MazeDocument::WouldReplaceAnotherLevel(std::int16_t level) const {
     }
     std::error_code error;
     return std::filesystem::exists(levels_.Find(level, LevelNameSpelling::Editor), error);
+}
+
+bool MazeDocument::ShadowsShippedLevel() const {
+    if (!fileLevel_) {
+        return false;
+    }
+    std::error_code error;
+    const auto own = FindLevelFile(levels_.saveFolder, *fileLevel_, LevelNameSpelling::Editor);
+    if (!std::filesystem::is_regular_file(own, error)) {
+        return false;
+    }
+    return std::ranges::any_of(levels_.searched, [&](const std::filesystem::path& folder) {
+        std::error_code ignored;
+        const bool saveFolder = folder == levels_.saveFolder ||
+                                std::filesystem::equivalent(folder, levels_.saveFolder, ignored);
+        return !saveFolder &&
+               std::filesystem::exists(
+                   FindLevelFile(folder, *fileLevel_, LevelNameSpelling::Editor), ignored);
+    });
+}
+
+bool MazeDocument::RevertToShippedLevel() {
+    if (!ShadowsShippedLevel()) {
+        return false;
+    }
+    // The copy may be there under more than one spelling of its name; the
+    // shipped level shows only once every one of them is gone.
+    constexpr int kMostSpellings = 16;
+    std::error_code error;
+    for (int i = 0; i < kMostSpellings; ++i) {
+        const auto own = FindLevelFile(levels_.saveFolder, *fileLevel_, LevelNameSpelling::Editor);
+        if (!std::filesystem::exists(own, error)) {
+            break;
+        }
+        if (!std::filesystem::remove(own, error)) {
+            return false;
+        }
+    }
+    return Load(*fileLevel_);
 }
 
 void MazeDocument::BeginStroke() {
@@ -118,25 +193,91 @@ void MazeDocument::EndStroke() {
         history_.Push(std::move(stroke_));
     }
     stroke_.reset();
+    strokeCell_.reset();
 }
 
 bool MazeDocument::EditAt(const MapPointer& pointer, std::int16_t tile) {
-    const std::optional<MapEdit> edit = MapEditUnderPointer(pointer, content_.Map);
-    if (!edit) {
-        return false;
-    }
+    const MapView at{content_.Map.MapX, content_.Map.MapY, kMapCellPixels};
+    return EditCell(ActionOf(pointer), CellUnder(at, pointer.X, pointer.Y), tile);
+}
+
+bool MazeDocument::EditCell(MapAction action, CellPoint cell, std::int16_t tile) {
     const bool ownStep = !stroke_;
     if (ownStep) {
         BeginStroke();
     }
-    const bool changed = stroke_->Extend(*edit, tile, content_);
+    // A line joins this event to the last one only while the same button paints.
+    const bool painting = action == MapAction::Paint || action == MapAction::Erase;
+    const bool sameAction = strokeCell_ && strokeAction_ == action;
+    const CellPoint from = painting && sameAction ? *strokeCell_ : cell;
+    strokeCell_ = cell;
+    strokeAction_ = action;
+    const bool inside = LevelGrid::Contains(cell.X, cell.Y);
+    CellRect changed;
+    if (painting) {
+        for (const CellPoint& at : CellsOnLine(from, cell)) {
+            if (LevelGrid::Contains(at.X, at.Y)) {
+                changed = changed.United(ExtendStroke({action, at}, tile));
+            }
+        }
+    } else if (inside) {
+        changed = ExtendStroke({action, cell}, tile);
+    }
     if (ownStep) {
         EndStroke();
     }
-    if (changed) {
-        Changed();
+    if (!changed.IsEmpty()) {
+        Changed(changed);
     }
-    return true;
+    return inside;
+}
+
+CellRect MazeDocument::ExtendStroke(const std::pair<MapAction, CellPoint>& edit,
+                                    std::int16_t tile) {
+    const MapEdit cellEdit{edit.first, static_cast<std::int16_t>(edit.second.X),
+                           static_cast<std::int16_t>(edit.second.Y)};
+    return stroke_->Extend(cellEdit, tile, content_);
+}
+
+void MazeDocument::FillRectangle(const CellRect& rect, std::int16_t code) {
+    const CellRect inside = rect.Intersected(CellRect::WholeGrid());
+    std::vector<CellWrite> writes;
+    for (int x = inside.Left; x <= inside.Right; ++x) {
+        for (int y = inside.Top; y <= inside.Bottom; ++y) {
+            writes.push_back({x, y, code});
+        }
+    }
+    WriteCells(writes);
+}
+
+void MazeDocument::FillConnected(CellPoint at, std::int16_t code) {
+    std::vector<CellWrite> writes;
+    for (const CellPoint& cell : ConnectedCells(Grid(), at)) {
+        writes.push_back({cell.X, cell.Y, code});
+    }
+    WriteCells(writes);
+}
+
+void MazeDocument::EmptyCells(const CellRect& rect) {
+    FillRectangle(rect, kEmptyCell);
+}
+
+void MazeDocument::PasteCells(const CellBlock& block, CellPoint topLeft) {
+    std::vector<CellWrite> writes;
+    for (int x = 0; x < block.Width; ++x) {
+        for (int y = 0; y < block.Height; ++y) {
+            writes.push_back({topLeft.X + x, topLeft.Y + y, block.at(x, y)});
+        }
+    }
+    WriteCells(writes);
+}
+
+void MazeDocument::WriteCells(const std::vector<CellWrite>& writes) {
+    EndStroke();
+    auto command = std::make_unique<ChangeCells>(content_, writes);
+    if (!command->IsEmpty()) {
+        Perform(std::move(command));
+    }
 }
 
 void MazeDocument::Clear() {
@@ -158,28 +299,22 @@ void MazeDocument::ChangeColour(std::int32_t colour) {
 void MazeDocument::Undo() {
     EndStroke();
     if (history_.CanUndo()) {
-        history_.Undo(content_);
-        Changed();
+        Changed(history_.Undo(content_));
     }
 }
 
 void MazeDocument::Redo() {
     EndStroke();
     if (history_.CanRedo()) {
-        history_.Redo(content_);
-        Changed();
+        Changed(history_.Redo(content_));
     }
-}
-
-void MazeDocument::ScrollTo(std::int16_t mapX, std::int16_t mapY) {
-    content_.Map.MapX = mapX;
-    content_.Map.MapY = mapY;
 }
 
 void MazeDocument::Perform(std::unique_ptr<EditCommand> command) {
     command->Redo(content_);
+    const CellRect region = command->Region();
     history_.Push(std::move(command));
-    Changed();
+    Changed(region);
 }
 
 void MazeDocument::CheckExit() {
@@ -198,10 +333,10 @@ void MazeDocument::CheckExit() {
     checkedMarkers_ = markers;
 }
 
-void MazeDocument::Changed() {
+void MazeDocument::Changed(const CellRect& cells) {
     CheckExit();
     if (onChanged_) {
-        onChanged_();
+        onChanged_(cells);
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "editor/cell_block.h"
+#include "editor/cell_rect.h"
+#include "editor/change_cells.h"
 #include "editor/edit_history.h"
-#include "editor/editor_grid.h"
 #include "editor/map_editing.h"
 #include "editor/maze_content.h"
 #include "editor/paint_stroke.h"
@@ -15,24 +17,33 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace corvennel {
 
-// The maze the editor works on: its cells (EditorGrid), entrance, exit and
-// colour, the level number it was loaded from or last saved as, and whether it
-// has changed since. Every edit goes through it as a step that can be undone and
-// made again; it tells its listener after every change, and keeps the answer to
-// whether the exit can be reached from the entrance up to date.
+// The maze the editor works on: its own cells, entrance, exit and colour, the
+// level number it was loaded from or last saved as, and whether it has changed
+// since. Every edit goes through it as a step that can be undone and made
+// again; it tells its listener after every change which cells changed, and
+// keeps the answer to whether the exit can be reached from the entrance up to
+// date.
 class MazeDocument {
   public:
-    // A fresh maze over `grid` whose level files lie in `levelDir`: nothing
-    // loaded, no exit, level number 1, unmodified, nothing to undo.
-    explicit MazeDocument(LevelFolders levels, LevelGrid& grid = EditorGrid());
+    // A fresh maze whose level files lie in `levels`: every cell empty, no
+    // exit, level number 1, unmodified, nothing to undo.
+    explicit MazeDocument(LevelFolders levels);
+    // The same, its cells starting as `cells`.
+    MazeDocument(LevelFolders levels, const LevelGrid& cells);
+    MazeDocument(const MazeDocument&) = delete;
+    MazeDocument& operator=(const MazeDocument&) = delete;
 
     const LevelGrid& Grid() const { return content_.Grid; }
     const modMap& Map() const { return content_.Map; }
     // The level the maze was loaded from or last saved as; 1 for a fresh maze.
     std::int16_t LevelNumber() const;
+    // Whether the maze was loaded from or saved as a level file.
+    bool HasLevelFile() const { return fileLevel_.has_value(); }
     bool IsModified() const;
     bool HasExit() const { return content_.HasExit; }
     bool CanUndo() const;
@@ -52,13 +63,19 @@ class MazeDocument {
     std::unique_ptr<LevelData> Level() const;
 
     // Called after every change of the cells, entrance, exit, colour, level
-    // number, saved state or history; not after scrolling.
-    void SetOnChanged(std::function<void()> listener);
+    // number, saved state or history, with the cells whose look changed (none
+    // when only the number, the saved state or the history did).
+    void SetOnChanged(std::function<void(const CellRect& changed)> listener);
 
     // Loads level `level`: on success the maze, its number and a new history;
     // on failure false, nothing has changed, and `why` (when given) says which
     // file failed where and why, as a sentence.
     bool Load(std::int16_t level, std::string* why = nullptr);
+    // Whether level `level` can be read, so that Load would succeed; when it
+    // cannot, `why` (when given) says why as Load would.
+    bool CanLoad(std::int16_t level, std::string* why = nullptr) const;
+    // Starts a fresh maze, as the constructor makes one, with a new history.
+    void New();
     // Saves the maze as level `level`, replacing any file of that number. On
     // success the maze takes that number and counts as saved; on failure false,
     // nothing has changed, and `why` (when given) says why in plain words.
@@ -66,15 +83,40 @@ class MazeDocument {
     // Whether saving as `level` would replace the file of another level than
     // the one this maze was loaded from or last saved as.
     bool WouldReplaceAnotherLevel(std::int16_t level) const;
+    // Whether the maze's level is the player's own copy in the save folder
+    // while a shipped level of that number lies in another folder.
+    bool ShadowsShippedLevel() const;
+    // Removes the player's copy of the maze's level and loads the shipped one
+    // with a new history. False, changing nothing, when there is none to go
+    // back to or the copy cannot be removed.
+    bool RevertToShippedLevel();
 
     // A press of a mouse button over the map view starts a stroke, its release
     // ends it; all the edits in between are one step.
     void BeginStroke();
     void EndStroke();
-    // A mouse event over the map view, painting `tile` where it paints (see
-    // MapEditUnderPointer). Outside a stroke it is a step of its own. Returns
-    // false, changing nothing, when the cell lies outside the grid.
+    // A mouse event over the map view at scroll 0 and 25 pixels a cell,
+    // painting `tile` where it paints: EditCell on the cell under the pointer
+    // with the action of its buttons.
     bool EditAt(const MapPointer& pointer, std::int16_t tile);
+    // Carries out `action` on `cell`, painting `tile` where it paints. Within a
+    // stroke, painting and erasing cover every cell on the straight line from
+    // the stroke's previous cell to this one, so a fast drag leaves no gap.
+    // Outside a stroke it is a step of its own. Returns false when the cell
+    // lies outside the grid, where nothing is placed.
+    bool EditCell(MapAction action, CellPoint cell, std::int16_t tile);
+    // Gives every cell of `rect` inside the grid the code `code`, as one step.
+    void FillRectangle(const CellRect& rect, std::int16_t code);
+    // Gives `code` to the cell `at` and every cell joined to it through its four
+    // neighbours by the same code, as one step.
+    void FillConnected(CellPoint at, std::int16_t code);
+    // The codes of the cells of `rect` inside the grid.
+    CellBlock CopyCells(const CellRect& rect) const { return CopyCellBlock(Grid(), rect); }
+    // Empties the cells of `rect`, as one step.
+    void EmptyCells(const CellRect& rect);
+    // Lays `block` down with its top-left cell on `topLeft`, as one step;
+    // cells that fall outside the grid are dropped.
+    void PasteCells(const CellBlock& block, CellPoint topLeft);
     // Empties every cell.
     void Clear();
     // Makes `colour` (0x00BBGGRR) the level colour.
@@ -83,19 +125,24 @@ class MazeDocument {
     void Undo();
     void Redo();
 
-    // The map view's scroll offsets, in view pixels; not an edit.
-    void ScrollTo(std::int16_t mapX, std::int16_t mapY);
-
   private:
     bool StrokeChangedSomething() const;
+    CellRect ExtendStroke(const std::pair<MapAction, CellPoint>& edit, std::int16_t tile);
+    void WriteCells(const std::vector<CellWrite>& writes);
     void Perform(std::unique_ptr<EditCommand> command);
-    void Changed();
+    void StartOver();
+    void Changed(const CellRect& cells);
     void CheckExit();
 
     LevelFolders levels_;
+    // The maze's own cells; on the heap, being 80 KB.
+    std::unique_ptr<LevelGrid> grid_;
     MazeContent content_;
     EditHistory history_;
     std::unique_ptr<PaintStroke> stroke_;
+    // Where the stroke under way was at its last event, inside the grid or not.
+    std::optional<CellPoint> strokeCell_;
+    MapAction strokeAction_ = MapAction::None;
     // The level the maze came from or went to; none for a fresh maze.
     std::optional<std::int16_t> fileLevel_;
     bool exitReachable_ = false;
@@ -103,7 +150,7 @@ class MazeDocument {
     // for, so that a change of colour or of the saved state costs no new check.
     std::unique_ptr<LevelGrid> checkedGrid_;
     std::array<int, 5> checkedMarkers_{};
-    std::function<void()> onChanged_;
+    std::function<void(const CellRect&)> onChanged_;
 };
 
 } // namespace corvennel

@@ -18,7 +18,7 @@ void PaintStroke::PutMarkers(const Markers& markers, MazeContent& maze) {
     maze.HasExit = markers.HasExit;
 }
 
-bool PaintStroke::Extend(const MapEdit& edit, std::int16_t tile, MazeContent& maze) {
+CellRect PaintStroke::Extend(const MapEdit& edit, std::int16_t tile, MazeContent& maze) {
     const std::int16_t before = maze.Grid.at(edit.X, edit.Y);
     ApplyMapEdit(edit, tile, maze.Grid, maze.Map);
     if (edit.Action == MapAction::PlaceExit) {
@@ -26,12 +26,29 @@ bool PaintStroke::Extend(const MapEdit& edit, std::int16_t tile, MazeContent& ma
     }
     const std::int16_t after = maze.Grid.at(edit.X, edit.Y);
     const Markers markers = MarkersOf(maze);
-    const bool changed = after != before || markers != after_;
+    CellRect changed;
     if (after != before) {
         cells_.push_back({edit.X, edit.Y, before, after});
+        changed = CellRect::Cell(edit.X, edit.Y);
     }
+    changed = changed.United(MovedMarkerCells(after_, markers));
     after_ = markers;
+    region_ = region_.United(changed);
     return changed;
+}
+
+CellRect PaintStroke::MovedMarkerCells(const Markers& before, const Markers& after) {
+    CellRect cells;
+    if (before.EntranceX != after.EntranceX || before.EntranceY != after.EntranceY) {
+        cells = CellRect::Cell(before.EntranceX, before.EntranceY)
+                    .United(CellRect::Cell(after.EntranceX, after.EntranceY));
+    }
+    if (before.ExitX != after.ExitX || before.ExitY != after.ExitY ||
+        before.HasExit != after.HasExit) {
+        cells = cells.United(CellRect::Cell(before.ExitX, before.ExitY))
+                    .United(CellRect::Cell(after.ExitX, after.ExitY));
+    }
+    return cells;
 }
 
 bool PaintStroke::IsEmpty() const {

@@ -17,13 +17,14 @@ class PaintStroke : public EditCommand {
     explicit PaintStroke(const MazeContent& maze);
 
     // Carries out `edit` on `maze` (painting `tile` where it paints) and keeps
-    // what it changed. Returns whether anything changed.
-    bool Extend(const MapEdit& edit, std::int16_t tile, MazeContent& maze);
+    // what it changed. Returns the cells whose look changed, none when nothing did.
+    CellRect Extend(const MapEdit& edit, std::int16_t tile, MazeContent& maze);
     // Whether the stroke has changed nothing so far.
     bool IsEmpty() const;
 
     void Redo(MazeContent& maze) const override;
     void Undo(MazeContent& maze) const override;
+    CellRect Region() const override { return region_; }
 
   private:
     struct CellChange {
@@ -38,8 +39,12 @@ class PaintStroke : public EditCommand {
     };
     static Markers MarkersOf(const MazeContent& maze);
     static void PutMarkers(const Markers& markers, MazeContent& maze);
+    // The cells a marker that moved stood and stands on.
+    static CellRect MovedMarkerCells(const Markers& before, const Markers& after);
 
     std::vector<CellChange> cells_;
+    // The cells painted, and those of the markers where they were and are.
+    CellRect region_;
     Markers before_;
     Markers after_;
 };

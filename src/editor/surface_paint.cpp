@@ -28,6 +28,22 @@ void PutPixel(const PixelRows& rows, int x, int y, Pixel24 pixel) {
     }
 }
 
+void FillBlock(const PixelRows& rows, int x, int y, int width, int height, Pixel24 pixel) {
+    const int left = std::max(x, 0);
+    const int right = std::min(x + width, rows.width);
+    const int top = std::max(y, 0);
+    const int bottom = std::min(y + height, rows.height);
+    if (!rows.data || left >= right) {
+        return;
+    }
+    for (int row = top; row < bottom; ++row) {
+        std::uint8_t* p = BytesAt(rows, left, row);
+        for (int column = left; column < right; ++column, p += kBytesPerPixel) {
+            StorePixel(p, pixel);
+        }
+    }
+}
+
 void InvertOutline(const Surface24& surface, int left, int top, int right, int bottom) {
     const PixelRows rows = SurfacePixelRows(surface);
     if (!rows.data || right < left || bottom < top) {

@@ -1,8 +1,10 @@
 #include "shell/edit_maze_window.h"
 
 #include "editor/editor_overview.h"
+#include "editor/floor_marker.h"
 #include "editor/map_editing.h"
 #include "game/level_number.h"
+#include "level/cell_codes.h"
 #include "shell/client_area.h"
 #include "shell/edit_picture_box.h"
 #include "shell/pixel_scaler.h"
@@ -12,6 +14,7 @@
 #include "shell/window_scale.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -21,6 +24,9 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 namespace corvennel {
 
@@ -38,11 +44,21 @@ constexpr int kMapHeight = 370;
 constexpr int kStripWindowWidth = 125;
 // The strip is laid out 550 pixels wide; its last tile never scrolls into view.
 constexpr int kStripLaidOutWidth = 550;
-// The map scrolls over 5 000 view pixels each way, 25 per cell.
-constexpr int kMapScrollExtent = 5000;
+// The map scrolls over 200 cells each way: 5 000 view pixels at 25 a cell.
+constexpr int kMapScrollCells = 200;
+constexpr int kMapScrollExtent = kMapScrollCells * kMapCellPixels;
 // Scroll bar steps, in pixels: one cell (or tile), and four.
 constexpr int kSmallStep = 25;
 constexpr int kLargeStep = 100;
+// Cells the map scrolls by for one notch of the mouse wheel.
+constexpr int kWheelCells = 3;
+// Qt's angle for one notch of the wheel, in eighths of a degree.
+constexpr int kWheelNotch = 120;
+// Overview pixels per cell, across and down.
+constexpr double kOverviewPerCellX = 0.5;
+constexpr double kOverviewPerCellY = 0.3;
+// The outline of the selection and of a rectangle being dragged: cyan.
+const QColor kSelectionColour(0, 255, 255);
 // How often the overview catches up with the edits, in milliseconds.
 constexpr int kOverviewRefreshMs = 1000;
 // The window's text size in pixels: small enough for the help lines to fit their frame.
@@ -169,14 +185,23 @@ EditMazeWindow::EditMazeWindow(LevelFolders levels, const EditMazePictures& pict
     SurfaceCreate(mapSurface_, kMapWidth, kMapHeight);
     SurfaceCreate(overviewSurface_, kOverviewWidth, kOverviewHeight);
 
+    // Tile 0 is open floor in play: the strip shows it as the map does, as
+    // dotted floor, never as the stone of its picture.
+    DrawFloorMarker(SurfacePixelRows(tileset_), 0, 0, kMapCellPixels, PixelFromColour(0x00FFFFFF));
+    viewPictures_ = std::make_unique<ScaledMapPictures>(
+        MapPictures{&tileset_, &keys_, &items_, &special_}, view_.CellPixels);
+
     BuildControls();
     ConnectControls();
-    tileStrip_->SetImage(pictures.Tileset.toImage());
+    QImage strip;
+    CopySurfaceToImage(tileset_, strip);
+    tileStrip_->SetImage(strip);
 
     document_ = std::make_unique<MazeDocument>(levels_);
     document_->Load(1); // a level 1 that cannot be read leaves a fresh maze, silently
-    document_->SetOnChanged([this] { OnDocumentChanged(); });
+    document_->SetOnChanged([this](const CellRect& cells) { OnDocumentChanged(cells); });
     ShowDocument();
+    ScrollToCell({Map().EntranceX, Map().EntranceY});
     RefreshMiniMap();
     DrawMap();
 
@@ -216,11 +241,23 @@ void EditMazeWindow::BuildControls() {
 void EditMazeWindow::BuildMenus() {
     QMenu* file = menuBar()->addMenu("File");
     file->setObjectName("mnuFile");
+    QAction* newLevel = file->addAction("New", this, &EditMazeWindow::NewLevel);
+    newLevel->setObjectName("mnuNew");
+    newLevel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     QAction* load = file->addAction("Load", this, &EditMazeWindow::LoadLevel);
     load->setObjectName("mnuLoad");
     file->addSeparator();
+    QAction* quickSave = file->addAction("Save", this, &EditMazeWindow::QuickSave);
+    quickSave->setObjectName("mnuQuickSave");
+    quickSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     QAction* save = file->addAction("Save...", this, &EditMazeWindow::SaveLevel);
     save->setObjectName("mnuSave");
+    revertItem_ =
+        file->addAction("Revert to Shipped Level", this, &EditMazeWindow::RevertToShippedLevel);
+    revertItem_->setObjectName("mnuRevert");
+    // Offered only while the player's own copy of the level hides a shipped one.
+    connect(file, &QMenu::aboutToShow, this,
+            [this] { revertItem_->setVisible(document_->ShadowsShippedLevel()); });
     file->addSeparator();
     QAction* exit = file->addAction("Return to Game", this, &EditMazeWindow::ReturnToGame);
     exit->setObjectName("mnuExit");
@@ -237,9 +274,62 @@ void EditMazeWindow::BuildMenus() {
     QAction* clear = edit->addAction("Clear", this, &EditMazeWindow::ClearLevel);
     clear->setObjectName("mnuClear");
     edit->addSeparator();
+    const struct {
+        const char* text;
+        const char* name;
+        void (EditMazeWindow::*run)();
+        QKeySequence keys;
+    } selectionItems[] = {
+        {"Cut", "mnuCut", &EditMazeWindow::CutSelection, QKeySequence(Qt::CTRL | Qt::Key_X)},
+        {"Copy", "mnuCopy", &EditMazeWindow::CopySelection, QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {"Paste", "mnuPaste", &EditMazeWindow::PasteCells, QKeySequence(Qt::CTRL | Qt::Key_V)},
+        {"Delete", "mnuDelete", &EditMazeWindow::DeleteSelection, QKeySequence(Qt::Key_Delete)},
+    };
+    for (const auto& item : selectionItems) {
+        QAction* action = edit->addAction(item.text, this, item.run);
+        action->setObjectName(item.name);
+        action->setShortcut(item.keys);
+    }
+    edit->addSeparator();
     QAction* testPlay = edit->addAction("Test Play", this, &EditMazeWindow::TestPlay);
     testPlay->setObjectName("mnuTestPlay");
     testPlay->setShortcut(QKeySequence(Qt::Key_F5));
+    BuildToolsMenu();
+}
+
+void EditMazeWindow::BuildToolsMenu() {
+    QMenu* tools = menuBar()->addMenu("Tools");
+    tools->setObjectName("mnuTools");
+    toolItems_ = new QActionGroup(this);
+    const struct {
+        const char* text;
+        const char* name;
+        Tool tool;
+        Qt::Key key;
+    } items[] = {
+        {"Brush", "mnuBrush", Tool::Brush, Qt::Key_B},
+        {"Rectangle", "mnuRectangle", Tool::Rectangle, Qt::Key_R},
+        {"Fill", "mnuFill", Tool::Fill, Qt::Key_F},
+        {"Select", "mnuSelect", Tool::Select, Qt::Key_S},
+    };
+    for (const auto& item : items) {
+        QAction* action =
+            tools->addAction(item.text, this, [this, tool = item.tool] { ChooseTool(tool); });
+        action->setObjectName(item.name);
+        action->setShortcut(QKeySequence(item.key));
+        action->setCheckable(true);
+        action->setChecked(item.tool == toolKind_);
+        toolItems_->addAction(action);
+    }
+    tools->addSeparator();
+    // The keys zoom about the middle of the view; the wheel about the pointer.
+    const QPointF middle(kMapWidth / 2.0, kMapHeight / 2.0);
+    QAction* zoomIn = tools->addAction("Zoom In", this, [this, middle] { ZoomBy(-1, middle); });
+    zoomIn->setObjectName("mnuZoomIn");
+    zoomIn->setShortcuts({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)});
+    QAction* zoomOut = tools->addAction("Zoom Out", this, [this, middle] { ZoomBy(1, middle); });
+    zoomOut->setObjectName("mnuZoomOut");
+    zoomOut->setShortcut(QKeySequence(Qt::Key_Minus));
 }
 
 void EditMazeWindow::BuildStatusBar(QWidget* page) {
@@ -256,6 +346,11 @@ void EditMazeWindow::BuildStatusBar(QWidget* page) {
     };
     addPanel("Left-Click to place a tile ");
     addPanel("Right-Click to remove tile ");
+    // The cell under the pointer on the map view.
+    pointerCellPanel_ = addPanel("");
+    pointerCellPanel_->setObjectName("PointerCell");
+    pointerCellPanel_->setMinimumWidth(
+        pointerCellPanel_->fontMetrics().horizontalAdvance("Cell 200, 200") + kPanelMargin);
     // The right-hand panel tells after every edit whether the exit can be reached.
     exitCheck_ = addPanel("");
     exitCheck_->setObjectName("ExitCheck");
@@ -270,7 +365,7 @@ void EditMazeWindow::ConnectControls() {
     QPalette white = tileStrip_->palette();
     white.setColor(QPalette::Window, Qt::white);
     tileStrip_->setPalette(white);
-    tileStrip_->SetOutline({0, 0, kMapCellPixels, kMapCellPixels}, kCursorColour);
+    tileStrip_->SetOutline({chosenTile_, 0, kMapCellPixels, kMapCellPixels}, kCursorColour);
     for (EditPictureBox* box : {tileStrip_, swatch_, mapView_}) {
         box->setCursor(Qt::CrossCursor);
     }
@@ -292,12 +387,16 @@ void EditMazeWindow::ConnectControls() {
             });
     connect(mapView_, &EditPictureBox::MouseAt, this, &EditMazeWindow::OnMapMouse);
     connect(mapView_, &EditPictureBox::MouseReleased, this, &EditMazeWindow::OnMapRelease);
+    connect(mapView_, &EditPictureBox::WheelTurned, this, &EditMazeWindow::OnMapWheel);
+    connect(overview_, &EditPictureBox::MouseAt, this,
+            [this](QPointF position, Qt::MouseButtons buttons, Qt::KeyboardModifiers,
+                   bool pressed) { OnOverviewMouse(position, buttons, pressed); });
     connect(mapScrollX_, &QScrollBar::valueChanged, this, [this](int value) {
-        document_->ScrollTo(static_cast<std::int16_t>(value), Map().MapY);
+        view_.ScrollX = value;
         DrawMap();
     });
     connect(mapScrollY_, &QScrollBar::valueChanged, this, [this](int value) {
-        document_->ScrollTo(Map().MapX, static_cast<std::int16_t>(value));
+        view_.ScrollY = value;
         DrawMap();
     });
 }
@@ -343,34 +442,174 @@ void EditMazeWindow::ScrollTileStrip(int value) {
 void EditMazeWindow::OnMapMouse(QPointF position, Qt::MouseButtons buttons,
                                 Qt::KeyboardModifiers modifiers, bool pressed) {
     MapPointer pointer;
-    pointer.X = position.x();
-    pointer.Y = position.y();
     pointer.Left = buttons.testFlag(Qt::LeftButton);
     pointer.Right = buttons.testFlag(Qt::RightButton);
     pointer.Middle = buttons.testFlag(Qt::MiddleButton);
     pointer.Modifier =
         (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != Qt::NoModifier;
-    // A press starts a stroke: everything until the release is one step.
+    const MapAction action = ActionOf(pointer);
+    const CellPoint cell = CellUnder(view_, position.x(), position.y());
+    ShowPointerCell(cell);
+    const bool placesMarker = action == MapAction::PlaceEntrance || action == MapAction::PlaceExit;
+    // A change redraws the cells it changed as it happens; a movement that
+    // changes nothing leaves the same picture, so it draws nothing.
     if (pressed) {
-        document_->BeginStroke();
+        // Shift with a button places the entrance and the exit, whatever the
+        // tool; buttons that neither paint nor place go to the brush, which
+        // does nothing with them.
+        activeTool_ = placesMarker || action == MapAction::None ? &brush_ : tool_;
+        activeTool_->Press(*document_, cell, action, chosenTile_);
+    } else if (activeTool_) {
+        activeTool_->Drag(*document_, cell, action, chosenTile_);
+    } else if (action != MapAction::None && (placesMarker || tool_ == &brush_)) {
+        // Buttons held with no press seen (it went to a box): one step per event.
+        document_->EditCell(action, cell, chosenTile_);
     }
-    // A change redraws the map as it happens; a movement that changes
-    // nothing leaves the same picture, so it draws nothing.
-    document_->EditAt(pointer, chosenTile_);
+    ShowToolOutline();
 }
 
-void EditMazeWindow::OnMapRelease(Qt::MouseButtons stillHeld) {
-    document_->EndStroke();
-    if (stillHeld != Qt::NoButton) {
+void EditMazeWindow::OnMapRelease(QPointF position, Qt::MouseButtons stillHeld) {
+    MapTool* released = activeTool_;
+    activeTool_ = nullptr;
+    if (released) {
+        released->Release(*document_, CellUnder(view_, position.x(), position.y()));
+    }
+    // The button still held goes on painting, as a stroke of its own.
+    if (released == &brush_ && stillHeld != Qt::NoButton) {
         document_->BeginStroke();
+        activeTool_ = &brush_;
+    }
+    ShowToolOutline();
+}
+
+void EditMazeWindow::OnMapWheel(QPointF position, QPoint angle, Qt::KeyboardModifiers modifiers) {
+    const int turn = angle.y() != 0 ? angle.y() : angle.x();
+    if (turn == 0) {
+        return;
+    }
+    // A fine-grained wheel or a touch pad sends less than a notch: count it as one.
+    const int notches = turn / kWheelNotch != 0 ? turn / kWheelNotch : (turn > 0 ? 1 : -1);
+    if (modifiers.testFlag(Qt::ControlModifier)) {
+        ZoomBy(notches > 0 ? -1 : 1, position); // away from the user brings the map closer
+        return;
+    }
+    const int pixels = -notches * kWheelCells * view_.CellPixels;
+    // Shift turns the wheel sideways, as do wheels that tilt.
+    if (modifiers.testFlag(Qt::ShiftModifier) || angle.y() == 0) {
+        ScrollMapTo(view_.ScrollX + pixels, view_.ScrollY);
+    } else {
+        ScrollMapTo(view_.ScrollX, view_.ScrollY + pixels);
     }
 }
 
-void EditMazeWindow::OnDocumentChanged() {
-    ++changes_;
+void EditMazeWindow::OnOverviewMouse(QPointF position, Qt::MouseButtons buttons, bool pressed) {
+    if (!pressed && !buttons.testFlag(Qt::LeftButton)) {
+        return;
+    }
+    ScrollToCell({static_cast<int>(position.x() / kOverviewPerCellX),
+                  static_cast<int>(position.y() / kOverviewPerCellY)});
+}
+
+void EditMazeWindow::ShowPointerCell(CellPoint cell) {
+    pointerCell_ = cell;
+    pointerCellPanel_->setText(LevelGrid::Contains(cell.X, cell.Y)
+                                   ? QString("Cell %1, %2").arg(cell.X).arg(cell.Y)
+                                   : QString());
+}
+
+void EditMazeWindow::ShowToolOutline() {
+    const std::optional<CellRect> cells = (activeTool_ ? activeTool_ : tool_)->Outline();
+    if (!cells) {
+        mapView_->SetOutline({}, kSelectionColour);
+        return;
+    }
+    const int size = view_.CellPixels;
+    mapView_->SetOutline(QRect(cells->Left * size - view_.ScrollX,
+                               cells->Top * size - view_.ScrollY, cells->Width() * size,
+                               cells->Height() * size),
+                         kSelectionColour);
+}
+
+void EditMazeWindow::ChooseTool(Tool tool) {
+    static_assert(static_cast<int>(Tool::Select) == 3);
+    MapTool* const tools[] = {&brush_, &rectangle_, &fill_, &select_};
+    toolKind_ = tool;
+    tool_ = tools[static_cast<int>(tool)];
+    toolItems_->actions()[static_cast<int>(tool)]->setChecked(true);
+    ShowToolOutline();
+}
+
+void EditMazeWindow::ZoomBy(int steps, QPointF anchor) {
+    const auto* at = std::find(kMapZoomSteps.begin(), kMapZoomSteps.end(), view_.CellPixels);
+    const auto index = std::clamp<std::ptrdiff_t>(at - kMapZoomSteps.begin() + steps, 0,
+                                                  std::ssize(kMapZoomSteps) - 1);
+    ZoomTo(kMapZoomSteps[static_cast<std::size_t>(index)], anchor);
+}
+
+void EditMazeWindow::ZoomTo(int cellPixels, QPointF anchor) {
+    if (cellPixels == view_.CellPixels) {
+        return;
+    }
+    // The place under the anchor, in cells, stays under it.
+    const double cellX = (anchor.x() + view_.ScrollX) / view_.CellPixels;
+    const double cellY = (anchor.y() + view_.ScrollY) / view_.CellPixels;
+    view_.CellPixels = cellPixels;
+    viewPictures_ = std::make_unique<ScaledMapPictures>(
+        MapPictures{&tileset_, &keys_, &items_, &special_}, cellPixels);
+    SetScrollRanges();
+    ScrollMapTo(static_cast<int>(std::lround(cellX * cellPixels - anchor.x())),
+                static_cast<int>(std::lround(cellY * cellPixels - anchor.y())));
+    DrawMap();
+}
+
+void EditMazeWindow::SetScrollRanges() {
+    const int size = view_.CellPixels;
+    const QSignalBlocker blockX(mapScrollX_);
+    const QSignalBlocker blockY(mapScrollY_);
+    mapScrollX_->setRange(0, std::max(0, kMapScrollCells * size - kMapWidth));
+    mapScrollY_->setRange(0, std::max(0, kMapScrollCells * size - kMapHeight));
+    mapScrollX_->setSingleStep(size);
+    mapScrollY_->setSingleStep(size);
+    mapScrollX_->setPageStep(4 * size);
+    mapScrollY_->setPageStep(4 * size);
+    view_.ScrollX = mapScrollX_->value();
+    view_.ScrollY = mapScrollY_->value();
+}
+
+void EditMazeWindow::ScrollMapTo(int x, int y) {
+    // The scroll bars keep the offsets in their range and redraw the view.
+    const MapView before = view_;
+    {
+        const QSignalBlocker blockX(mapScrollX_);
+        const QSignalBlocker blockY(mapScrollY_);
+        mapScrollX_->setValue(x);
+        mapScrollY_->setValue(y);
+    }
+    view_.ScrollX = mapScrollX_->value();
+    view_.ScrollY = mapScrollY_->value();
+    if (!(view_ == before)) {
+        DrawMap();
+    }
+}
+
+void EditMazeWindow::ScrollToCell(CellPoint cell) {
+    const int size = view_.CellPixels;
+    ScrollMapTo(cell.X * size + size / 2 - kMapWidth / 2,
+                cell.Y * size + size / 2 - kMapHeight / 2);
+}
+
+void EditMazeWindow::OnDocumentChanged(const CellRect& cells) {
     ShowDocument();
     RefreshMiniMap();
-    DrawMap();
+    if (cells.Intersected(CellRect::WholeGrid()) == CellRect::WholeGrid()) {
+        DrawMap(); // every cell, and the markers wherever they lie
+        return;
+    }
+    if (!cells.IsEmpty()) {
+        DrawMapCells(mapSurface_, viewPictures_->Pictures(), document_->Grid(), Map(), view_,
+                     swatchColour_, cells);
+        CopySurfaceToImage(mapSurface_, mapView_->Canvas());
+    }
 }
 
 void EditMazeWindow::ShowDocument() {
@@ -382,10 +621,11 @@ void EditMazeWindow::ShowDocument() {
 }
 
 void EditMazeWindow::DrawMap() {
-    viewport_ = corvennel::DrawMap(mapSurface_, {&tileset_, &keys_, &items_, &special_},
-                                   document_->Grid(), Map(), swatchColour_);
+    viewport_ = DrawMapView(mapSurface_, viewPictures_->Pictures(), document_->Grid(), Map(), view_,
+                            swatchColour_);
     CopySurfaceToImage(mapSurface_, mapView_->Canvas());
     ShowOverview();
+    ShowToolOutline(); // the outline moves with the view
 }
 
 void EditMazeWindow::RefreshMiniMap() {
@@ -427,12 +667,85 @@ void EditMazeWindow::LoadLevel() {
     if (!level) {
         return;
     }
-    // A level that cannot be read leaves the maze, its caption and its history as they were.
+    // A level that cannot be read leaves the maze, its caption and its history
+    // as they were, and asks nothing about them.
+    const std::string cannot = "Cannot load level " + std::to_string(*level) + ".\n";
     std::string why;
-    if (!document_->Load(*level, &why)) {
-        dialogs_->ShowMessage("Cannot load level " + std::to_string(*level) + ".\n" + why,
-                              "Load Maze");
+    if (!document_->CanLoad(*level, &why)) {
+        dialogs_->ShowMessage(cannot + why, "Load Maze");
+        return;
     }
+    if (!MayDiscardChanges()) {
+        return;
+    }
+    if (!document_->Load(*level, &why)) {
+        dialogs_->ShowMessage(cannot + why, "Load Maze");
+        return;
+    }
+    ScrollToCell({Map().EntranceX, Map().EntranceY});
+}
+
+void EditMazeWindow::NewLevel() {
+    if (MayDiscardChanges()) {
+        document_->New();
+        select_.Deselect();
+        ScrollToCell({0, 0});
+        ShowToolOutline();
+    }
+}
+
+void EditMazeWindow::QuickSave() {
+    // A maze that came from no file has no number of its own to go to yet.
+    if (!document_->HasLevelFile()) {
+        SaveLevel();
+        return;
+    }
+    SaveAs(document_->LevelNumber());
+}
+
+void EditMazeWindow::RevertToShippedLevel() {
+    const std::int16_t level = document_->LevelNumber();
+    const std::string title = "Revert to Shipped Level";
+    if (!document_->ShadowsShippedLevel() ||
+        !dialogs_->AskYesNo("Remove your own level " + std::to_string(level) +
+                                " and go back to the shipped one?",
+                            title)) {
+        return;
+    }
+    if (!document_->RevertToShippedLevel()) {
+        dialogs_->ShowMessage("Cannot revert level " + std::to_string(level) + ".", title);
+        return;
+    }
+    ScrollToCell({Map().EntranceX, Map().EntranceY});
+}
+
+void EditMazeWindow::CopySelection() {
+    if (const auto selection = select_.Selection()) {
+        clipboard_ = document_->CopyCells(*selection);
+    }
+}
+
+void EditMazeWindow::CutSelection() {
+    CopySelection();
+    DeleteSelection();
+}
+
+void EditMazeWindow::DeleteSelection() {
+    if (const auto selection = select_.Selection()) {
+        document_->EmptyCells(*selection);
+    }
+}
+
+void EditMazeWindow::PasteCells() {
+    if (!clipboard_) {
+        return;
+    }
+    // Where the pointer last was over the map; else where the selection begins.
+    const auto selection = select_.Selection();
+    const CellPoint at = pointerCell_ ? *pointerCell_
+                         : selection  ? CellPoint{selection->Left, selection->Top}
+                                      : CellPoint{};
+    document_->PasteCells(*clipboard_, at);
 }
 
 void EditMazeWindow::SaveLevel() {
@@ -458,11 +771,7 @@ bool EditMazeWindow::SaveAs(std::int16_t level) {
 }
 
 void EditMazeWindow::ClearLevel() {
-    const int changesBefore = changes_;
     document_->Clear();
-    if (changes_ == changesBefore) {
-        DrawMap();
-    }
 }
 
 void EditMazeWindow::Undo() {
@@ -489,7 +798,7 @@ void EditMazeWindow::ChooseColour() {
     }
 }
 
-bool EditMazeWindow::MayLeave() {
+bool EditMazeWindow::MayDiscardChanges() {
     if (!document_->IsModified()) {
         return true;
     }
@@ -508,7 +817,7 @@ void EditMazeWindow::ReturnToGame() {
 }
 
 void EditMazeWindow::closeEvent(QCloseEvent* event) {
-    if (!MayLeave()) {
+    if (!MayDiscardChanges()) {
         event->ignore();
         return;
     }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "editor/cell_block.h"
 #include "editor/draw_map.h"
+#include "editor/map_tool.h"
+#include "editor/map_view.h"
 #include "editor/maze_document.h"
+#include "editor/scaled_map_pictures.h"
 #include "level/level_folders.h"
 #include "shell/edit_maze_dialogs.h"
 #include "shell/edit_maze_pictures.h"
@@ -12,8 +16,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QScrollBar;
 class QTimer;
@@ -24,10 +30,12 @@ class EditPictureBox;
 class PixelScaler;
 
 // fEditMaze, the maze editor's window: a tile strip to choose from, the level colour, the
-// map view to paint with the mouse, an overview of the whole level, and menus to
-// load, save, clear, undo and redo, and to try the maze in the game. It shows
-// one MazeDocument (EditorGrid with the level's entrance, exit and colour) and
-// sends it every edit; it follows the document's changes.
+// map view to paint with the mouse and its tools (brush, rectangle, fill,
+// select), zoom and scrolling, an overview of the whole level, and menus to
+// make, load, save, clear, undo and redo, copy and paste, and to try the maze
+// in the game. It shows one MazeDocument, which owns the maze, and sends it
+// every edit; it redraws the cells the document says have changed. Where the
+// map view looks belongs to the window.
 class EditMazeWindow : public QMainWindow {
     Q_OBJECT
   public:
@@ -45,7 +53,7 @@ class EditMazeWindow : public QMainWindow {
     void SetWindowScale(int wanted, QMargins frame = {});
     int WindowScale() const { return scale_; }
 
-    // Repaints the overview from EditorGrid; the timer calls it every second.
+    // Repaints the overview from the maze's cells; the timer calls it every second.
     void RefreshMiniMap();
     // Redraws the map view and moves the viewport rectangle on the overview.
     void DrawMap();
@@ -55,6 +63,28 @@ class EditMazeWindow : public QMainWindow {
     void SaveLevel();
     void ClearLevel();
     void ReturnToGame();
+    // File > "New", File > "Save" (to the maze's own number), File > "Revert
+    // to Shipped Level".
+    void NewLevel();
+    void QuickSave();
+    void RevertToShippedLevel();
+    // Edit > "Cut", "Copy", "Paste" and "Delete" on the selection of the
+    // select tool; a paste lays the copied cells down with their top-left on
+    // the cell under the pointer.
+    void CutSelection();
+    void CopySelection();
+    void PasteCells();
+    void DeleteSelection();
+
+    // The map view's tools, as the Tools menu and the keys B, R, F and S choose them.
+    enum class Tool { Brush, Rectangle, Fill, Select };
+    void ChooseTool(Tool tool);
+    Tool ChosenTool() const { return toolKind_; }
+    // Zooms the map view to `cellPixels` (one of kMapZoomSteps) a cell,
+    // keeping the cell under view pixel `anchor` where it is.
+    void ZoomTo(int cellPixels, QPointF anchor);
+    // Scrolls the map view so that `cell` lies in its middle, as far as the scroll bars reach.
+    void ScrollToCell(CellPoint cell);
     // Edit > "Undo" and Edit > "Redo".
     void Undo();
     void Redo();
@@ -66,8 +96,12 @@ class EditMazeWindow : public QMainWindow {
 
     const MazeDocument& Document() const { return *document_; }
     const modMap& Map() const { return document_->Map(); }
+    // Where the map view looks: its scroll offsets and zoom.
+    const MapView& View() const { return view_; }
     // The tile code the left button paints.
     std::int16_t ChosenTile() const { return chosenTile_; }
+    // The select tool's cells, if any are selected.
+    std::optional<CellRect> Selection() const { return select_.Selection(); }
 
   signals:
     // Edit > "Test Play" found the maze playable; Document() holds it.
@@ -83,13 +117,21 @@ class EditMazeWindow : public QMainWindow {
     void ConnectControls();
     void PlaceOnScreen();
     void OnTileStripMouse(QPointF position, bool pressed);
+    void BuildToolsMenu();
     void OnMapMouse(QPointF position, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
                     bool pressed);
-    void OnMapRelease(Qt::MouseButtons stillHeld);
-    void OnDocumentChanged();
+    void OnMapRelease(QPointF position, Qt::MouseButtons stillHeld);
+    void OnMapWheel(QPointF position, QPoint angle, Qt::KeyboardModifiers modifiers);
+    void OnOverviewMouse(QPointF position, Qt::MouseButtons buttons, bool pressed);
+    void ShowPointerCell(CellPoint cell);
+    void ShowToolOutline();
+    void ZoomBy(int steps, QPointF anchor);
+    void ScrollMapTo(int x, int y);
+    void SetScrollRanges();
+    void OnDocumentChanged(const CellRect& cells);
+    bool MayDiscardChanges();
     void ShowDocument();
     bool SaveAs(std::int16_t level);
-    bool MayLeave();
     void ScrollTileStrip(int value);
     void FillSwatch(std::int32_t colour);
     void ShowOverview();
@@ -99,10 +141,22 @@ class EditMazeWindow : public QMainWindow {
     std::function<void()> onClosed_;
     std::unique_ptr<EditMazeDialogs> dialogs_;
     std::unique_ptr<MazeDocument> document_;
-    std::int16_t chosenTile_ = 0;
-    // How many changes the document has announced: tells a handler whether its
-    // edit already redrew the view.
-    int changes_ = 0;
+    // The first wall tile: tile 0 is open floor in play.
+    std::int16_t chosenTile_ = 25;
+    MapView view_;
+    std::unique_ptr<ScaledMapPictures> viewPictures_; // the pictures at the view's zoom
+    BrushTool brush_;
+    RectangleTool rectangle_;
+    FillTool fill_;
+    SelectTool select_;
+    Tool toolKind_ = Tool::Brush;
+    MapTool* tool_ = &brush_;
+    // The tool working from a press to its release; null between them.
+    MapTool* activeTool_ = nullptr;
+    // The last cell the pointer was over on the map view.
+    std::optional<CellPoint> pointerCell_;
+    // What Edit > "Copy" or "Cut" took last.
+    std::optional<CellBlock> clipboard_;
     std::int32_t swatchColour_ = 0;
     int scale_ = 1; // the window size: the client area's pixels are squares this wide
 
@@ -125,6 +179,9 @@ class EditMazeWindow : public QMainWindow {
     QAction* undoItem_ = nullptr;         // mnuUndo
     QAction* redoItem_ = nullptr;         // mnuRedo
     QLabel* exitCheck_ = nullptr;         // the status bar's right-hand panel
+    QLabel* pointerCellPanel_ = nullptr;  // the status bar's cell under the pointer
+    QAction* revertItem_ = nullptr;       // mnuRevert
+    QActionGroup* toolItems_ = nullptr;   // the Tools menu's four tools
 };
 
 } // namespace corvennel

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace corvennel {
 
@@ -47,7 +48,15 @@ void EditPictureBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void EditPictureBox::mouseReleaseEvent(QMouseEvent* event) {
-    emit MouseReleased(event->buttons());
+    emit MouseReleased(event->position(), event->buttons());
+}
+
+void EditPictureBox::wheelEvent(QWheelEvent* event) {
+    if (receivers(SIGNAL(WheelTurned(QPointF, QPoint, Qt::KeyboardModifiers))) == 0) {
+        event->ignore(); // left to the widgets around it
+        return;
+    }
+    emit WheelTurned(event->position(), event->angleDelta(), event->modifiers());
 }
 
 } // namespace corvennel

@@ -30,15 +30,19 @@ class EditPictureBox : public QWidget {
     // A press (`pressed` true) or a movement of the mouse over the box.
     void MouseAt(QPointF position, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
                  bool pressed);
-    // A mouse button was let go over the box or after a press on it; `buttons`
-    // are the ones still held.
-    void MouseReleased(Qt::MouseButtons buttons);
+    // A mouse button was let go over the box or after a press on it, at
+    // `position`; `buttons` are the ones still held.
+    void MouseReleased(QPointF position, Qt::MouseButtons buttons);
+    // The mouse wheel turned over the box at `position` by `angle` (eighths of
+    // a degree, as Qt gives them).
+    void WheelTurned(QPointF position, QPoint angle, Qt::KeyboardModifiers modifiers);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
     QImage image_;

@@ -2,8 +2,10 @@
 # The maze editor end to end, in a real window on a virtual screen: open the
 # editor from the game, clear the maze, paint a ring of wall cells, place the
 # entrance and the exit, save it as a new level; paint two more strokes, undo
-# one, save and find only the first in the file, redo and save again; return
-# to the game, import the new level and see its walls drawn in the 3D view.
+# one, save and find only the first in the file, redo and save again; draw a
+# rectangle, fill the ring's inside, copy the rectangle and paste it, save
+# with Ctrl+S and check every cell; return to the game, import the new level
+# and see its walls drawn in the 3D view.
 # Usage: edit_maze_e2e.sh BIN_DIR   (the folder holding the game and its files)
 set -euo pipefail
 
@@ -38,7 +40,7 @@ locate() {
 }
 
 # Opens menu number $1 of the menu bar (0 "File", 1 "Edit") and picks item $2
-# (1 the first; separators are skipped).
+# (1 the first; separators, and items disabled or hidden, are skipped).
 menu() {
   local x
   case $1 in
@@ -78,7 +80,10 @@ menu 1 1 # Edit > "Maze Editor"
 editor=$(wait_window 'Maze Editor \[Level1\]')
 locate "$editor"
 xdotool search --onlyvisible --name '^Corvennel$' >/dev/null 2>&1 && fail "the main window stays visible"
-menu 1 1 # Edit > "Clear" (Undo and Redo above it are disabled, so skipped)
+# The editor opens on level 1, scrolled to its entrance: File > "New" starts an
+# empty maze with the view at the top-left corner.
+menu 0 1 # File > "New"
+menu 1 1 # Edit > "Clear" (Undo and Redo above it are disabled, so skipped): nothing left to clear
 
 # The second tile of the strip (code 25, a wall in the game).
 xdotool mousemove $((wx + 5 + 30)) $((wy + mb + 16 + 12)) click 1
@@ -99,7 +104,7 @@ read -r x y <<<"$(cell 4 4)"
 xdotool mousemove "$x" "$y" keydown shift click 3 keyup shift
 sleep 0.3
 
-menu 0 2 # File > "Save..."
+menu 0 4 # File > "Save..." (after "New", "Load" and "Save")
 answer_box "Save Maze" "$level"
 wait_window "Maze Editor \\[Level$level\\]" >/dev/null
 saved="$prog/Maze$level.lvgrd"
@@ -136,7 +141,7 @@ focus_editor() {
   sleep 0.3
 }
 save_as_level() {
-  menu 0 2 # File > "Save...", which offers the maze's own number
+  menu 0 4 # File > "Save...", which offers the maze's own number
   answer_box "Save Maze" "$level"
   wait_window "Maze Editor \\[Level$level\\]\$" >/dev/null
 }
@@ -163,7 +168,55 @@ sleep 0.3
 save_as_level
 cmp -s "$work/both.lvgrd" "$saved" || fail "the redone stroke did not come back as it was"
 
-menu 0 3 # File > "Return to Game"
+# The power tools. R: a rectangle of wall from (8, 1) to (10, 3), dragged
+# from its bottom-right corner.
+drag() {
+  read -r x y <<<"$(cell "$1" "$2")"
+  xdotool mousemove "$x" "$y" mousedown 1
+  sleep 0.1
+  read -r x y <<<"$(cell "$3" "$4")"
+  xdotool mousemove "$x" "$y"
+  sleep 0.1
+  xdotool mouseup 1
+  sleep 0.3
+}
+focus_editor
+xdotool key r
+drag 10 3 8 1
+# F with the first tile (code 0, open floor): the ring's inside, (2, 2) to (4, 4).
+xdotool mousemove $((wx + 5 + 5)) $((wy + mb + 16 + 12)) click 1
+xdotool key f
+read -r x y <<<"$(cell 3 3)"
+xdotool mousemove "$x" "$y" click 1
+sleep 0.3
+# S: select the rectangle, copy it, and paste it with its top-left on (12, 1).
+xdotool key s
+drag 8 1 10 3
+xdotool key ctrl+c
+read -r x y <<<"$(cell 12 1)"
+xdotool mousemove "$x" "$y"
+sleep 0.2
+xdotool key ctrl+v
+sleep 0.3
+cp "$saved" "$work/before-tools.lvgrd"
+xdotool key ctrl+s # File > "Save": the maze's own number, without a box
+wait_window "Maze Editor \\[Level$level\\]\$" >/dev/null
+sleep 0.5
+for c in 8 9 10 12 13 14; do
+  for r in 1 2 3; do
+    [ "$(value_at "$(line_of "$c" "$r")")" = 25 ] || fail "cell ($c, $r) is not wall after the rectangle and the paste"
+  done
+done
+for c in 2 3 4; do
+  for r in 2 3 4; do
+    [ "$(value_at "$(line_of "$c" "$r")")" = 0 ] || fail "cell ($c, $r) was not filled with floor"
+  done
+done
+# Every other cell is as it was before the tools.
+differing=$(paste -d' ' "$work/before-tools.lvgrd" "$saved" | tr -d '\r' | awk '$1 != $2 { print NR }' | wc -l)
+[ "$differing" -eq $((18 + 9)) ] || fail "$differing cells changed, not the 27 the tools drew"
+
+menu 0 5 # File > "Return to Game" (after "New", "Load", "Save", "Save...")
 main=$(wait_window '^Corvennel$')
 xdotool search --onlyvisible --name 'Maze Editor' >/dev/null 2>&1 && fail "the editor stays open"
 locate "$main"

@@ -1,5 +1,7 @@
 #include "editor/draw_map.h"
 
+#include "editor/floor_marker.h"
+#include "editor/scaled_map_pictures.h"
 #include "editor/surface_paint.h"
 #include "map_test_pictures.h"
 
@@ -39,15 +41,21 @@ class DrawMapTest : public ::testing::Test {
     Surface24 view_;
 };
 
-TEST_F(DrawMapTest, EmptyCellsShowTheLevelColourAndTileZeroItsPicture) {
+TEST_F(DrawMapTest, EmptyCellsShowTheLevelColourAndTileZeroTheFloorMarker) {
     grid_->at(1, 0) = 0;
     Draw();
+    const Pixel24 dot = FloorMarkerDots(kFloorPixel);
+    EXPECT_NE(dot, kFloorPixel);
     for (int dx : {0, 24}) {
         for (int dy : {0, 24}) {
             EXPECT_EQ(At(dx, dy), kFloorPixel);
-            EXPECT_EQ(At(25 + dx, dy), Tagged(kTileId, dx, dy));
+            // Code 0 is open floor in play: the level colour, never the stone of tile 0.
+            EXPECT_EQ(At(25 + dx, dy), kFloorPixel);
         }
     }
+    EXPECT_EQ(At(25 + 2, 2), dot);
+    EXPECT_EQ(At(25 + 22, 22), dot);
+    EXPECT_EQ(At(25 + 3, 2), kFloorPixel);
     EXPECT_EQ(At(kViewWidth - 1, kViewHeight - 1), kFloorPixel);
 }
 
@@ -134,7 +142,8 @@ TEST_P(DrawMapScrollTest, CellsLieAtTheirPlaceMinusTheOffsets) {
     const ScrollCase& c = GetParam();
     for (int x = 0; x < kGridSize; ++x) {
         for (int y = 0; y < kGridSize; ++y) {
-            grid_->at(x, y) = static_cast<std::int16_t>(25 * ((x + 2 * y) % 23));
+            // Tiles 1 to 22: tile 0 is drawn as the floor marker.
+            grid_->at(x, y) = static_cast<std::int16_t>(25 * (1 + (x + 2 * y) % 22));
         }
     }
     map_.MapX = c.mapX;
@@ -145,7 +154,7 @@ TEST_P(DrawMapScrollTest, CellsLieAtTheirPlaceMinusTheOffsets) {
     EXPECT_EQ(range.FirstY, c.firstY);
     EXPECT_EQ(range.LastY, c.lastY);
     Draw();
-    EXPECT_EQ(At(c.viewX, c.viewY), Tagged(kTileId + (c.cellX + 2 * c.cellY) % 23, c.dx, c.dy));
+    EXPECT_EQ(At(c.viewX, c.viewY), Tagged(kTileId + 1 + (c.cellX + 2 * c.cellY) % 22, c.dx, c.dy));
 }
 
 INSTANTIATE_TEST_SUITE_P(Offsets, DrawMapScrollTest, ::testing::ValuesIn(kScrollCases),
@@ -221,6 +230,110 @@ TEST_F(DrawMapTest, ViewportRectangleFollowsTheScrollOffsets) {
     EXPECT_NEAR(rect.Left, 87.64, 1e-9);
     EXPECT_NEAR(rect.Top, 55.56, 1e-9);
     EXPECT_NEAR(rect.Top + rect.Height, 60.0, 1e-9); // the overview's bottom edge
+}
+
+// The zooms: cell (x, y) lies at x N - ScrollX, y N - ScrollY, drawn from the
+// pictures shrunk to N pixels a cell.
+struct ZoomCase {
+    int cellPixels;
+    int scrollX, scrollY;
+    int lastX, lastY; // the last visible column and row
+};
+
+const ZoomCase kZoomCases[] = {
+    {25, 0, 0, 24, 14},
+    {12, 24, 36, 53, 33},
+    {6, 0, 0, 102, 61},
+    // At 3 pixels a cell every column is in view, and 123 rows.
+    {3, 0, 0, 200, 123},
+};
+
+class DrawMapZoomTest : public DrawMapTest, public ::testing::WithParamInterface<ZoomCase> {};
+
+// The pixel of a 25-pixel picture that pixel `at` of its cell shows at
+// `cellPixels` a cell: the one under its middle.
+int Sampled(int at, int cellPixels) {
+    return (2 * at + 1) * 25 / (2 * cellPixels);
+}
+
+TEST_P(DrawMapZoomTest, CellsAndMarkersTakeTheirPlaceAtEveryZoom) {
+    const ZoomCase& c = GetParam();
+    const MapView at{c.scrollX, c.scrollY, c.cellPixels};
+    const CellRange range = VisibleCells(at, kViewWidth, kViewHeight);
+    EXPECT_EQ(range.LastX, c.lastX);
+    EXPECT_EQ(range.LastY, c.lastY);
+    const int x = range.FirstX + 2, y = range.FirstY + 1;
+    grid_->at(x, y) = 50;
+    grid_->at(x + 1, y) = 0;
+    map_.ExitX = x + 2;
+    map_.ExitY = y;
+    ScaledMapPictures scaled(pictures_.View(), c.cellPixels);
+    DrawMapView(view_, scaled.Pictures(), *grid_, map_, at, kFloor);
+    const int left = x * c.cellPixels - c.scrollX, top = y * c.cellPixels - c.scrollY;
+    const int last = c.cellPixels - 1;
+    const int first = Sampled(0, c.cellPixels), end = Sampled(last, c.cellPixels);
+    EXPECT_EQ(At(left, top), Tagged(kTileId + 2, first, first));
+    EXPECT_EQ(At(left + last, top + last), Tagged(kTileId + 2, end, end));
+    EXPECT_EQ(At(left - 1, top), kFloorPixel);
+    const int dot = c.cellPixels >= 12 ? 2 : 1; // the first dot of the floor marker
+    EXPECT_EQ(At(left + c.cellPixels + dot, top + dot), FloorMarkerDots(kFloorPixel))
+        << "code 0 is dotted floor, never tile 0";
+    // The exit's shape fills the bottom of its cell, over the level colour.
+    EXPECT_EQ(At(left + 2 * c.cellPixels, top + last - 1).Red, kExitId);
+    EXPECT_EQ(At(left + 2 * c.cellPixels, top), kFloorPixel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, DrawMapZoomTest, ::testing::ValuesIn(kZoomCases),
+                         [](const auto& info) {
+                             return std::to_string(info.param.cellPixels) + "Pixels";
+                         });
+
+TEST_F(DrawMapTest, RedrawingSomeCellsGivesTheSamePictureAsRedrawingAll) {
+    grid_->at(1, 1) = 50;
+    grid_->at(4, 2) = 2000;
+    map_.EntranceX = 4;
+    map_.EntranceY = 2;
+    const MapView at{10, 5, 12};
+    ScaledMapPictures scaled(pictures_.View(), 12);
+    DrawMapView(view_, scaled.Pictures(), *grid_, map_, at, kFloor);
+    // The wall at (1, 1) goes, a door comes at (3, 2), the entrance moves to
+    // (3, 2): only the cells (1, 1) to (4, 2) are drawn again.
+    grid_->at(1, 1) = kEmptyCell;
+    grid_->at(3, 2) = 1000;
+    map_.EntranceX = 3;
+    DrawMapCells(view_, scaled.Pictures(), *grid_, map_, at, kFloor, {1, 1, 4, 2});
+    auto whole = std::make_unique<Surface24>();
+    SurfaceCreate(*whole, kViewWidth, kViewHeight);
+    DrawMapView(*whole, scaled.Pictures(), *grid_, map_, at, kFloor);
+    const PixelRows a = SurfacePixelRows(view_), b = SurfacePixelRows(*whole);
+    for (int y = 0; y < kViewHeight; ++y) {
+        ASSERT_TRUE(std::equal(a.Row(y), a.Row(y) + kViewWidth * 3, b.Row(y))) << "row " << y;
+    }
+}
+
+TEST_F(DrawMapTest, RedrawingSomeCellsLeavesTheRestAlone) {
+    FillSurface(view_, 0x00FFFFFF);
+    grid_->at(2, 2) = 25;
+    DrawMapCells(view_, pictures_.View(), *grid_, map_, {}, kFloor, CellRect::Cell(2, 2));
+    EXPECT_EQ(At(50, 50), Tagged(kTileId + 1, 0, 0));
+    EXPECT_EQ(At(49, 50), (Pixel24{kWhite, kWhite, kWhite}));
+    EXPECT_EQ(At(75, 75), (Pixel24{kWhite, kWhite, kWhite}));
+}
+
+TEST(ScaledMapPicturesTest, ShrinksEveryPictureByWholeCells) {
+    TestPictures full;
+    for (int size : kMapZoomSteps) {
+        ScaledMapPictures scaled(full.View(), size);
+        const MapPictures pictures = scaled.Pictures();
+        EXPECT_EQ(pictures.Tileset->Width, 23 * size);
+        EXPECT_EQ(pictures.Keys->Width, 9 * size);
+        EXPECT_EQ(pictures.Items->Height, 2 * size);
+        EXPECT_EQ(pictures.Special->Width, 2 * size);
+        // Each cell of the shrunk strip comes from the same cell of the full one.
+        const int first = (25 / 2) / size; // under the middle of the cell's first pixel
+        EXPECT_EQ(PixelOf(*pictures.Tileset, 5 * size, 0), Tagged(kTileId + 5, first, first));
+        EXPECT_EQ(PixelOf(*pictures.Tileset, 6 * size - 1, 0).Red, kTileId + 5);
+    }
 }
 
 } // namespace

@@ -55,7 +55,10 @@ auto LevelValues(const MazeDocument& doc) {
 class MazeDocumentTest : public ::testing::Test {
   protected:
     MazeDocumentTest() {
-        doc.SetOnChanged([this] { ++changes; });
+        doc.SetOnChanged([this](const CellRect& cells) {
+            ++changes;
+            changed.push_back(cells);
+        });
     }
 
     void SaveLevel(const std::string& name, const LevelData& level) {
@@ -65,6 +68,7 @@ class MazeDocumentTest : public ::testing::Test {
         SaveLevel("Maze3.lvgrd", LevelFromPicture(kCorridor));
         ASSERT_TRUE(doc.Load(3));
         changes = 0;
+        changed.clear();
     }
     void Stroke(std::initializer_list<MapPointer> pointers, std::int16_t tile = 50) {
         doc.BeginStroke();
@@ -78,6 +82,7 @@ class MazeDocumentTest : public ::testing::Test {
     std::unique_ptr<LevelGrid> grid = std::make_unique<LevelGrid>();
     MazeDocument doc{dir.path(), *grid};
     int changes = 0;
+    std::vector<CellRect> changed; // what each change notice named
 };
 
 TEST_F(MazeDocumentTest, AFreshMazeIsLevelOneWithNoExitAndNothingToUndo) {
@@ -323,22 +328,26 @@ TEST_F(MazeDocumentTest, SavingAsAnotherExistingLevelIsAReplacement) {
     EXPECT_TRUE(doc.WouldReplaceAnotherLevel(3)) << "the maze is now level 4";
 }
 
-TEST_F(MazeDocumentTest, TheListenerHearsOfEveryChangeButNotOfScrolling) {
+TEST_F(MazeDocumentTest, TheListenerHearsOfEveryChangeAndTheCellsItChanged) {
     LoadCorridor();
     doc.BeginStroke();
     doc.EditAt(Left(2, 1), 50);
     doc.EditAt(Left(3, 1), 50);
     doc.EndStroke();
     EXPECT_EQ(changes, 2) << "each cell of a stroke, as it is painted";
-    doc.ScrollTo(250, 100);
-    EXPECT_EQ(doc.Map().MapX, 250);
-    EXPECT_EQ(doc.Map().MapY, 100);
-    EXPECT_EQ(changes, 2);
     doc.Undo();
     doc.Redo();
     doc.Save(3);
     EXPECT_EQ(changes, 5);
-    EXPECT_EQ(doc.Map().MapX, 250) << "undo, redo and save leave the view where it is";
+    const std::vector<CellRect> expected = {
+        CellRect::Cell(2, 1), CellRect::Cell(3, 1), {2, 1, 3, 1}, {2, 1, 3, 1}, {}};
+    EXPECT_EQ(changed, expected) << "a save changes no cell";
+    changed.clear();
+    doc.EditAt(Left(4, 3, true), 0); // the entrance moves from (1, 1) to (4, 3)
+    doc.ChangeColour(7);
+    doc.Clear();
+    const std::vector<CellRect> more = {{1, 1, 4, 3}, CellRect::WholeGrid(), CellRect::WholeGrid()};
+    EXPECT_EQ(changed, more) << "both places of the entrance; every cell for the colour";
 }
 
 TEST_F(MazeDocumentTest, TheLiveCheckFollowsEveryEdit) {

@@ -94,7 +94,7 @@ grep -qx 'on=false' "$settings" 2>/dev/null || fail "the music choice is not kep
 menu $EDIT_MENU 1 # Edit > "Maze Editor", which loads the shipped level 1
 editor=$(wait_window 'Maze Editor \[Level1\]')
 locate "$editor"
-menu $FILE_MENU 2 # File > "Save..."
+menu $FILE_MENU 4 # File > "Save..." (after "New", "Load" and "Save")
 answer_box "Save Maze" 77
 wait_window 'Maze Editor \[Level77\]' >/dev/null
 [ -f "$levels/Maze77.lvgrd" ] || fail "the saved level is not in $levels"
@@ -103,7 +103,7 @@ find "$root" -type f | sort >"$work/installed-after.txt"
 cmp -s "$work/installed-before.txt" "$work/installed-after.txt" ||
   fail "the save wrote into the install: $(diff "$work/installed-before.txt" "$work/installed-after.txt")"
 
-menu $FILE_MENU 3 # File > "Return to Game"
+menu $FILE_MENU 5 # File > "Return to Game" ("Revert to Shipped Level" is hidden: no copy of the player's hides a shipped level)
 main=$(wait_window '^Corvennel$')
 locate "$main"
 sleep 0.5

@@ -10,7 +10,8 @@
 #include "shell/edit_maze_window.h"
 
 #include "edit_maze_fixtures.h"
-#include "editor/editor_grid.h"
+#include "level/cell_codes.h"
+#include "level/level_file.h"
 #include "support/named_child.h"
 
 #include <QApplication>
@@ -35,11 +36,11 @@ const QSize kClient(640, 480);
 using Cell = std::optional<QPoint>;
 
 // The cells of the grid that are not empty.
-std::vector<QPoint> PaintedCells() {
+std::vector<QPoint> PaintedCells(const LevelGrid& grid) {
     std::vector<QPoint> cells;
     for (int x = 0; x < kGridSize; ++x) {
         for (int y = 0; y < kGridSize; ++y) {
-            if (EditorGrid().at(x, y) != kEmptyCell) {
+            if (grid.at(x, y) != kEmptyCell) {
                 cells.emplace_back(x, y);
             }
         }
@@ -68,6 +69,9 @@ class EditMazeScaleTest : public QObject {
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
+    std::vector<QPoint> PaintedCells() {
+        return corvennel::PaintedCells(window_->Document().Grid());
+    }
     template <typename T> T* Child(const char* name) {
         return testing::NamedChild<T>(*window_, name);
     }
@@ -92,10 +96,7 @@ class EditMazeScaleTest : public QObject {
     }
 
   private slots:
-    void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        EditorGrid().Fill(kEmptyCell);
-    }
+    void init() { dir_ = std::make_unique<QTemporaryDir>(); }
     void cleanup() { window_.reset(); }
 
     void opensAtTheLargestSizeThatFits_data() {
@@ -109,7 +110,11 @@ class EditMazeScaleTest : public QObject {
     void opensAtTheLargestSizeThatFits() {
         QFETCH(int, wanted);
         QFETCH(int, scale);
-        EditorGrid().at(2, 1) = 50;
+        auto level = std::make_unique<LevelData>();
+        level->grid.Fill(kEmptyCell);
+        level->grid.at(2, 1) = 50;
+        QVERIFY(WriteLevelFile(std::filesystem::path(dir_->path().toStdString()) / "Maze1.lvgrd",
+                               *level));
         Open(wanted);
         QCOMPARE(window_->WindowScale(), scale);
         QCOMPARE(Shown()->size(), kClient * scale);
@@ -154,24 +159,30 @@ class EditMazeScaleTest : public QObject {
         QCOMPARE(PaintedCells(), cell ? std::vector<QPoint>{*cell} : std::vector<QPoint>{});
     }
 
-    void aDragPaintsAndErasesEachCellItCrosses() {
+    void aDragPaintsAndErasesEveryCellOnItsWay() {
         Open(2);
         Press({54, 150});
         for (const QPoint at : {QPoint(101, 150), QPoint(102, 150), QPoint(300, 150)}) {
             Move(at);
         }
-        // Held past the view's right edge, the stroke reaches cell 25.
+        // Held past the view's right edge, the stroke reaches cell 25, and
+        // paints every cell between two mouse positions however far apart.
         Move({1279, 150});
         Release({1279, 150});
-        QCOMPARE(PaintedCells(), (std::vector<QPoint>{{1, 0}, {2, 0}, {5, 0}, {25, 0}}));
+        std::vector<QPoint> row;
+        for (int x = 1; x <= 25; ++x) {
+            row.emplace_back(x, 0);
+        }
+        QCOMPARE(PaintedCells(), row);
         // The right button erases, from the first row of cell 1 on.
         Press({102, 194}, Qt::RightButton);
         Move({102, 150});
         Release({102, 150}, Qt::RightButton);
-        QCOMPARE(PaintedCells(), (std::vector<QPoint>{{1, 0}, {5, 0}, {25, 0}}));
+        row.erase(row.begin() + 1);
+        QCOMPARE(PaintedCells(), row);
         // Moving with no button held changes nothing.
         Move({300, 300});
-        QCOMPARE(PaintedCells().size(), std::size_t{3});
+        QCOMPARE(PaintedCells(), row);
         // Shift with the right button places the exit at the cell under the pointer.
         Press({150, 194}, Qt::RightButton, Qt::ShiftModifier);
         Release({150, 194}, Qt::RightButton);
@@ -189,7 +200,8 @@ class EditMazeScaleTest : public QObject {
         QTest::newRow("first pixel of tile 1") << 62 << 25;
         QTest::newRow("first pixel of tile 2") << 110 << 50;
         QTest::newRow("last pixel of the strip's window") << 259 << 100;
-        QTest::newRow("the frame right of it") << 260 << 0;
+        // The window opens with the first wall tile chosen.
+        QTest::newRow("the frame right of it") << 260 << 25;
     }
     void aPressOnTheTileStripChoosesTheTileUnderIt() {
         QFETCH(int, x);
@@ -198,7 +210,7 @@ class EditMazeScaleTest : public QObject {
         Click({x, 40});
         QCOMPARE(window_->ChosenTile(), tile);
         Click({54, 150});
-        QCOMPARE(int(EditorGrid().at(1, 0)), tile);
+        QCOMPARE(int(window_->Document().Grid().at(1, 0)), tile);
     }
 
     void theScrollBarsScrollTheView() {
@@ -208,7 +220,7 @@ class EditMazeScaleTest : public QObject {
         // HScroll1 lies at (0, 442), 620 x 17: a click on its right arrow.
         Click({1234, 900});
         QCOMPARE(across->value(), 25);
-        QCOMPARE(window_->Map().MapX, 25);
+        QCOMPARE(window_->View().ScrollX, 25);
         // View pixel 12, once cell 0, is now cell 1.
         Click({26, 150});
         QCOMPARE(PaintedCells(), (std::vector<QPoint>{{1, 0}}));
@@ -216,17 +228,17 @@ class EditMazeScaleTest : public QObject {
         Press({40, 900});
         Move({140, 900});
         Move({240, 900});
-        QCOMPARE(window_->Map().MapX, 25);
+        QCOMPARE(window_->View().ScrollX, 25);
         Release({240, 900});
         QVERIFY(across->value() > 25);
-        QCOMPARE(window_->Map().MapX, across->value());
+        QCOMPARE(window_->View().ScrollX, across->value());
         // The wheel over VScroll1, at (620, 4), 17 x 438.
         const QPoint over(1250, 400);
         QWheelEvent wheel(over, Shown()->mapToGlobal(over), {}, {0, -120}, Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(Shown()->childAt(over), &wheel);
         QVERIFY(down->value() > 0);
-        QCOMPARE(window_->Map().MapY, down->value());
+        QCOMPARE(window_->View().ScrollY, down->value());
         // The picture follows: the view scrolled is shown scaled.
         const QImage own =
             Child<QWidget>("clientArea")->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -6,7 +6,6 @@
 #include "shell/edit_maze_window.h"
 
 #include "edit_maze_fixtures.h"
-#include "editor/editor_grid.h"
 #include "level/level_file.h"
 #include "shell/edit_maze_launch.h"
 #include "shell/edit_picture_box.h"
@@ -47,7 +46,7 @@ LevelData Corridor() {
 }
 
 // View pixel in the middle of cell (x, y) of the map view at scroll 0.
-QPoint CellPoint(int x, int y) {
+QPoint CellCentre(int x, int y) {
     return {x * 25 + 12, y * 25 + 12};
 }
 
@@ -83,6 +82,9 @@ class EditMazeWindowTest : public QObject {
         return testing::NamedChild<T>(*window_, name);
     }
 
+    // The maze the window shows.
+    const LevelGrid& Grid() const { return window_->Document().Grid(); }
+
     QColor MapPixel(int x, int y) {
         return Child<EditPictureBox>("picMap")->Image().pixelColor(x, y);
     }
@@ -93,11 +95,11 @@ class EditMazeWindowTest : public QObject {
     // One press-to-release of `button` through the middle of the given cells.
     static void Stroke(QWidget* map, Qt::MouseButton button, const std::vector<QPoint>& cells) {
         for (std::size_t i = 0; i < cells.size(); ++i) {
-            const QPoint at = CellPoint(cells[i].x(), cells[i].y());
+            const QPoint at = CellCentre(cells[i].x(), cells[i].y());
             SendMouse(map, i == 0 ? QEvent::MouseButtonPress : QEvent::MouseMove, at,
                       i == 0 ? button : Qt::NoButton, button);
         }
-        const QPoint last = CellPoint(cells.back().x(), cells.back().y());
+        const QPoint last = CellCentre(cells.back().x(), cells.back().y());
         SendMouse(map, QEvent::MouseButtonRelease, last, button, Qt::NoButton);
     }
     QStringList StatusPanels() {
@@ -115,23 +117,41 @@ class EditMazeWindowTest : public QObject {
   private slots:
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
-        EditorGrid().Fill(0);
         closed_ = 0;
     }
     void cleanup() { window_.reset(); }
 
-    void opensOnLevelOneEvenWithoutItsFile() {
-        EditorGrid().at(0, 1) = 50;
+    void opensOnAnEmptyMazeWithoutLevelOnesFile() {
         Open();
         QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level1]"));
         QCOMPARE(window_->Map().EntranceX, 0);
         QCOMPARE(window_->Map().ExitY, 0);
         QCOMPARE(window_->Map().lgMazeColor, 0);
         QCOMPARE(Child<EditPictureBox>("Shape1")->Image().pixelColor(5, 5), QColor(Qt::black));
-        QCOMPARE(window_->ChosenTile(), 0);
-        // The grid shows what it held: tile 0 and the tile 50 below it.
-        QCOMPARE(MapPixel(30, 5), TileColour(0));
-        QCOMPARE(MapPixel(10, 30), TileColour(2));
+        // The first wall tile: tile 0 is open floor in play.
+        QCOMPARE(window_->ChosenTile(), 25);
+        QCOMPARE(Child<EditPictureBox>("picTileset")->Outline(), QRect(25, 0, 25, 25));
+        QCOMPARE(Grid().at(0, 1), kEmptyCell);
+        QCOMPARE(MapPixel(30, 5), QColor(Qt::black));
+        QCOMPARE(MapPixel(10, 30), QColor(Qt::black));
+    }
+
+    // Tile 0 is open floor in play: the strip and the map show it as dotted
+    // floor, not as the stone of its picture.
+    void tileZeroLooksLikeFloorInTheStripAndOnTheMap() {
+        auto level = std::make_unique<LevelData>();
+        level->grid.Fill(0);
+        level->mazeColor = 0x00FFFFFF;
+        WriteLevel(1, *level);
+        Open();
+        const QImage strip = Child<EditPictureBox>("picTileset")->Image();
+        QCOMPARE(strip.pixelColor(0, 0), QColor(Qt::white));
+        QCOMPARE(strip.pixelColor(2, 2), QColor(159, 159, 159));
+        QCOMPARE(strip.pixelColor(30, 5), TileColour(1));
+        // Cell (1, 1); cell (0, 0) lies under the entrance and the exit.
+        QCOMPARE(MapPixel(25, 25), QColor(Qt::white));
+        QCOMPARE(MapPixel(27, 27), QColor(159, 159, 159));
+        QVERIFY(MapPixel(30, 30) != TileColour(0));
     }
 
     void opensOnLevelOneFromItsFile() {
@@ -142,7 +162,7 @@ class EditMazeWindowTest : public QObject {
         level->mazeColor = 0x00FF0000; // blue
         WriteLevel(1, *level);
         Open();
-        QCOMPARE(EditorGrid(), level->grid);
+        QCOMPARE(Grid(), level->grid);
         QCOMPARE(window_->Map().EntranceX, 4);
         QCOMPARE(Child<EditPictureBox>("Shape1")->Image().pixelColor(5, 5), QColor(Qt::blue));
         QCOMPARE(MapPixel(55, 5), TileColour(3));
@@ -162,7 +182,7 @@ class EditMazeWindowTest : public QObject {
         QCOMPARE(Child<QLabel>("Label1")->text(), QString("Shift + Button 1:  Place Entrance"));
         QCOMPARE(Child<QLabel>("Label2")->text(), QString("Shift + Button 2:  Place Exit"));
         QCOMPARE(StatusPanels(),
-                 QStringList({"Left-Click to place a tile ", "Right-Click to remove tile ",
+                 QStringList({"Left-Click to place a tile ", "Right-Click to remove tile ", "",
                               "Exit cannot be reached from the entrance"}));
         QStringList menus;
         for (QAction* menu : window_->menuBar()->actions()) {
@@ -171,8 +191,51 @@ class EditMazeWindowTest : public QObject {
                 menus << (item->isSeparator() ? "-" : item->text());
             }
         }
-        QCOMPARE(menus, QStringList({"File", "Load", "-", "Save...", "-", "Return to Game", "Edit",
-                                     "Undo", "Redo", "-", "Clear", "-", "Test Play"}));
+        QCOMPARE(menus, QStringList({"File",
+                                     "New",
+                                     "Load",
+                                     "-",
+                                     "Save",
+                                     "Save...",
+                                     "Revert to Shipped Level",
+                                     "-",
+                                     "Return to Game",
+                                     "Edit",
+                                     "Undo",
+                                     "Redo",
+                                     "-",
+                                     "Clear",
+                                     "-",
+                                     "Cut",
+                                     "Copy",
+                                     "Paste",
+                                     "Delete",
+                                     "-",
+                                     "Test Play",
+                                     "Tools",
+                                     "Brush",
+                                     "Rectangle",
+                                     "Fill",
+                                     "Select",
+                                     "-",
+                                     "Zoom In",
+                                     "Zoom Out"}));
+        const std::pair<const char*, QKeySequence> keys[] = {
+            {"mnuNew", QKeySequence(Qt::CTRL | Qt::Key_N)},
+            {"mnuQuickSave", QKeySequence(Qt::CTRL | Qt::Key_S)},
+            {"mnuCut", QKeySequence(Qt::CTRL | Qt::Key_X)},
+            {"mnuCopy", QKeySequence(Qt::CTRL | Qt::Key_C)},
+            {"mnuPaste", QKeySequence(Qt::CTRL | Qt::Key_V)},
+            {"mnuDelete", QKeySequence(Qt::Key_Delete)},
+            {"mnuBrush", QKeySequence(Qt::Key_B)},
+            {"mnuRectangle", QKeySequence(Qt::Key_R)},
+            {"mnuFill", QKeySequence(Qt::Key_F)},
+            {"mnuSelect", QKeySequence(Qt::Key_S)},
+            {"mnuZoomOut", QKeySequence(Qt::Key_Minus)},
+        };
+        for (const auto& [name, key] : keys) {
+            QCOMPARE(Child<QAction>(name)->shortcut(), key);
+        }
         QCOMPARE(Child<QAction>("mnuUndo")->shortcuts(),
                  QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::Key_Z)}));
         QCOMPARE(Child<QAction>("mnuRedo")->shortcuts(),
@@ -225,12 +288,12 @@ class EditMazeWindowTest : public QObject {
                   Qt::LeftButton, Qt::LeftButton);
         const QPoint cell34(3 * 25 + 5, 4 * 25 + 5);
         SendMouse(map, QEvent::MouseButtonPress, cell34, Qt::LeftButton, Qt::LeftButton);
-        QCOMPARE(EditorGrid().at(3, 4), std::int16_t{50});
+        QCOMPARE(Grid().at(3, 4), std::int16_t{50});
         QCOMPARE(MapPixel(cell34.x(), cell34.y()), TileColour(2));
 
         // A drag with the right button held erases each cell it passes.
         SendMouse(map, QEvent::MouseMove, cell34, Qt::NoButton, Qt::RightButton);
-        QCOMPARE(EditorGrid().at(3, 4), kEmptyCell);
+        QCOMPARE(Grid().at(3, 4), kEmptyCell);
         QCOMPARE(MapPixel(cell34.x(), cell34.y()), QColor(Qt::black));
 
         SendMouse(map, QEvent::MouseButtonPress, {130, 55}, Qt::LeftButton, Qt::LeftButton,
@@ -242,12 +305,12 @@ class EditMazeWindowTest : public QObject {
         QCOMPARE(window_->Map().ExitX, 6);
         QCOMPARE(window_->Map().ExitY, 3);
         QCOMPARE(MapPixel(155, 80), QColor(Qt::white)); // the exit marker
-        QCOMPARE(EditorGrid().at(5, 2), std::int16_t{0});
-        QCOMPARE(EditorGrid().at(6, 3), std::int16_t{0});
+        QCOMPARE(Grid().at(5, 2), kEmptyCell);
+        QCOMPARE(Grid().at(6, 3), kEmptyCell);
 
         SendMouse(map, QEvent::MouseButtonPress, {205, 5}, Qt::MiddleButton,
                   Qt::LeftButton | Qt::RightButton);
-        QCOMPARE(EditorGrid().at(8, 0), std::int16_t{0});
+        QCOMPARE(Grid().at(8, 0), kEmptyCell);
     }
 
     void placingOutsideTheGridIsIgnored() {
@@ -264,12 +327,15 @@ class EditMazeWindowTest : public QObject {
     }
 
     void scrollingMovesTheViewAndTheViewportRectangle() {
-        EditorGrid().at(199, 199) = 25;
+        auto level = std::make_unique<LevelData>();
+        level->grid.Fill(0);
+        level->grid.at(199, 199) = 25;
+        WriteLevel(1, *level);
         Open();
         Child<QScrollBar>("HScroll1")->setValue(4382);
         Child<QScrollBar>("VScroll1")->setValue(4630);
-        QCOMPARE(window_->Map().MapX, 4382);
-        QCOMPARE(window_->Map().MapY, 4630);
+        QCOMPARE(window_->View().ScrollX, 4382);
+        QCOMPARE(window_->View().ScrollY, 4630);
         QCOMPARE(MapPixel(617, 369), TileColour(1));
         // The rectangle inverts the overview's pixels under its outline, which
         // now ends at the overview's right and bottom edges.
@@ -289,7 +355,6 @@ class EditMazeWindowTest : public QObject {
         SendMouse(swatch, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
         QCOMPARE(window_->Map().lgMazeColor, 0x000000FF);
         QCOMPARE(swatch->Image().pixelColor(5, 5), QColor(Qt::red));
-        EditorGrid().at(2, 2) = kEmptyCell;
         window_->DrawMap();
         QCOMPARE(MapPixel(55, 55), QColor(Qt::red));
         SendMouse(swatch, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
@@ -310,7 +375,7 @@ class EditMazeWindowTest : public QObject {
                  std::string("Load Maze|Level Index: (Must be a number)|1"));
         QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level3]"));
         QCOMPARE(window_->Map().ExitX, 9);
-        QCOMPARE(EditorGrid().at(100, 100), std::int16_t{125});
+        QCOMPARE(Grid().at(100, 100), std::int16_t{125});
         QCOMPARE(Child<EditPictureBox>("Shape1")->Image().pixelColor(1, 1), QColor(Qt::green));
     }
 
@@ -331,11 +396,12 @@ class EditMazeWindowTest : public QObject {
                      "Cannot load level 13.\nMaze13.lvgrd: cannot open the file: it is a "
                      "directory, not a regular file."}));
         QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level3]*"));
-        QCOMPARE(EditorGrid().at(2, 1), std::int16_t{0});
+        QCOMPARE(Grid().at(2, 1), std::int16_t{25});
         QCOMPARE(window_->Map().lgMazeColor, 0x000000FF);
         QVERIFY(Child<QAction>("mnuUndo")->isEnabled());
+        QVERIFY(dialogs_->questions.empty()); // nothing asked for a level that cannot be loaded
         window_->Undo();
-        QCOMPARE(EditorGrid().at(2, 1), kEmptyCell);
+        QCOMPARE(Grid().at(2, 1), kEmptyCell);
         QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level3]"));
     }
 
@@ -356,7 +422,9 @@ class EditMazeWindowTest : public QObject {
 
     void saveRoundsTheAnswerAndWritesTheLevel() {
         Open();
-        EditorGrid().at(1, 2) = 550;
+        SendMouse(Child<EditPictureBox>("picTileset"), QEvent::MouseButtonPress, {560, 3},
+                  Qt::LeftButton, Qt::LeftButton);
+        Stroke(Child<EditPictureBox>("picMap"), Qt::LeftButton, {{1, 2}});
         dialogs_->texts = {std::string("3.5")};
         window_->SaveLevel();
         QCOMPARE(dialogs_->asked.back(),
@@ -364,7 +432,8 @@ class EditMazeWindowTest : public QObject {
         QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level4]"));
         auto saved = std::make_unique<LevelData>();
         QVERIFY(ReadLevelFile(Dir() / "Maze4.lvgrd", *saved));
-        QCOMPARE(saved->grid, EditorGrid());
+        QCOMPARE(saved->grid, Grid());
+        QCOMPARE(saved->grid.at(1, 2), std::int16_t{550});
         QVERIFY(dialogs_->messages.empty());
     }
 
@@ -431,7 +500,7 @@ class EditMazeWindowTest : public QObject {
         QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level3]"));
         window_->SaveLevel();
         QVERIFY(ReadLevelFile(Dir() / "Maze5.lvgrd", *saved));
-        QCOMPARE(saved->grid.at(2, 1), std::int16_t{0});
+        QCOMPARE(saved->grid.at(2, 1), std::int16_t{25});
         QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level5]"));
         QCOMPARE(dialogs_->asked.back(),
                  std::string("Save Maze|Level Index: (Must be a number)|3"));
@@ -442,6 +511,9 @@ class EditMazeWindowTest : public QObject {
     }
 
     void clearEmptiesTheViewAndTheOverviewAtOnce() {
+        auto level = std::make_unique<LevelData>();
+        level->grid.Fill(0);
+        WriteLevel(1, *level);
         Open();
         dialogs_->colours = {0x00FFFFFF};
         window_->ChooseColour();
@@ -449,7 +521,7 @@ class EditMazeWindowTest : public QObject {
         const QColor dot(0, 0, 0x80); // 0x00FFFFFF / 2 rounds to 0x00800000
         QCOMPARE(OverviewPixel(40, 30), dot);
         window_->ClearLevel();
-        QCOMPARE(EditorGrid().at(200, 200), kEmptyCell);
+        QCOMPARE(Grid().at(200, 200), kEmptyCell);
         QCOMPARE(MapPixel(300, 200), QColor(Qt::white));
         QCOMPARE(OverviewPixel(40, 30), QColor(Qt::white)); // the swatch's colour
     }
@@ -466,7 +538,7 @@ class EditMazeWindowTest : public QObject {
         QCOMPARE(OverviewPixel(30, 30), QColor(0xFF, 0x00, 0xFF));
     }
 
-    void closingDropsTheLevelValuesButKeepsTheGrid() {
+    void closingDropsTheMaze() {
         Open();
         auto* map = Child<EditPictureBox>("picMap");
         SendMouse(map, QEvent::MouseButtonPress, {55, 55}, Qt::LeftButton, Qt::LeftButton,
@@ -477,7 +549,7 @@ class EditMazeWindowTest : public QObject {
         window_->ReturnToGame();
         QCOMPARE(closed_, 1);
         QCOMPARE(window_->Map().EntranceX, 0);
-        QCOMPARE(EditorGrid().at(3, 3), kEmptyCell);
+        QCOMPARE(Grid().at(3, 3), kEmptyCell);
         QVERIFY(!Child<QTimer>("tmrUpdate")->isActive());
     }
 
@@ -494,19 +566,19 @@ class EditMazeWindowTest : public QObject {
         QVERIFY(!redo->isEnabled());
 
         undo->trigger();
-        QCOMPARE(EditorGrid().at(0, 0), std::int16_t{25});
-        QCOMPARE(EditorGrid().at(4, 1), std::int16_t{0});
+        QCOMPARE(Grid().at(0, 0), std::int16_t{25});
+        QCOMPARE(Grid().at(4, 1), std::int16_t{25});
         QCOMPARE(MapPixel(12, 12), TileColour(1)); // the view follows at once
         undo->trigger();
-        QCOMPARE(EditorGrid().at(2, 1), kEmptyCell);
-        QCOMPARE(EditorGrid().at(4, 1), kEmptyCell);
+        QCOMPARE(Grid().at(2, 1), kEmptyCell);
+        QCOMPARE(Grid().at(4, 1), kEmptyCell);
         QVERIFY(!undo->isEnabled());
         QVERIFY(redo->isEnabled());
         QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level1]"));
 
         redo->trigger();
-        QCOMPARE(EditorGrid().at(3, 1), std::int16_t{0});
-        QCOMPARE(EditorGrid().at(0, 0), std::int16_t{25});
+        QCOMPARE(Grid().at(3, 1), std::int16_t{25});
+        QCOMPARE(Grid().at(0, 0), std::int16_t{25});
         QVERIFY(undo->isEnabled());
         QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level1]*"));
     }
@@ -548,17 +620,17 @@ class EditMazeWindowTest : public QObject {
         QCOMPARE(dialogs_->questions,
                  (std::vector<std::string>{"Maze Editor|Save changes to level 2?",
                                            "Maze Editor|Save changes to level 2?"}));
-        QCOMPARE(EditorGrid().at(2, 1), std::int16_t{0}); // still open, still edited
+        QCOMPARE(Grid().at(2, 1), std::int16_t{25}); // still open, still edited
         window_->close();
         QCOMPARE(closed_, 2);
         auto saved = std::make_unique<LevelData>();
         QVERIFY(ReadLevelFile(Dir() / "Maze2.lvgrd", *saved));
-        QCOMPARE(saved->grid.at(2, 1), std::int16_t{0});
+        QCOMPARE(saved->grid.at(2, 1), std::int16_t{25});
     }
 
     void aSaveThatFailsOnLeavingKeepsTheEditorOpen() {
         Open();
-        Stroke(Child<EditPictureBox>("picMap"), Qt::RightButton, {{2, 1}});
+        Stroke(Child<EditPictureBox>("picMap"), Qt::LeftButton, {{2, 1}});
         fs::create_directory(Dir() / "Maze1.lvgrd");
         dialogs_->unsaved = {UnsavedChanges::Save};
         window_->ReturnToGame();
@@ -590,7 +662,7 @@ class EditMazeWindowTest : public QObject {
                  std::vector<std::string>{
                      "This maze has no exit yet. Place one with Shift + Button 2."});
         QCOMPARE(requests.count(), 0);
-        SendMouse(Child<EditPictureBox>("picMap"), QEvent::MouseButtonPress, CellPoint(4, 4),
+        SendMouse(Child<EditPictureBox>("picMap"), QEvent::MouseButtonPress, CellCentre(4, 4),
                   Qt::RightButton, Qt::RightButton, Qt::ShiftModifier);
         Child<QAction>("mnuTestPlay")->trigger();
         QCOMPARE(requests.count(), 1);
@@ -630,8 +702,8 @@ class EditMazeWindowTest : public QObject {
         QVERIFY(!main->TestPlaying());
         QVERIFY(!music.HasPlayer());
         QCOMPARE(editor->windowTitle(), QString("Maze Editor [Level1]*"));
-        QCOMPARE(editor->Map().MapX, 100);
-        QCOMPARE(EditorGrid().at(3, 0), kEmptyCell);
+        QCOMPARE(editor->View().ScrollX, 100);
+        QCOMPARE(editor->Document().Grid().at(3, 0), kEmptyCell);
         QVERIFY(editor->Document().CanUndo());
 
         // Again, and this time to the exit.
