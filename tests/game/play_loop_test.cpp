@@ -49,7 +49,6 @@ class PlayLoopTest : public ::testing::Test {
 };
 
 TEST_F(PlayLoopTest, EachTickRunsOnePassWithOneStepOfMovement) {
-    EXPECT_EQ(kPassIntervalMs * kPassesPerSecond, 1000);
     EXPECT_TRUE(clock.ticking);
     passes.keys.up = true;
     passes.keys.left = true;

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -237,12 +238,39 @@ TEST(FluidSynthBackendTest, PreparedInTheBackgroundItPlaysTheSame) {
     };
     const std::vector<float> prepared = play(true);
     EXPECT_GT(Peak(prepared), kAudible);
-    EXPECT_EQ(prepared, play(false));
+    // FluidSynth's mixing may round a last bit differently from run to run.
+    const std::vector<float> direct = play(false);
+    ASSERT_EQ(prepared.size(), direct.size());
+    for (std::size_t i = 0; i < prepared.size(); ++i) {
+        ASSERT_NEAR(prepared[i], direct[i], 1e-6f) << "sample " << i;
+    }
 }
 
+// A backend dropped while its preparation still runs waits for it to end
+// before it goes, so that the thread never works on a backend that is gone.
 TEST(FluidSynthBackendTest, GoesAwayWhileStillPreparing) {
-    FluidSynthBackend backend(OfflineOptions());
-    backend.Prepare();
+    std::promise<void> running;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    FluidSynthOptions options = OfflineOptions();
+    options.beforePreparing = [&running, released] {
+        running.set_value();
+        released.wait();
+    };
+    auto backend = std::make_unique<FluidSynthBackend>(options);
+    backend->Prepare();
+    running.get_future().wait();
+    std::atomic<bool> gone = false;
+    std::thread dropping([&] {
+        backend.reset();
+        gone = true;
+    });
+    // However long this waits, the backend cannot go while it prepares.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(gone);
+    release.set_value();
+    dropping.join();
+    EXPECT_TRUE(gone);
 }
 
 TEST(FluidSynthBackendTest, LoadChecksTheFileEvenBeforeInit) {

@@ -113,7 +113,12 @@ std::vector<float> FluidSynthBackend::RenderOffline(int frames) {
 
 void FluidSynthBackend::Prepare() {
     if (!synth_ && !prepared_.valid()) {
-        prepared_ = std::async(std::launch::async, [this] { MakeSynth(); });
+        prepared_ = std::async(std::launch::async, [this] {
+            if (options_.beforePreparing) {
+                options_.beforePreparing();
+            }
+            MakeSynth();
+        });
     }
 }
 

@@ -4,6 +4,7 @@
 #include "music/music_backend.h"
 
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <string>
@@ -27,6 +28,9 @@ struct FluidSynthOptions {
 #endif
     // SoundFonts tried in order; empty means FluidSynth's default, then the usual system ones.
     std::vector<std::filesystem::path> soundFonts;
+    // Runs on Prepare's thread before it makes the synthesizer, so that tests
+    // can hold a preparation while it runs.
+    std::function<void()> beforePreparing;
 };
 
 // The game's MIDI player over FluidSynth. The synthesizer and its SoundFont
