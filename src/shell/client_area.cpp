@@ -30,6 +30,11 @@ void ResizeClientArea(QMainWindow& window, int width, int height) {
     client->setFixedSize(width, height);
     window.setFixedWidth(width);
     window.setFixedHeight(height + frameHeight);
+    // Without a window manager anyone may resize the window from outside,
+    // limits or not; setting limits that stand already changes nothing then.
+    if (window.size() != QSize(width, height + frameHeight)) {
+        window.resize(width, height + frameHeight);
+    }
 }
 
 } // namespace corvennel

@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 #include <string>
@@ -216,6 +217,28 @@ class WindowSizeTest : public QObject {
         VerifyFixedAt(scale);
         // And again on the title screen after Escape.
         QTest::keyClick(window.get(), Qt::Key_Escape);
+        VerifyFixedAt(scale);
+    }
+
+    // With no window manager nothing enforces the fixed size: the window can
+    // be resized from outside with its limits in place.
+    void aLevelStartRestoresTheSizeWithoutAWindowManager_data() {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("1x") << 1;
+        QTest::newRow("2x") << 2;
+    }
+    void aLevelStartRestoresTheSizeWithoutAWindowManager() {
+        QFETCH(int, scale);
+        MakeWindow();
+        window->ChooseWindowScale(scale);
+        window->windowHandle()->resize(900, 700);
+        QTRY_COMPARE(window->size(), QSize(900, 700));
+        ImportLevel1();
+        VerifyFixedAt(scale);
+        window->windowHandle()->resize(900, 700);
+        QTRY_COMPARE(window->size(), QSize(900, 700));
+        Child<QAction>("mnuRestart")->trigger();
+        window->Tick();
         VerifyFixedAt(scale);
     }
 
