@@ -7,6 +7,7 @@
 
 #include "editor/draw_map.h"
 #include "editor/editor_overview.h"
+#include "editor/map_view.h"
 #include "editor/maze_document.h"
 #include "editor/scaled_map_pictures.h"
 #include "level/cell_codes.h"
@@ -19,8 +20,8 @@ namespace corvennel {
 namespace {
 
 // The map view's drawing area, in pixels.
-constexpr int kViewWidth = 618;
-constexpr int kViewHeight = 370;
+constexpr int kViewWidth = kMapViewWidth;
+constexpr int kViewHeight = kMapViewHeight;
 
 Surface24 Blank(int width, int height) {
     Surface24 surface;

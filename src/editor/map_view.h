@@ -4,6 +4,10 @@
 
 namespace corvennel {
 
+// The editor's map view, in pixels: the part of the maze it shows at once.
+inline constexpr int kMapViewWidth = 618;
+inline constexpr int kMapViewHeight = 370;
+
 // Pixels per cell side on the map view at its closest zoom.
 inline constexpr int kMapCellPixels = 25;
 

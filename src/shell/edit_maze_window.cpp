@@ -3,6 +3,8 @@
 #include "editor/editor_overview.h"
 #include "editor/floor_marker.h"
 #include "editor/map_editing.h"
+#include "editor/map_view.h"
+#include "game/game_session.h"
 #include "game/level_number.h"
 #include "level/cell_codes.h"
 #include "shell/client_area.h"
@@ -32,15 +34,12 @@ namespace corvennel {
 
 namespace {
 
-// The window's client area below its menu bar, in pixels; the status bar takes
-// its bottom 19 rows.
-constexpr int kClientWidth = 640;
-constexpr int kClientHeight = 480;
+// The window's client area below its menu bar is the game window's
+// (kClientWidth x kClientHeight); the status bar takes its bottom 19 rows.
 constexpr int kStatusBarHeight = 19;
 
-// The map view and the visible part of the tile strip, in pixels.
-constexpr int kMapWidth = 618;
-constexpr int kMapHeight = 370;
+// The map view is kMapViewWidth x kMapViewHeight; the visible part of the
+// tile strip is this wide, in pixels.
 constexpr int kStripWindowWidth = 125;
 // The strip is laid out 550 pixels wide; its last tile never scrolls into view.
 constexpr int kStripLaidOutWidth = 550;
@@ -114,9 +113,19 @@ const Control kControls[] = {
      "Shift + Button 1:  Place Entrance"},
     {ControlKind::HelpLine, "Label2", "Frame1", {5, 38, 162, 15}, "Shift + Button 2:  Place Exit"},
     {ControlKind::PictureBox, "picMiniMap", "", {400, 6, kOverviewWidth, kOverviewHeight}},
-    {ControlKind::PictureBox, "picMap", "", {1, 71, kMapWidth, kMapHeight}},
-    {ControlKind::VScrollBar, "VScroll1", "", {620, 4, 17, 438}, "", kMapScrollExtent - kMapHeight},
-    {ControlKind::HScrollBar, "HScroll1", "", {0, 442, 620, 17}, "", kMapScrollExtent - kMapWidth},
+    {ControlKind::PictureBox, "picMap", "", {1, 71, kMapViewWidth, kMapViewHeight}},
+    {ControlKind::VScrollBar,
+     "VScroll1",
+     "",
+     {620, 4, 17, 438},
+     "",
+     kMapScrollExtent - kMapViewHeight},
+    {ControlKind::HScrollBar,
+     "HScroll1",
+     "",
+     {0, 442, 620, 17},
+     "",
+     kMapScrollExtent - kMapViewWidth},
 };
 
 QScrollBar* MakeScrollBar(Qt::Orientation orientation, int maximum, QWidget* parent) {
@@ -182,7 +191,7 @@ EditMazeWindow::EditMazeWindow(LevelFolders levels, const EditMazePictures& pict
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    SurfaceCreate(mapSurface_, kMapWidth, kMapHeight);
+    SurfaceCreate(mapSurface_, kMapViewWidth, kMapViewHeight);
     SurfaceCreate(overviewSurface_, kOverviewWidth, kOverviewHeight);
 
     // Tile 0 is open floor in play: the strip shows it as the map does, as
@@ -323,7 +332,7 @@ void EditMazeWindow::BuildToolsMenu() {
     }
     tools->addSeparator();
     // The keys zoom about the middle of the view; the wheel about the pointer.
-    const QPointF middle(kMapWidth / 2.0, kMapHeight / 2.0);
+    const QPointF middle(kMapViewWidth / 2.0, kMapViewHeight / 2.0);
     QAction* zoomIn = tools->addAction("Zoom In", this, [this, middle] { ZoomBy(-1, middle); });
     zoomIn->setObjectName("mnuZoomIn");
     zoomIn->setShortcuts({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)});
@@ -566,8 +575,8 @@ void EditMazeWindow::SetScrollRanges() {
     const int size = view_.CellPixels;
     const QSignalBlocker blockX(mapScrollX_);
     const QSignalBlocker blockY(mapScrollY_);
-    mapScrollX_->setRange(0, std::max(0, kMapScrollCells * size - kMapWidth));
-    mapScrollY_->setRange(0, std::max(0, kMapScrollCells * size - kMapHeight));
+    mapScrollX_->setRange(0, std::max(0, kMapScrollCells * size - kMapViewWidth));
+    mapScrollY_->setRange(0, std::max(0, kMapScrollCells * size - kMapViewHeight));
     mapScrollX_->setSingleStep(size);
     mapScrollY_->setSingleStep(size);
     mapScrollX_->setPageStep(4 * size);
@@ -594,8 +603,8 @@ void EditMazeWindow::ScrollMapTo(int x, int y) {
 
 void EditMazeWindow::ScrollToCell(CellPoint cell) {
     const int size = view_.CellPixels;
-    ScrollMapTo(cell.X * size + size / 2 - kMapWidth / 2,
-                cell.Y * size + size / 2 - kMapHeight / 2);
+    ScrollMapTo(cell.X * size + size / 2 - kMapViewWidth / 2,
+                cell.Y * size + size / 2 - kMapViewHeight / 2);
 }
 
 void EditMazeWindow::OnDocumentChanged(const CellRect& cells) {

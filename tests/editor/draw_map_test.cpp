@@ -1,4 +1,5 @@
 #include "editor/draw_map.h"
+#include "editor/map_view.h"
 
 #include "editor/floor_marker.h"
 #include "editor/scaled_map_pictures.h"
@@ -15,8 +16,8 @@ namespace {
 using namespace corvennel::testing;
 
 // The map view's drawing area, in pixels.
-constexpr int kViewWidth = 618;
-constexpr int kViewHeight = 370;
+constexpr int kViewWidth = kMapViewWidth;
+constexpr int kViewHeight = kMapViewHeight;
 // The level colour the view is cleared to, 0x00BBGGRR.
 constexpr std::int32_t kFloor = 0x00405060;
 const Pixel24 kFloorPixel{0x40, 0x50, 0x60};

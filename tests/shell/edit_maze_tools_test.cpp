@@ -3,6 +3,7 @@
 // delete and paste, zoom, the wheel, the overview, the cell under the
 // pointer, and New, Save, Load and Revert over unsaved changes.
 
+#include "editor/map_view.h"
 #include "shell/edit_maze_window.h"
 
 #include "edit_maze_fixtures.h"
@@ -272,7 +273,7 @@ class EditMazeToolsTest : public QObject {
         Open();
         auto* overview = Child<EditPictureBox>("picMiniMap");
         SendMouse(overview, QEvent::MouseButtonPress, {50, 30}, Qt::LeftButton, Qt::LeftButton);
-        // Cell (100, 100) in the middle of the 618 x 370 view.
+        // Cell (100, 100) in the middle of the map view.
         QCOMPARE(window_->View().ScrollX, 100 * 25 + 12 - 309);
         QCOMPARE(window_->View().ScrollY, 100 * 25 + 12 - 185);
         SendMouse(overview, QEvent::MouseMove, {60, 30}, Qt::NoButton, Qt::LeftButton);
@@ -293,7 +294,7 @@ class EditMazeToolsTest : public QObject {
         QCOMPARE(CellUnder(window_->View(), 309, 185), (CellPoint{40, 120}));
         dialogs_->texts = {std::string("4")};
         window_->LoadLevel();
-        const CellRange shown = VisibleCells(window_->View(), 618, 370);
+        const CellRange shown = VisibleCells(window_->View(), kMapViewWidth, kMapViewHeight);
         QVERIFY(shown.FirstX < 150 && 150 < shown.LastX);
         QVERIFY(shown.FirstY < 120 && 120 < shown.LastY);
         QCOMPARE(CellUnder(window_->View(), 309, 185), (CellPoint{150, 120}));

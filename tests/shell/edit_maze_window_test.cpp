@@ -3,6 +3,7 @@
 // overview, the live check, and the hand-off from and back to the main window,
 // test play included.
 
+#include "editor/map_view.h"
 #include "shell/edit_maze_window.h"
 
 #include "edit_maze_fixtures.h"
@@ -173,7 +174,7 @@ class EditMazeWindowTest : public QObject {
         Open();
         QCOMPARE(window_->centralWidget()->size(), QSize(640, 480));
         QCOMPARE(Child<QStatusBar>("StatusBar1")->geometry(), QRect(0, 461, 640, 19));
-        QCOMPARE(Child<QWidget>("picMap")->geometry(), QRect(1, 71, 618, 370));
+        QCOMPARE(Child<QWidget>("picMap")->geometry(), QRect(1, 71, kMapViewWidth, kMapViewHeight));
         QCOMPARE(Child<QWidget>("picMiniMap")->geometry(), QRect(400, 6, 100, 60));
         QCOMPARE(Child<QWidget>("picFrame")->geometry(), QRect(3, 14, 125, 29));
         QCOMPARE(Child<QGroupBox>("Frame2")->title(), QString("Tile"));
