@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -207,6 +208,51 @@ void BM_FillTheViewOnce(benchmark::State& state) {
     }
 }
 
+// Views of `scale` enough to pass through more memory than any cache holds, as
+// a window's pixels do: each is written after all the others.
+struct ScaledViews {
+    static constexpr std::size_t kBytesInAll = std::size_t{96} << 20;
+
+    explicit ScaledViews(int scale)
+        : pixelsEach(std::size_t{kViewWidth} * kViewHeight * scale * scale),
+          stride(std::ptrdiff_t{kViewWidth} * scale * 4),
+          memory(std::max<std::size_t>(kBytesInAll / (pixelsEach * 4), 2) * pixelsEach) {}
+
+    std::uint32_t* Next() {
+        next = (next + pixelsEach) % memory.size();
+        return memory.data() + next;
+    }
+
+    std::size_t pixelsEach;
+    std::ptrdiff_t stride;
+    std::vector<std::uint32_t> memory;
+    std::size_t next = 0;
+};
+
+// The 32-bit view a window shows at `scale` (range argument): the frame
+// stretched straight to 540 x 320 times the scale, as the game window paints it.
+void BM_PresentTheViewScaled(benchmark::State& state) {
+    const int scale = static_cast<int>(state.range(0));
+    BenchSetup setup;
+    setup.NextPose();
+    RenderOnePass(setup);
+    ScaledViews views(scale);
+    for (auto _ : state) {
+        PresentFrameScaled32(SurfacePixelRows(setup.rig.frame), views.Next(), views.stride, scale);
+        benchmark::ClobberMemory();
+    }
+}
+
+// Writing every byte of that view once, at the same scale: its floor.
+void BM_FillTheScaledViewOnce(benchmark::State& state) {
+    ScaledViews views(static_cast<int>(state.range(0)));
+    int value = 0;
+    for (auto _ : state) {
+        std::memset(views.Next(), ++value & 0xFF, views.pixelsEach * 4);
+        benchmark::ClobberMemory();
+    }
+}
+
 double Smallest(const std::vector<double>& v) {
     return *std::min_element(v.begin(), v.end());
 }
@@ -231,6 +277,16 @@ BENCHMARK(BM_PresentTheView)
     ->ComputeStatistics("min", Smallest)
     ->ComputeStatistics("max", Largest);
 BENCHMARK(BM_FillTheViewOnce)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Smallest)
+    ->ComputeStatistics("max", Largest);
+BENCHMARK(BM_PresentTheViewScaled)
+    ->DenseRange(1, 3)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Smallest)
+    ->ComputeStatistics("max", Largest);
+BENCHMARK(BM_FillTheScaledViewOnce)
+    ->DenseRange(1, 3)
     ->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("min", Smallest)
     ->ComputeStatistics("max", Largest);
