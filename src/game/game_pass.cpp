@@ -13,6 +13,7 @@ PassResult RunPass(GameState& state, PassServices& services) {
     const HeldKeys keys = services.HeldArrowKeys();
     TurnPlayer(state, keys);
     MovePlayer(state, keys);
+    StrafePlayer(state, keys);
     services.Render();
     UpdatePlayerCell(state);
     services.UpdateOverview();

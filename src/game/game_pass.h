@@ -16,7 +16,7 @@ struct PassResult {
 // corner, heading 25, StopFlag clear.
 void BeginPlay(GameState& state);
 
-// Runs one pass of play: turn, move, render, find the player's cell corner,
+// Runs one pass of play: turn, move, step sideways, render, find the player's cell corner,
 // update the overview, test for the exit, present. A pass that reaches the
 // exit stops before presenting, so the old level's frame is never shown.
 PassResult RunPass(GameState& state, PassServices& services);

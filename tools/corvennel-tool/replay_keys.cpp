@@ -24,6 +24,8 @@ std::optional<HeldKeys> ParseLetters(std::string_view letters) {
         case 'R': keys.right = true; break;
         case 'U': keys.up = true; break;
         case 'D': keys.down = true; break;
+        case 'Q': keys.strafeLeft = true; break;
+        case 'E': keys.strafeRight = true; break;
         default: return std::nullopt;
         }
     }
@@ -67,7 +69,7 @@ std::optional<std::vector<KeyRun>> ParseReplayKeys(std::string_view text, std::s
         auto run = ParseToken(token);
         if (!run) {
             error = "bad key token \"" + std::string(token) +
-                    "\": use the letters L, R, U, D or -, optionally followed by *N (N >= 1)";
+                    "\": use the letters L, R, U, D, Q, E or -, optionally followed by *N (N >= 1)";
             return std::nullopt;
         }
         total += run->passes;
@@ -86,6 +88,8 @@ std::string ReplayToken(HeldKeys keys) {
     token += keys.right ? "R" : "";
     token += keys.up ? "U" : "";
     token += keys.down ? "D" : "";
+    token += keys.strafeLeft ? "Q" : "";
+    token += keys.strafeRight ? "E" : "";
     return token.empty() ? "-" : token;
 }
 
