@@ -10,6 +10,9 @@ struct HeldKeys {
     bool down = false;
     bool strafeLeft = false;  // a sideways step to the left
     bool strafeRight = false; // a sideways step to the right
+    // Half-degrees the mouse turned since the last pass, to the right when
+    // positive: whole numbers, so a recorded pass replays exactly.
+    int mouseTurn = 0;
 };
 
 } // namespace corvennel

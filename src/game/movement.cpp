@@ -18,6 +18,10 @@ void TurnPlayer(GameState& state, HeldKeys keys) {
             state.Heading = std::fmod(state.Heading, 720.0f);
         }
     }
+    if (keys.mouseTurn != 0) {
+        const float heading = std::fmod(state.Heading + static_cast<float>(keys.mouseTurn), 720.0f);
+        state.Heading = heading < 0 ? heading + 720 : heading;
+    }
 }
 
 namespace {

@@ -17,7 +17,8 @@ inline constexpr float kStartHeading = 25;
 inline constexpr double kQuarterTurn = 180;
 
 // Turns one step; Left wins over Right. Left wraps below 0 to 720 + heading;
-// Right wraps only above 720, so 720 itself stays.
+// Right wraps only above 720, so 720 itself stays. Then the mouse's turn is
+// added, wrapped into 0 up to 720.
 void TurnPlayer(GameState& state, HeldKeys keys);
 
 // Moves one step forward (Up, which wins) or back (Down). Each axis probes 4

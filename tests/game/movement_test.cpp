@@ -52,6 +52,11 @@ TEST(TurnPlayer, WrapsDifferentlyToTheLeftAndToTheRight) {
         {720, kLeft, 695},
         {25, HeldKeys{.left = true, .right = true}, 0}, // Left wins
         {25, kUp, 25},
+        {25, HeldKeys{.mouseTurn = 3}, 28},
+        {2, HeldKeys{.mouseTurn = -3}, 719},
+        {718, HeldKeys{.mouseTurn = 5}, 3},
+        {25, HeldKeys{.left = true, .mouseTurn = 7}, 7}, // the key's step, then the mouse's
+        {10, HeldKeys{.mouseTurn = -1450}, 0},
     };
     for (const auto& c : cases) {
         GameState state;
