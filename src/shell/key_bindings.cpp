@@ -21,6 +21,11 @@ constexpr ActionNames kActionNames[] = {
     {"Step left", kStepLeftKeysKey},    {"Step right", kStepRightKeysKey},
     {"Pause and resume", kPauseKeysKey}};
 
+// Whether `key` is no key at all: an empty slot.
+bool IsNoKey(QKeyCombination key) {
+    return key.key() == Qt::Key_unknown || key.key() == Qt::Key(0);
+}
+
 std::size_t IndexOf(GameAction action) {
     return static_cast<std::size_t>(action);
 }
@@ -74,7 +79,7 @@ QString ActionName(GameAction action) {
 }
 
 QString KeyName(QKeyCombination key) {
-    if (key.key() == Qt::Key(0)) {
+    if (IsNoKey(key)) {
         return {};
     }
     return QKeySequence(key).toString(QKeySequence::PortableText);
@@ -112,7 +117,7 @@ QKeyCombination KeyBindings::Key(GameAction action, int slot) const {
 }
 
 std::optional<GameAction> KeyBindings::ActionOf(QKeyCombination key) const {
-    if (key.key() == Qt::Key(0)) {
+    if (IsNoKey(key)) {
         return std::nullopt;
     }
     for (GameAction action : kGameActions) {
@@ -137,7 +142,7 @@ QString KeyBindings::Bind(GameAction action, int slot, QKeyCombination key) {
     if (key == place) {
         return {};
     }
-    if (key.key() == Qt::Key(0) && Key(action, 1 - slot).key() == Qt::Key(0)) {
+    if (IsNoKey(key) && IsNoKey(Key(action, 1 - slot))) {
         return ActionName(action) + " needs a key.";
     }
     if (const auto owner = ActionOf(key)) {
