@@ -59,32 +59,38 @@ bool KeyboardState::eventFilter(QObject* watched, QEvent* event) {
     if (down && !IsForWindow(watched)) {
         return false;
     }
-    HandleKey(key->key(), key->modifiers(), down);
+    // A key from the window system reaches the window's QWindow and then its
+    // widget: held keys may count twice, but a command acts once, for the widget.
+    HandleKey(key->key(), key->modifiers(), down, qobject_cast<QWidget*>(watched) != nullptr);
     return false;
 }
 
-bool KeyboardState::HandleKey(int key, Qt::KeyboardModifiers modifiers, bool down) {
+bool KeyboardState::HandleKey(int key, Qt::KeyboardModifiers modifiers, bool down, bool commands) {
     const QKeyCombination combination = KeyOfEvent(key, modifiers);
     if (!down) {
         return held_.erase(combination.key()) > 0;
     }
     if (key == Qt::Key_Escape) {
-        commands_.escape();
+        if (commands) {
+            commands_.escape();
+        }
         return true;
     }
     // Alt+Enter belongs to full screen.
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !(modifiers & Qt::AltModifier)) {
-        commands_.enter();
+        if (commands) {
+            commands_.enter();
+        }
         return true;
     }
     const auto action = bindings_.ActionOfPress(combination);
     if (!action) {
         return false;
     }
-    if (*action == GameAction::Pause) {
-        commands_.pause();
-    } else {
+    if (*action != GameAction::Pause) {
         held_[combination.key()] = *action;
+    } else if (commands) {
+        commands_.pause();
     }
     return true;
 }

@@ -192,6 +192,17 @@ class ControlsTest : public QObject {
         QVERIFY(!keyboard->Held().up);
     }
 
+    void aKeyFromTheWindowSystemCommandsOnceThoughTheWindowAndItsWidgetSeeIt() {
+        MakeKeyboard();
+        QTest::keyClick(window->windowHandle(), Qt::Key_P);
+        QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+        QCOMPARE(commands, (QStringList{"pause", "enter"}));
+        QTest::keyPress(window->windowHandle(), Qt::Key_Q);
+        QVERIFY(keyboard->Held().strafeLeft);
+        QTest::keyRelease(window->windowHandle(), Qt::Key_Q);
+        QVERIFY(!keyboard->Held().strafeLeft);
+    }
+
     void reboundKeysTakeEffectAtOnce() {
         MakeKeyboard();
         bindings.Bind(GameAction::Pause, 0, Key(Qt::Key_Space));
