@@ -237,8 +237,9 @@ void MainWindow::BuildMenus() {
     musicItem_ = AddItem(options, "mnuMusic", "Music", this, [this] { ToggleMusic(); });
     AddItem(options, "mnuPlay", "Play another track..", this,
             [this] { session_->PlayAnotherTrack(); });
-    BuildControlsItems(options);
     BuildWindowSizeMenu(options);
+    // After the window's items, so that the keys that reach those stay as they were.
+    BuildControlsItems(options);
     QMenu* help = AddMenu(menuBar(), "mnuHelp", "Help");
     QAction* controls =
         AddItem(help, "mnuHelpControls", "Controls", this, [this] { ShowControlsHelp(); });

@@ -119,10 +119,15 @@ xdotool key Return
 wait_for_corvennel_windows 1 50 || fail "the congratulations box did not close"
 
 # A new run: the title says what Enter continues, and the list shows level 1 finished.
-kill "$game_pid"
-wait "$game_pid" 2>/dev/null || true
+# Level 2 starts once the box has gone; the settings then say so.
+for _ in $(seq 50); do
+  grep -q '^last-level=2' "$work/config/corvennel/corvennel.conf" && break
+  sleep 0.1
+done
 grep -q '^last-level=2' "$work/config/corvennel/corvennel.conf" ||
   fail "the level last played was not kept: $(cat "$work/config/corvennel/corvennel.conf")"
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null || true
 start_game
 import -window root "$work/10-title-second-run.png"
 level_list 11-levels-second-run

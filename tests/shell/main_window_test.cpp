@@ -207,8 +207,8 @@ class MainWindowTest : public QObject {
              {"Import Level...", "Levels...", "Restart Level", "", "Exit"}},
             {Child<QMenu>("mnuEdit"), {"Maze Editor"}},
             {Child<QMenu>("mnuOptions"),
-             {"Music", "Play another track..", "Controls...", "Mouse Turning", "Window Size",
-              "Full Screen"}},
+             {"Music", "Play another track..", "Window Size", "Full Screen", "Controls...",
+              "Mouse Turning"}},
             {Child<QMenu>("mnuWindowSize"), {"1x", "2x", "3x"}},
             {Child<QMenu>("mnuHelp"), {"Controls", "About"}},
         };
