@@ -183,7 +183,7 @@ MainWindow::MainWindow(GameFolders folders, MusicBackend& musicBackend, Dialogs*
         std::make_unique<KeyboardState>(*this, bindings_,
                                         KeyCommands{.escape = [this] { Escape(); },
                                                     .pause = [this] { session_->TogglePause(); },
-                                                    .enter = [this] { session_->Enter(); }});
+                                                    .enter = [this] { Enter(); }});
     gamepad_ = std::make_unique<Gamepad>([this] { session_->TogglePause(); });
     connect(&gamepadTimer_, &QTimer::timeout, this, &MainWindow::PollGamepad);
     if (gamepad_->Available()) {
@@ -591,6 +591,13 @@ void MainWindow::SetMouseTurning(bool on) {
 void MainWindow::Escape() {
     mouse_->Release(); // the pointer is the player's again
     session_->Escape();
+}
+
+void MainWindow::Enter() {
+    session_->Enter();
+    if (fullScreen_ && loop_->IsRunning()) {
+        mouse_->Grab(); // play goes on: the pointer turns again
+    }
 }
 
 void MainWindow::PollGamepad() {

@@ -145,6 +145,7 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     void ShowControlsDialog();
     void ShowLevelList();
     void Escape();
+    void Enter();
     void BuildContinueLine(QWidget* client);
     void BuildControlsItems(QMenu* options);
     void ToggleMusic();

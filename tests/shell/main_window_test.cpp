@@ -700,6 +700,26 @@ class MainWindowTest : public QObject {
         QVERIFY2(Child<QAction>("mnuMouseTurning")->isChecked(), "kept for the next run");
     }
 
+    void mouseTurningHoldsThePointerInFullScreenUntilEscapeOrLeavingIt() {
+        MakeWindow();
+        Import(1);
+        window->SetFullScreen(true);
+        QVERIFY2(!window->Mouse().Grabbed(), "mouse turning is off");
+        window->SetMouseTurning(true);
+        QVERIFY(window->Mouse().Grabbed());
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QVERIFY(!window->Mouse().Grabbed());
+        QTest::keyClick(window.get(), Qt::Key_Return);
+        QVERIFY2(window->Mouse().Grabbed(), "play goes on in full screen");
+        window->SetFullScreen(false);
+        QVERIFY(!window->Mouse().Grabbed());
+        window->SetFullScreen(true);
+        QVERIFY(window->Mouse().Grabbed());
+        window->SetMouseTurning(false);
+        QVERIFY(!window->Mouse().Grabbed());
+        window->SetFullScreen(false);
+    }
+
     void theLevelListShowsFinishedLevelsAndPlaysTheChosenOne() {
         MakeWindow();
         Import(1);
