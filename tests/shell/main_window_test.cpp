@@ -720,6 +720,33 @@ class MainWindowTest : public QObject {
         window->SetFullScreen(false);
     }
 
+    void theLevelListMarksThePlayersOwnAndADoubleClickChooses() {
+        const std::vector<LevelListEntry> levels = {
+            {.level = 1, .own = false, .bestTime = 1630},
+            {.level = 7, .own = true},
+            {.level = 12, .own = true, .bestTime = 25},
+        };
+        LevelsDialog dialog(levels, 7);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* list = dialog.findChild<QTreeWidget*>("lstLevels");
+        QCOMPARE(list->currentItem()->text(0), QString("7"));
+        const QStringList expected[] = {{"1", "Shipped", "Finished", "1:05.2"},
+                                        {"7", "Your own", "", "-"},
+                                        {"12", "Your own", "Finished", "0:01.0"}};
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 4; ++column) {
+                QCOMPARE(list->topLevelItem(row)->text(column), expected[row][column]);
+            }
+        }
+        const QRect place = list->visualItemRect(list->topLevelItem(2));
+        // A double click: a first click, then the second one.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, place.center());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.Chosen(), std::int16_t{12});
+    }
+
     void theLevelListShowsFinishedLevelsAndPlaysTheChosenOne() {
         MakeWindow();
         Import(1);
