@@ -65,34 +65,34 @@ bool KeyboardState::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-bool KeyboardState::HandleKey(int key, Qt::KeyboardModifiers modifiers, bool down, bool commands) {
+void KeyboardState::HandleKey(int key, Qt::KeyboardModifiers modifiers, bool down, bool commands) {
     const QKeyCombination combination = KeyOfEvent(key, modifiers);
     if (!down) {
-        return held_.erase(combination.key()) > 0;
+        held_.erase(combination.key());
+        return;
     }
     if (key == Qt::Key_Escape) {
         if (commands) {
             commands_.escape();
         }
-        return true;
+        return;
     }
     // Alt+Enter belongs to full screen.
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !(modifiers & Qt::AltModifier)) {
         if (commands) {
             commands_.enter();
         }
-        return true;
+        return;
     }
     const auto action = bindings_.ActionOfPress(combination);
     if (!action) {
-        return false;
+        return;
     }
     if (*action != GameAction::Pause) {
         held_[combination.key()] = *action;
     } else if (commands) {
         commands_.pause();
     }
-    return true;
 }
 
 } // namespace corvennel

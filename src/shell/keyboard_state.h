@@ -38,9 +38,9 @@ class KeyboardState : public QObject {
 
   private:
     bool IsForWindow(QObject* watched) const;
-    // A press or release of a key the game knows: true when it is one. Only
-    // with `commands` do Escape, Enter and Pause act.
-    bool HandleKey(int key, Qt::KeyboardModifiers modifiers, bool down, bool commands);
+    // A press or release of a key: held keys change, and only with
+    // `commands` do Escape, Enter and Pause act.
+    void HandleKey(int key, Qt::KeyboardModifiers modifiers, bool down, bool commands);
 
     QWidget& window_;
     const KeyBindings& bindings_;
