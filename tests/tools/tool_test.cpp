@@ -146,6 +146,9 @@ TEST_F(ToolTest, ReplayStepsSidewaysWithQAndE) {
     EXPECT_EQ(run.out, "pass=15 x=32 y=116 heading=0 cell=1,4 exit=yes\n");
     const auto back = Tool("replay " + file + " --keys 'L E*5 Q*5'");
     EXPECT_EQ(back.out, "pass=11 x=32 y=32 heading=0 cell=1,1 exit=no\n");
+    // The mouse's turn: 25 to the left by the key, then the mouse's half-degrees.
+    const auto mouse = Tool("replay " + file + " --keys 'LM+3 M-10*2'");
+    EXPECT_EQ(mouse.out, "pass=3 x=32 y=32 heading=703 cell=1,1 exit=no\n");
 }
 
 TEST_F(ToolTest, ReplayPrintsTheExactPositionAfterTheLastPass) {
@@ -186,7 +189,8 @@ TEST(ReplayKeys, ParsesTokensRepeatsAndSeparators) {
 }
 
 TEST(ReplayKeys, RejectsWhatIsNotAKeySequence) {
-    for (const char* text : {"u", "U*", "U*x", "U*-1", "U*0", "*3", "U**2", "-U", "U*2*3",
+    for (const char* text : {"u", "U*", "U*x", "U*-1", "U*0", "*3", "U**2", "-U", "U*2*3", "M",
+                             "M7", "UM+", "M+x", "M+1M+2", "M--3", "M+2000000", "-M+3",
                              "U*999999999999999999999", "U*60000000 U*60000000"}) {
         std::string error;
         EXPECT_FALSE(ParseReplayKeys(text, error)) << text;
@@ -195,7 +199,8 @@ TEST(ReplayKeys, RejectsWhatIsNotAKeySequence) {
 }
 
 TEST(ReplayKeys, TokensRoundTrip) {
-    for (const char* token : {"-", "L", "RU", "LRUD", "UD", "Q", "UE", "LRUDQE"}) {
+    for (const char* token :
+         {"-", "L", "RU", "LRUD", "UD", "Q", "UE", "LRUDQE", "M+7", "UM-12", "QEM+1"}) {
         std::string error;
         EXPECT_EQ(tool::ReplayToken(ParseReplayKeys(token, error)->front().keys), token);
     }

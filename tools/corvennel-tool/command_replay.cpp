@@ -46,9 +46,11 @@ void AddReplayCommand(CLI::App& app, int& status) {
     auto keys = std::make_shared<std::string>();
     command->add_option("FILE", *file, "level file")->required();
     command
-        ->add_option("--keys", *keys,
-                     "key tokens such as \"U*20 L UR*3 UE*2 -\": L, R turn, U, D walk, Q, E "
-                     "step sideways left and right, - no key; *N repeats")
+        ->add_option(
+            "--keys", *keys,
+            "key tokens such as \"U*20 L UR*3 UE*2 -\": L, R turn, U, D walk, Q, E "
+            "step sideways left and right, - no key; then M+T or M-T turns T half-degrees as "
+            "the mouse would; *N repeats")
         ->required();
     command->callback([file, keys, &status] {
         std::string error;
