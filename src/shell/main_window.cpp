@@ -179,12 +179,11 @@ MainWindow::MainWindow(GameFolders folders, MusicBackend& musicBackend, Dialogs*
     dialogs_ = dialogs;
     session_ = std::make_unique<GameSession>(SessionParts{*state_, folders_.levels, *dialogs, *this,
                                                           *this, *loop_, music_, progress_.get()});
-    keyboard_ =
-        std::make_unique<KeyboardState>(*this, bindings_,
-                                        KeyCommands{.escape = [this] { Escape(); },
-                                                    .pause = [this] { session_->TogglePause(); },
-                                                    .enter = [this] { Enter(); }});
-    gamepad_ = std::make_unique<Gamepad>([this] { session_->TogglePause(); });
+    keyboard_ = std::make_unique<KeyboardState>(*this, bindings_,
+                                                KeyCommands{.escape = [this] { Escape(); },
+                                                            .pause = [this] { TogglePause(); },
+                                                            .enter = [this] { Enter(); }});
+    gamepad_ = std::make_unique<Gamepad>([this] { TogglePause(); });
     connect(&gamepadTimer_, &QTimer::timeout, this, &MainWindow::PollGamepad);
     if (gamepad_->Available()) {
         gamepadTimer_.start(kGamepadLookMs);
@@ -593,8 +592,14 @@ void MainWindow::Escape() {
     session_->Escape();
 }
 
+void MainWindow::TogglePause() {
+    session_->TogglePause();
+    mouse_->TakeTurn(); // movement while play stood still turns nothing
+}
+
 void MainWindow::Enter() {
     session_->Enter();
+    mouse_->TakeTurn();
     if (fullScreen_ && loop_->IsRunning()) {
         mouse_->Grab(); // play goes on: the pointer turns again
     }

@@ -146,6 +146,7 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     void ShowLevelList();
     void Escape();
     void Enter();
+    void TogglePause();
     void BuildContinueLine(QWidget* client);
     void BuildControlsItems(QMenu* options);
     void ToggleMusic();

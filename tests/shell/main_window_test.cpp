@@ -695,6 +695,11 @@ class MainWindowTest : public QObject {
         QCOMPARE(window->State().Heading, 45.0f);
         Tick();
         QCOMPARE(window->State().Heading, 45.0f); // taken once
+        QTest::keyClick(window.get(), Qt::Key_P);
+        QTest::mouseMove(view, QPoint(200, 50));
+        QTest::keyClick(window.get(), Qt::Key_P);
+        Tick();
+        QCOMPARE(window->State().Heading, 45.0f); // moved while paused: no turn
         window.reset();
         MakeWindow();
         QVERIFY2(Child<QAction>("mnuMouseTurning")->isChecked(), "kept for the next run");
