@@ -7,12 +7,15 @@ namespace corvennel {
 void BeginPlay(GameState& state) {
     PlacePlayerAtEntrance(state);
     state.StopFlag = false;
+    state.PassesPlayed = 0;
 }
 
 PassResult RunPass(GameState& state, PassServices& services) {
+    ++state.PassesPlayed;
     const HeldKeys keys = services.HeldArrowKeys();
     TurnPlayer(state, keys);
     MovePlayer(state, keys);
+    StrafePlayer(state, keys);
     services.Render();
     UpdatePlayerCell(state);
     services.UpdateOverview();

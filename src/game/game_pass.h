@@ -13,11 +13,11 @@ struct PassResult {
 };
 
 // The rules-of-play part of starting a level: the player on the entrance
-// corner, heading 25, StopFlag clear.
+// corner, heading 25, StopFlag clear, no passes played.
 void BeginPlay(GameState& state);
 
-// Runs one pass of play: turn, move, render, find the player's cell corner,
-// update the overview, test for the exit, present. A pass that reaches the
+// Runs one pass of play, counted in PassesPlayed: turn, move, step sideways, render, find the
+// player's cell corner, update the overview, test for the exit, present. A pass that reaches the
 // exit stops before presenting, so the old level's frame is never shown.
 PassResult RunPass(GameState& state, PassServices& services);
 

@@ -3,6 +3,8 @@
 #include "game/game_pass.h"
 #include "game/level_number.h"
 #include "game/load_level.h"
+#include "game/play_time.h"
+#include "level/level_fingerprint.h"
 #include "level/utf8_path.h"
 
 #include <limits>
@@ -57,14 +59,40 @@ void GameSession::SetLevelActive() {
 }
 
 bool GameSession::EnterLoadedLevel() {
+    stopNoted_ = false;
     parts_.screen.SetLevelCaption(LevelCaption(parts_.state.CurrentLevel));
     parts_.screen.ShowPlayScreen();
     if (!parts_.music.StartLevelMusic()) {
         return false;
     }
     SetLevelActive();
+    NoteLevelStarted();
     SetupGame();
     return true;
+}
+
+void GameSession::NoteLevelStarted() {
+    const std::int16_t level = parts_.state.CurrentLevel;
+    fingerprint_ = LevelFingerprint(parts_.levels.Find(level, LevelNameSpelling::Game));
+    if (parts_.progress != nullptr) {
+        parts_.progress->LevelStarted(level);
+    }
+}
+
+void GameSession::ShowFinishTime() {
+    if (parts_.progress == nullptr || !fingerprint_) {
+        return;
+    }
+    const std::int64_t passes = parts_.state.PassesPlayed;
+    const std::optional<std::int64_t> best = parts_.progress->BestTime(*fingerprint_);
+    std::string caption =
+        "Level " + std::to_string(parts_.state.CurrentLevel) + " in " + PlayTimeText(passes);
+    if (parts_.progress->RecordFinish(*fingerprint_, passes)) {
+        caption += ": a new best time!";
+    } else {
+        caption += " (best " + PlayTimeText(*best) + ")";
+    }
+    parts_.screen.SetLevelCaption(caption);
 }
 
 void GameSession::ReturnToTitle() {
@@ -81,6 +109,7 @@ void GameSession::WinLevel() {
         return;
     }
     GameState& state = parts_.state;
+    ShowFinishTime();
     parts_.dialogs.ShowMessage("Congratulations, you passed this level!", kProgramName,
                                MessageIcon::None);
     if (state.CurrentLevel == std::numeric_limits<std::int16_t>::max()) {
@@ -154,6 +183,13 @@ void GameSession::RestartLevel() {
         LoadLevelData(parts_.state, *testLevel_);
     } else {
         LoadLevel(parts_.state, parts_.levels, parts_.state.CurrentLevel);
+        // The file may have changed since the level started.
+        fingerprint_ = LevelFingerprint(
+            parts_.levels.Find(parts_.state.CurrentLevel, LevelNameSpelling::Game));
+    }
+    if (stopNoted_) {
+        stopNoted_ = false;
+        parts_.screen.SetLevelCaption(PlayCaption());
     }
     SetupGame();
 }
@@ -161,6 +197,51 @@ void GameSession::RestartLevel() {
 void GameSession::Escape() {
     parts_.state.StopFlag = true;
     EndTestPlay();
+    if (parts_.state.LevelActive) {
+        StopWithNote(" stopped: press Enter or P to go on.");
+    }
+}
+
+void GameSession::TogglePause() {
+    if (PlayingNow()) {
+        parts_.state.StopFlag = true;
+        StopWithNote(" paused: press P or Enter to go on.");
+    } else {
+        Resume();
+    }
+}
+
+void GameSession::StopWithNote(const std::string& note) {
+    const std::string what =
+        TestPlaying() ? "Test play" : "Level " + std::to_string(parts_.state.CurrentLevel);
+    parts_.screen.SetLevelCaption(what + note);
+    stopNoted_ = true;
+}
+
+std::string GameSession::PlayCaption() const {
+    return TestPlaying() ? "Testing the maze..." : LevelCaption(parts_.state.CurrentLevel);
+}
+
+void GameSession::Resume() {
+    if (!parts_.state.LevelActive || !parts_.state.StopFlag || !stopNoted_) {
+        return; // only play stopped by Escape or Pause goes on
+    }
+    stopNoted_ = false;
+    parts_.screen.SetLevelCaption(PlayCaption());
+    parts_.state.StopFlag = false;
+    parts_.loop.Start();
+}
+
+void GameSession::Enter() {
+    if (!parts_.state.LevelActive) {
+        ImportLevelNumber(LevelToContinue());
+    } else {
+        Resume();
+    }
+}
+
+std::int16_t GameSession::LevelToContinue() const {
+    return parts_.progress != nullptr ? parts_.progress->LevelToContinue() : 1;
 }
 
 void GameSession::Shutdown() {
@@ -188,6 +269,7 @@ bool GameSession::StartTestPlay(const LevelData& level, std::function<void()> on
     }
     testLevel_ = std::make_unique<const LevelData>(level);
     onTestPlayEnded_ = std::move(onEnded);
+    stopNoted_ = false;
     parts_.screen.SetLevelCaption("Testing the maze...");
     parts_.screen.ShowPlayScreen();
     if (!parts_.music.StartLevelMusic()) {

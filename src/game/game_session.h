@@ -4,6 +4,7 @@
 #include "game/game_state.h"
 #include "game/level_view.h"
 #include "game/play_loop.h"
+#include "game/player_progress.h"
 #include "game/screen.h"
 #include "level/level_data.h"
 #include "level/level_folders.h"
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace corvennel {
@@ -35,6 +37,8 @@ struct SessionParts {
     LevelView& view;
     PlayLoop& loop;
     MusicModule& music;
+    // What the player has done across runs; without it nothing is kept.
+    PlayerProgress* progress = nullptr;
 };
 
 // How play moves from level to level and what the main window's game commands
@@ -64,8 +68,19 @@ class GameSession {
     void ImportLevelNumber(std::int16_t level);
     // File > "Restart Level": the same level afresh from its entrance.
     void RestartLevel();
-    // Escape: the running loop ends after its pass; the play screen stays.
+    // Escape: the running loop ends after its pass; the play screen stays,
+    // its caption saying how play goes on.
     void Escape();
+    // The Pause key: play stops where it is, the caption saying so, or goes
+    // on when it was stopped.
+    void TogglePause();
+    // Play stopped by Escape or Pause goes on where it stopped.
+    void Resume();
+    // Enter: on the title screen, plays the level last played (level 1 the
+    // first time); while play is stopped, resumes it.
+    void Enter();
+    // The level Enter on the title screen starts.
+    std::int16_t LevelToContinue() const;
     // Any close of the main window: music, then the surfaces, then the end.
     void Shutdown();
 
@@ -100,11 +115,25 @@ class GameSession {
     void WinFailure();
     // The "Oops!" box, "Cannot load level N." over `cause`, then the title screen.
     void ImportFailure(std::int16_t level, const std::string& cause);
+    // The level now in play starts: kept as the last played and reached, and
+    // its file's fingerprint taken for its best time.
+    void NoteLevelStarted();
+    // The level's time on reaching the exit, and whether it is a new best,
+    // in the caption.
+    void ShowFinishTime();
+    // Stops play with `note` in the caption.
+    void StopWithNote(const std::string& note);
+    // The caption of the level in play, without a note.
+    std::string PlayCaption() const;
 
     SessionParts parts_;
     // The level under test, while a test play is under way.
     std::unique_ptr<const LevelData> testLevel_;
     std::function<void()> onTestPlayEnded_;
+    // The fingerprint of the level file in play, when it has one.
+    std::optional<std::uint64_t> fingerprint_;
+    // Whether the caption says that play stopped and how it goes on.
+    bool stopNoted_ = false;
 };
 
 } // namespace corvennel

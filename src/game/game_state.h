@@ -13,7 +13,7 @@ namespace corvennel {
 struct GameState {
     float PlayerX = 0;  // world units, 32 per cell, growing to the right
     float PlayerY = 0;  // world units, growing downward
-    float Heading = 0;  // half-degrees, a multiple of 5 in 0..720; 0 looks along +x
+    float Heading = 0;  // half-degrees in 0..720 (a multiple of 5 but for the mouse); 0 along +x
     LevelGrid GameGrid; // game cell codes of the level being played
     std::int16_t EntranceX = 0;
     std::int16_t EntranceY = 0;
@@ -25,6 +25,7 @@ struct GameState {
     bool StopFlag = false;
     std::int16_t PlayerCellX = 0; // nearest cell corner to the player
     std::int16_t PlayerCellY = 0;
+    std::int64_t PassesPlayed = 0; // passes since the level's start: its time, 25 a second
 };
 
 // The player's position and heading, as the renderer sees them.

@@ -18,20 +18,20 @@ void TurnPlayer(GameState& state, HeldKeys keys) {
             state.Heading = std::fmod(state.Heading, 720.0f);
         }
     }
+    if (keys.mouseTurn != 0) {
+        const float heading = std::fmod(state.Heading + static_cast<float>(keys.mouseTurn), 720.0f);
+        state.Heading = heading < 0 ? heading + 720 : heading;
+    }
 }
 
-void MovePlayer(GameState& state, HeldKeys keys) {
-    double d = 0;
-    if (keys.up) {
-        d = 1;
-    } else if (keys.down) {
-        d = -1;
-    } else {
-        return;
-    }
-    const double a = state.Heading / RadianDivisor;
-    const double dx = d * std::cos(a);
-    const double dy = d * std::sin(a);
+namespace {
+
+// One step of `direction` (1 or -1) along `heading`: each axis probes 4 units
+// ahead and is blocked on its own by a wall there.
+void StepAlong(GameState& state, double heading, double direction) {
+    const double a = heading / RadianDivisor;
+    const double dx = direction * std::cos(a);
+    const double dy = direction * std::sin(a);
 
     const double probeX = state.PlayerX + dx * kProbeReach;
     if (state.GameGrid.CodeOrFloor(CellHolding(probeX), CellHolding(state.PlayerY)) <= 0) {
@@ -40,6 +40,26 @@ void MovePlayer(GameState& state, HeldKeys keys) {
     const double probeY = state.PlayerY + dy * kProbeReach;
     if (state.GameGrid.CodeOrFloor(CellHolding(state.PlayerX), CellHolding(probeY)) <= 0) {
         state.PlayerY = static_cast<float>(state.PlayerY + dy * kMoveStep);
+    }
+}
+
+} // namespace
+
+void MovePlayer(GameState& state, HeldKeys keys) {
+    if (keys.up) {
+        StepAlong(state, state.Heading, 1);
+    } else if (keys.down) {
+        StepAlong(state, state.Heading, -1);
+    }
+}
+
+void StrafePlayer(GameState& state, HeldKeys keys) {
+    // Headings grow clockwise on the map (y grows downward), so the right
+    // hand lies a quarter turn further on.
+    if (keys.strafeLeft) {
+        StepAlong(state, state.Heading - kQuarterTurn, 1);
+    } else if (keys.strafeRight) {
+        StepAlong(state, state.Heading + kQuarterTurn, 1);
     }
 }
 

@@ -15,7 +15,29 @@ inline constexpr const char* kMusicKey = "music/on";
 // The window's size, Options > "Window Size": 1, 2 or 3 times the classic size.
 inline constexpr const char* kWindowScaleKey = "window/scale";
 
+// The keys of each action, Options > "Controls...": key names such as "Up"
+// or "Alt+Left", separated by commas.
+inline constexpr const char* kForwardKeysKey = "controls/forward";
+inline constexpr const char* kBackKeysKey = "controls/back";
+inline constexpr const char* kTurnLeftKeysKey = "controls/turn-left";
+inline constexpr const char* kTurnRightKeysKey = "controls/turn-right";
+inline constexpr const char* kStepLeftKeysKey = "controls/step-left";
+inline constexpr const char* kStepRightKeysKey = "controls/step-right";
+inline constexpr const char* kPauseKeysKey = "controls/pause";
+// Whether Options > "Mouse Turning" is on: true or false.
+inline constexpr const char* kMouseTurningKey = "controls/mouse-turning";
+// The level last played and the highest level reached: level numbers.
+inline constexpr const char* kLastLevelKey = "progress/last-level";
+inline constexpr const char* kHighestLevelKey = "progress/highest-level";
+// The group of best times: under it, one key per level content (a
+// fingerprint of the level file's bytes, in hexadecimal), the passes from
+// the level's start to its exit.
+inline constexpr const char* kBestTimesGroup = "best-times";
+
 // Every key above; a new setting is added here too.
-inline constexpr std::array kSettingsKeys = {kMusicKey, kWindowScaleKey};
+inline constexpr std::array kSettingsKeys = {
+    kMusicKey,         kWindowScaleKey,  kForwardKeysKey,   kBackKeysKey,  kTurnLeftKeysKey,
+    kTurnRightKeysKey, kStepLeftKeysKey, kStepRightKeysKey, kPauseKeysKey, kMouseTurningKey,
+    kLastLevelKey,     kHighestLevelKey, kBestTimesGroup};
 
 } // namespace corvennel

@@ -7,8 +7,8 @@
 
 namespace corvennel {
 
-KeyboardState::KeyboardState(QWidget& window, std::function<void()> onEscape)
-    : window_(window), onEscape_(std::move(onEscape)) {
+KeyboardState::KeyboardState(QWidget& window, const KeyBindings& bindings, KeyCommands commands)
+    : window_(window), bindings_(bindings), commands_(std::move(commands)) {
     qApp->installEventFilter(this);
 }
 
@@ -16,13 +16,13 @@ KeyboardState::~KeyboardState() {
     qApp->removeEventFilter(this);
 }
 
-namespace {
-
-bool IsArrow(int key) {
-    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+HeldKeys KeyboardState::Held() const {
+    HeldKeys held;
+    for (const auto& [key, action] : held_) {
+        HoldAction(held, action);
+    }
+    return held;
 }
-
-} // namespace
 
 bool KeyboardState::IsForWindow(QObject* watched) const {
     if (QApplication::activeModalWidget() != nullptr ||
@@ -39,7 +39,7 @@ bool KeyboardState::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::ApplicationDeactivate) {
         // Releases that happen elsewhere never reach us; forget what was held.
-        held_ = HeldKeys{};
+        held_.clear();
         return false;
     }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) {
@@ -47,10 +47,11 @@ bool KeyboardState::eventFilter(QObject* watched, QEvent* event) {
     }
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->isAutoRepeat()) {
-        // A held arrow repeats many times a second; the game only needs the
-        // first press and the last release, so the repeats stop here instead
-        // of travelling through every widget of the window.
-        return IsArrow(key->key()) && IsForWindow(watched);
+        // A held key repeats many times a second; the game only needs the
+        // first press and the last release, so the repeats of its keys stop
+        // here instead of travelling through every widget of the window.
+        return bindings_.ActionOfPress(KeyOfEvent(key->key(), key->modifiers())).has_value() &&
+               IsForWindow(watched);
     }
     const bool down = type == QEvent::KeyPress;
     // A key pressed in a menu or a box is not for the game; a release counts
@@ -58,19 +59,40 @@ bool KeyboardState::eventFilter(QObject* watched, QEvent* event) {
     if (down && !IsForWindow(watched)) {
         return false;
     }
-    switch (key->key()) {
-    case Qt::Key_Left: held_.left = down; break;
-    case Qt::Key_Right: held_.right = down; break;
-    case Qt::Key_Up: held_.up = down; break;
-    case Qt::Key_Down: held_.down = down; break;
-    case Qt::Key_Escape:
-        if (down) {
-            onEscape_();
-        }
-        break;
-    default: break;
-    }
+    // A key from the window system reaches the window's QWindow and then its
+    // widget: held keys may count twice, but a command acts once, for the widget.
+    HandleKey(key->key(), key->modifiers(), down, qobject_cast<QWidget*>(watched) != nullptr);
     return false;
+}
+
+void KeyboardState::HandleKey(int key, Qt::KeyboardModifiers modifiers, bool down, bool commands) {
+    const QKeyCombination combination = KeyOfEvent(key, modifiers);
+    if (!down) {
+        held_.erase(combination.key());
+        return;
+    }
+    if (key == Qt::Key_Escape) {
+        if (commands) {
+            commands_.escape();
+        }
+        return;
+    }
+    // Alt+Enter belongs to full screen.
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !(modifiers & Qt::AltModifier)) {
+        if (commands) {
+            commands_.enter();
+        }
+        return;
+    }
+    const auto action = bindings_.ActionOfPress(combination);
+    if (!action) {
+        return;
+    }
+    if (*action != GameAction::Pause) {
+        held_[combination.key()] = *action;
+    } else if (commands) {
+        commands_.pause();
+    }
 }
 
 } // namespace corvennel

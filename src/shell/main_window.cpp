@@ -1,7 +1,12 @@
 #include "shell/main_window.h"
 
+#include "game/level_list.h"
 #include "shell/about_window.h"
 #include "shell/client_area.h"
+#include "shell/controls_dialog.h"
+#include "shell/controls_help.h"
+#include "shell/game_settings.h"
+#include "shell/levels_dialog.h"
 #include "shell/picture_view.h"
 #include "shell/pixel_scaler.h"
 #include "shell/qt_colour.h"
@@ -63,6 +68,14 @@ const PicturePlace kInventoryPicture{"picInventory", &BuiltInPictures::panel, {6
 // The 3D view, under the title picture.
 const QRect kViewPlace{50, 32, kViewWidth, kViewHeight};
 
+// The line under the title picture that says what Enter starts, over the bottom panel.
+const QRect kContinuePlace{64, 400, 522, 20};
+
+// Milliseconds between two looks at the gamepads: every pass while one is
+// plugged in, else once a second for one being plugged in.
+constexpr int kGamepadPollMs = kPassIntervalMs;
+constexpr int kGamepadLookMs = 1000;
+
 // Places inside the inventory.
 const QRect kLevelCaptionPlace{0, 0, 519, 13};
 const QRect kMiniMapPlace{8, 24, kMiniMapWidth, kMiniMapHeight};
@@ -105,7 +118,18 @@ QAction* AddItem(QMenu* menu, const char* name, const char* text, QObject* conte
 class MainWindow::Passes : public LoopServices {
   public:
     explicit Passes(MainWindow& window) : window_(window) {}
-    HeldKeys HeldArrowKeys() override { return window_.keyboard_->Held(); }
+    HeldKeys HeldArrowKeys() override {
+        HeldKeys held = window_.keyboard_->Held();
+        const HeldKeys pad = window_.gamepad_->Held();
+        held.left = held.left || pad.left;
+        held.right = held.right || pad.right;
+        held.up = held.up || pad.up;
+        held.down = held.down || pad.down;
+        held.strafeLeft = held.strafeLeft || pad.strafeLeft;
+        held.strafeRight = held.strafeRight || pad.strafeRight;
+        held.mouseTurn = window_.mouse_->TakeTurn();
+        return held;
+    }
     void Render() override { window_.Render(); }
     void UpdateOverview() override { window_.UpdateOverview(); }
     void WinLevel() override { window_.session_->WinLevel(); }
@@ -128,8 +152,11 @@ class MainWindow::Clock : public PassClock {
 
 MainWindow::MainWindow(GameFolders folders, MusicBackend& musicBackend, Dialogs* dialogs,
                        MusicModule::TrackDraw drawTrack, bool musicOn)
-    : folders_(std::move(folders)), state_(std::make_unique<GameState>()),
-      render_(std::make_unique<RenderState>()),
+    : folders_(std::move(folders)), settings_(std::make_unique<SettingsFile>()),
+      bindings_(RememberedKeyBindings(*settings_)),
+      progressStore_(std::make_unique<SettingsProgressStore>(*settings_)),
+      progress_(std::make_unique<PlayerProgress>(*progressStore_)),
+      state_(std::make_unique<GameState>()), render_(std::make_unique<RenderState>()),
       music_(musicBackend, folders_.shipped, std::move(drawTrack)),
       pictures_(LoadBuiltInPictures()) {
     setObjectName("frmMain");
@@ -149,9 +176,18 @@ MainWindow::MainWindow(GameFolders folders, MusicBackend& musicBackend, Dialogs*
         messageBoxes_ = std::make_unique<MessageBoxes>(*this, *loop_);
         dialogs = messageBoxes_.get();
     }
-    session_ = std::make_unique<GameSession>(
-        SessionParts{*state_, folders_.levels, *dialogs, *this, *this, *loop_, music_});
-    keyboard_ = std::make_unique<KeyboardState>(*this, [this] { session_->Escape(); });
+    dialogs_ = dialogs;
+    session_ = std::make_unique<GameSession>(SessionParts{*state_, folders_.levels, *dialogs, *this,
+                                                          *this, *loop_, music_, progress_.get()});
+    keyboard_ = std::make_unique<KeyboardState>(*this, bindings_,
+                                                KeyCommands{.escape = [this] { Escape(); },
+                                                            .pause = [this] { TogglePause(); },
+                                                            .enter = [this] { Enter(); }});
+    gamepad_ = std::make_unique<Gamepad>([this] { TogglePause(); });
+    connect(&gamepadTimer_, &QTimer::timeout, this, &MainWindow::PollGamepad);
+    if (gamepad_->Available()) {
+        gamepadTimer_.start(kGamepadLookMs);
+    }
     KeyRepeatFilter::AskForDetectableRepeat();
     keyRepeats_ = std::make_unique<KeyRepeatFilter>(*this);
     endProgram = [] {
@@ -161,6 +197,8 @@ MainWindow::MainWindow(GameFolders folders, MusicBackend& musicBackend, Dialogs*
 
     BuildMenus();
     BuildClientArea();
+    mouse_ = std::make_unique<MouseTurning>(*view_);
+    SetMouseTurning(settings_->Value(kMouseTurningKey, false).toBool());
     windowScale_ =
         FittingWindowScale(RememberedWindowScale(SettingsFile()), {kClientWidth, kClientHeight},
                            {ScreenSpace().width(), ScreenSpace().height()});
@@ -179,11 +217,15 @@ MainWindow::MainWindow(GameFolders folders, MusicBackend& musicBackend, Dialogs*
 
 MainWindow::~MainWindow() {
     passTimer_.stop();
+    gamepadTimer_.stop();
 }
 
 void MainWindow::BuildMenus() {
     QMenu* file = AddMenu(menuBar(), "mnuFile", "File");
     AddItem(file, "mnuLevel", "Import Level...", this, [this] { session_->ImportLevel(); });
+    QAction* levels = AddItem(file, "mnuLevels", "Levels...", this, [this] { ShowLevelList(); });
+    levels->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    addAction(levels); // in full screen too
     restartItem_ =
         AddItem(file, "mnuRestart", "Restart Level", this, [this] { session_->RestartLevel(); });
     file->addSeparator()->setObjectName("sep1");
@@ -195,12 +237,25 @@ void MainWindow::BuildMenus() {
     AddItem(options, "mnuPlay", "Play another track..", this,
             [this] { session_->PlayAnotherTrack(); });
     BuildWindowSizeMenu(options);
+    // After the window's items, so that the keys that reach those stay as they were.
+    BuildControlsItems(options);
     QMenu* help = AddMenu(menuBar(), "mnuHelp", "Help");
+    QAction* controls =
+        AddItem(help, "mnuHelpControls", "Controls", this, [this] { ShowControlsHelp(); });
+    controls->setShortcut(QKeySequence(Qt::Key_F1));
+    addAction(controls);
     AddItem(help, "mnuAbout", "About", this, [this] { ShowAbout(); });
 
     restartItem_->setEnabled(false);
     musicItem_->setCheckable(true);
     musicItem_->setChecked(true);
+}
+
+void MainWindow::BuildControlsItems(QMenu* options) {
+    AddItem(options, "mnuControls", "Controls...", this, [this] { ShowControlsDialog(); });
+    mouseItem_ = AddItem(options, "mnuMouseTurning", "Mouse Turning", this,
+                         [this] { SetMouseTurning(!mouse_->On()); });
+    mouseItem_->setCheckable(true);
 }
 
 void MainWindow::BuildClientArea() {
@@ -211,6 +266,16 @@ void MainWindow::BuildClientArea() {
     BuildView(client);
     titlePicture_ = PictureLabel(client, kTitlePicture, pictures_);
     BuildInventory(client);
+    BuildContinueLine(client);
+}
+
+void MainWindow::BuildContinueLine(QWidget* client) {
+    continueLine_ = new QLabel(client);
+    continueLine_->setObjectName("lblContinue");
+    continueLine_->setGeometry(kContinuePlace);
+    continueLine_->setAlignment(Qt::AlignCenter);
+    continueLine_->setFont(LabelFont(true));
+    SetColours(continueLine_, 0, kHintText);
 }
 
 QWidget* MainWindow::BuildClient() {
@@ -282,6 +347,11 @@ void MainWindow::ChooseWindowScale(int scale) {
 }
 
 void MainWindow::SetFullScreen(bool on) {
+    if (on && mouse_->On()) {
+        mouse_->Grab();
+    } else if (!on) {
+        mouse_->Release();
+    }
     const bool wasFullScreen = fullScreen_;
     if (on && !wasFullScreen) {
         windowedCorner_ = geometry().topLeft();
@@ -394,11 +464,19 @@ bool MainWindow::StartTestPlay(const LevelData& level, std::function<void()> onE
 void MainWindow::ShowTitleScreen() {
     titlePicture_->setVisible(true);
     inventory_->setVisible(false);
+    const QString level = QString::number(session_->LevelToContinue());
+    const bool first = !progress_->HighestLevel().has_value();
+    continueLine_->setText(
+        (first ? "Press Enter to start level " : "Press Enter to continue level ") + level +
+        ", or File > Levels... (Ctrl+L) to choose one.");
+    continueLine_->setVisible(true);
+    mouse_->Release();
 }
 
 void MainWindow::ShowPlayScreen() {
     titlePicture_->setVisible(false);
     inventory_->setVisible(true);
+    continueLine_->setVisible(false);
 }
 
 void MainWindow::SetLevelCaption(const std::string& caption) {
@@ -472,6 +550,67 @@ void MainWindow::ShowAbout() {
     const PlayHold hold(*loop_);
     AboutWindow about(this);
     about.exec();
+}
+
+void MainWindow::ShowControlsHelp() {
+    dialogs_->ShowMessage(ControlsHelpText(bindings_), "Controls", MessageIcon::None);
+}
+
+void MainWindow::ShowControlsDialog() {
+    const PlayHold hold(*loop_);
+    ControlsDialog dialog(bindings_, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    bindings_ = dialog.Bindings();
+    RememberKeyBindings(*settings_, bindings_);
+    keyboard_->ReleaseAll(); // a key held now may mean something else
+}
+
+void MainWindow::ShowLevelList() {
+    const PlayHold hold(*loop_);
+    LevelsDialog dialog(ListLevels(folders_.levels, folders_.shipped, *progress_),
+                        state_->CurrentLevel, this);
+    if (dialog.exec() == QDialog::Accepted && dialog.Chosen()) {
+        session_->ImportLevelNumber(*dialog.Chosen());
+    }
+}
+
+void MainWindow::SetMouseTurning(bool on) {
+    mouse_->SetOn(on);
+    mouseItem_->setChecked(on);
+    if (on && fullScreen_) {
+        mouse_->Grab();
+    }
+    if (on != settings_->Value(kMouseTurningKey, false).toBool()) {
+        settings_->SetValue(kMouseTurningKey, on);
+    }
+}
+
+void MainWindow::Escape() {
+    mouse_->Release(); // the pointer is the player's again
+    session_->Escape();
+}
+
+void MainWindow::TogglePause() {
+    session_->TogglePause();
+    mouse_->TakeTurn(); // movement while play stood still turns nothing
+}
+
+void MainWindow::Enter() {
+    session_->Enter();
+    mouse_->TakeTurn();
+    if (fullScreen_ && loop_->IsRunning()) {
+        mouse_->Grab(); // play goes on: the pointer turns again
+    }
+}
+
+void MainWindow::PollGamepad() {
+    gamepad_->Poll();
+    const int interval = gamepad_->Connected() ? kGamepadPollMs : kGamepadLookMs;
+    if (gamepadTimer_.interval() != interval) {
+        gamepadTimer_.setInterval(interval);
+    }
 }
 
 void MainWindow::ToggleMusic() {

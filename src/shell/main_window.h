@@ -6,15 +6,21 @@
 #include "game/overview_map.h"
 #include "game/pass_services.h"
 #include "game/play_loop.h"
+#include "game/player_progress.h"
 #include "game/screen.h"
 #include "level/install_folders.h"
 #include "music/music_module.h"
 #include "render/renderer.h"
 #include "shell/built_in_pictures.h"
+#include "shell/gamepad.h"
+#include "shell/key_bindings.h"
 #include "shell/key_repeat_filter.h"
 #include "shell/keyboard_state.h"
 #include "shell/message_boxes.h"
+#include "shell/mouse_turning.h"
 #include "shell/presented_frame.h"
+#include "shell/settings_file.h"
+#include "shell/settings_progress_store.h"
 #include "surface/surface24.h"
 
 #include <QMainWindow>
@@ -78,6 +84,16 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     void SetFullScreen(bool on);
     bool FullScreen() const { return fullScreen_; }
 
+    // The keys as bound now; Options > "Controls..." changes and keeps them.
+    const KeyBindings& Bindings() const { return bindings_; }
+    // Options > "Mouse Turning": on, horizontal mouse movement over the view
+    // turns the player, the pointer grabbed in full screen. Kept for the next run.
+    void SetMouseTurning(bool on);
+    MouseTurning& Mouse() { return *mouse_; }
+    Gamepad& Pad() { return *gamepad_; }
+    // One poll of the gamepads, as the window's gamepad timer gives it.
+    void PollGamepad();
+
     // What ends the program after the shutdown steps; it quits the application
     // unless replaced (tests record it instead).
     std::function<void()> endProgram;
@@ -125,6 +141,14 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     void BuildMiniMap(QWidget* inventory);
     void OpenMazeEditor();
     void ShowAbout();
+    void ShowControlsHelp();
+    void ShowControlsDialog();
+    void ShowLevelList();
+    void Escape();
+    void Enter();
+    void TogglePause();
+    void BuildContinueLine(QWidget* client);
+    void BuildControlsItems(QMenu* options);
     void ToggleMusic();
     // The pass steps the loop calls through Passes.
     void Render();
@@ -132,6 +156,11 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     void Present();
 
     GameFolders folders_;
+    // The settings file, the keys, and the progress kept in it.
+    std::unique_ptr<SettingsFile> settings_;
+    KeyBindings bindings_;
+    std::unique_ptr<SettingsProgressStore> progressStore_;
+    std::unique_ptr<PlayerProgress> progress_;
     std::unique_ptr<GameState> state_;
     std::unique_ptr<RenderState> render_;
     // The game's own names for the texture atlas and the frame drawn into.
@@ -151,7 +180,11 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     std::unique_ptr<GameSession> session_;
     std::unique_ptr<KeyboardState> keyboard_;
     std::unique_ptr<KeyRepeatFilter> keyRepeats_;
+    std::unique_ptr<MouseTurning> mouse_;
+    std::unique_ptr<Gamepad> gamepad_;
+    Dialogs* dialogs_ = nullptr;
     QTimer passTimer_;
+    QTimer gamepadTimer_;
     bool ended_ = false;
     int windowScale_ = 1;
     bool fullScreen_ = false;
@@ -171,6 +204,8 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     QLabel* titlePicture_ = nullptr;    // picTitle
     QLabel* inventory_ = nullptr;       // picInventory
     QLabel* levelCaption_ = nullptr;    // lblLevel
+    QLabel* continueLine_ = nullptr;    // lblContinue, under the title picture
+    QAction* mouseItem_ = nullptr;      // mnuMouseTurning
     PictureView* miniMap_ = nullptr;    // PMiniMapArea, inside PMiniMap's border
 };
 

@@ -55,6 +55,19 @@ TEST_F(GamePassTest, APassRunsItsStepsInOrder) {
     EXPECT_FALSE(result.exitReached);
 }
 
+TEST_F(GamePassTest, TheSidewaysStepComesAfterTheStepForward) {
+    // Forward crosses into cell column 4, where a wall at (4, 4) then blocks
+    // the step to the right; taken first, the step would have passed by it.
+    state->GameGrid.at(4, 4) = 50;
+    state->PlayerX = 125;
+    state->PlayerY = 125;
+    state->Heading = 0;
+    services.keys = HeldKeys{.up = true, .strafeRight = true};
+    RunPass(*state, services);
+    EXPECT_NEAR(state->PlayerX, 131, 1e-3);
+    EXPECT_NEAR(state->PlayerY, 125, 1e-3);
+}
+
 TEST_F(GamePassTest, APassOnTheExitCornerEndsBeforeThePresent) {
     state->ExitX = 2;
     state->ExitY = 3;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -563,6 +564,138 @@ TEST_F(GameSessionTest, LevelsComeFromThePlayersFolderBeforeTheShippedOnes) {
     players.WinLevel();
     EXPECT_EQ(state->CurrentLevel, 2);
     EXPECT_EQ(state->lgMazeColor, 22) << "the player's level 2";
+}
+
+// Progress kept in memory, as the settings file would keep it.
+class MemoryStore : public ProgressStore {
+  public:
+    std::optional<std::int64_t> Number(const std::string& name) const override {
+        const auto found = numbers.find(name);
+        return found != numbers.end() ? std::optional(found->second) : std::nullopt;
+    }
+    void SetNumber(const std::string& name, std::int64_t value) override { numbers[name] = value; }
+    std::map<std::string, std::int64_t> numbers;
+};
+
+// A session that keeps the player's progress.
+class SessionProgressTest : public GameSessionTest {
+  protected:
+    void Play(std::int16_t level) {
+        played.ImportLevelNumber(level);
+        ASSERT_EQ(state->CurrentLevel, level);
+        ASSERT_TRUE(state->LevelActive);
+        log.clear();
+    }
+    // The caption set just before the congratulations, if any.
+    std::string FinishCaption() const {
+        const auto message = std::find(log.begin(), log.end(),
+                                       "message [Corvennel] Congratulations, you passed this "
+                                       "level! (no icon)");
+        if (message == log.begin() || message == log.end()) {
+            return "";
+        }
+        return *(message - 1);
+    }
+
+    MemoryStore store;
+    PlayerProgress progress{store};
+    GameSession played{
+        SessionParts{*state, dir.path(), dialogs, screen, view, loop, music, &progress}};
+};
+
+TEST_F(SessionProgressTest, EnterOnTheTitleScreenStartsLevelOneFirstThenTheLastPlayed) {
+    WriteLevel(1, 1);
+    WriteLevel(4, 4);
+    EXPECT_EQ(played.LevelToContinue(), 1);
+    played.Enter();
+    EXPECT_EQ(state->CurrentLevel, 1);
+    EXPECT_TRUE(state->LevelActive);
+    Play(4);
+    Play(1);
+    EXPECT_EQ(store.numbers[kLastLevelName], 1);
+    EXPECT_EQ(store.numbers[kHighestLevelName], 4);
+    Play(4);
+    played.LeaveForEditor();
+    ASSERT_FALSE(state->LevelActive);
+    played.Enter();
+    EXPECT_EQ(state->CurrentLevel, 4) << "the level last played";
+    EXPECT_EQ(progress.HighestLevel(), 4);
+}
+
+TEST_F(SessionProgressTest, AMangledLastLevelContinuesWithLevelOne) {
+    for (std::int64_t mangled : {40000, -40000}) {
+        store.numbers[kLastLevelName] = mangled;
+        EXPECT_EQ(played.LevelToContinue(), 1) << mangled;
+    }
+}
+
+TEST_F(SessionProgressTest, PauseAndEscapeSayHowToGoOnAndEnterOrPGoesOnWhereItStopped) {
+    WriteLevel(1, 1);
+    Play(1);
+    state->PlayerX = 123;
+    played.TogglePause();
+    EXPECT_EQ(screen.caption_, "Level 1 paused: press P or Enter to go on.");
+    loop.Tick();
+    EXPECT_FALSE(loop.IsRunning());
+    played.Enter();
+    EXPECT_EQ(screen.caption_, "Exploring Level 1...");
+    EXPECT_TRUE(loop.IsRunning());
+    EXPECT_FALSE(state->StopFlag);
+    EXPECT_EQ(state->PlayerX, 123) << "play goes on where it stopped";
+
+    played.Escape();
+    EXPECT_EQ(screen.caption_, "Level 1 stopped: press Enter or P to go on.");
+    loop.Tick();
+    played.TogglePause();
+    EXPECT_EQ(screen.caption_, "Exploring Level 1...");
+    EXPECT_TRUE(loop.IsRunning());
+
+    log.clear();
+    played.Enter(); // while playing, Enter changes nothing
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(SessionProgressTest, RestartAfterAPauseShowsThePlayCaptionAgain) {
+    WriteLevel(1, 1);
+    Play(1);
+    played.TogglePause();
+    played.RestartLevel();
+    EXPECT_EQ(screen.caption_, "Exploring Level 1...");
+    EXPECT_TRUE(loop.IsRunning());
+}
+
+TEST_F(SessionProgressTest, ReachingTheExitShowsTheTimeAndKeepsTheBestOfTheLevelsContent) {
+    WriteLevel(1, 1);
+    WriteLevel(2, 2);
+    const struct {
+        int passes;
+        const char* caption;
+    } finishes[] = {
+        {250, "caption Level 1 in 0:10.0: a new best time!"},
+        {300, "caption Level 1 in 0:12.0 (best 0:10.0)"},
+        {251, "caption Level 1 in 0:10.0 (best 0:10.0)"},
+        {199, "caption Level 1 in 0:07.9: a new best time!"},
+    };
+    for (const auto& finish : finishes) {
+        Play(1);
+        state->PassesPlayed = finish.passes;
+        played.WinLevel();
+        EXPECT_EQ(FinishCaption(), finish.caption);
+        EXPECT_EQ(screen.caption_, "Exploring Level 2...") << "the next level's caption follows";
+    }
+    // The level's file changes: its old time no longer counts.
+    WriteLevel(1, 0x00ABCDEF);
+    Play(1);
+    state->PassesPlayed = 500;
+    played.WinLevel();
+    EXPECT_EQ(FinishCaption(), "caption Level 1 in 0:20.0: a new best time!");
+}
+
+TEST_F(SessionProgressTest, ATestPlayKeepsNoProgress) {
+    ASSERT_TRUE(played.StartTestPlay(SmallLevel(1), [] {}));
+    state->PassesPlayed = 100;
+    played.WinLevel();
+    EXPECT_TRUE(store.numbers.empty());
 }
 
 } // namespace

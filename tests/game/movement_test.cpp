@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace corvennel {
 namespace {
@@ -49,6 +52,11 @@ TEST(TurnPlayer, WrapsDifferentlyToTheLeftAndToTheRight) {
         {720, kLeft, 695},
         {25, HeldKeys{.left = true, .right = true}, 0}, // Left wins
         {25, kUp, 25},
+        {25, HeldKeys{.mouseTurn = 3}, 28},
+        {2, HeldKeys{.mouseTurn = -3}, 719},
+        {718, HeldKeys{.mouseTurn = 5}, 3},
+        {25, HeldKeys{.left = true, .mouseTurn = 7}, 7}, // the key's step, then the mouse's
+        {10, HeldKeys{.mouseTurn = -1450}, 0},
     };
     for (const auto& c : cases) {
         GameState state;
@@ -133,6 +141,54 @@ TEST_F(MovePlayerTest, ExitDoorAndNegativeCodesAreFloorAndTheBorderIsOpen) {
         MovePlayer(*state, kUp);
     }
     EXPECT_LT(state->PlayerX, -100);
+}
+
+// A sideways step from (x, y) with `heading` and the keys held, among walls
+// at the given cells; the position it ends on, to a thousandth of a unit
+// (the quarter turn leaves a trace of the other axis).
+struct StrafeCase {
+    const char* what;
+    float x, y, heading;
+    HeldKeys keys;
+    std::vector<std::pair<int, int>> walls;
+    float toX, toY;
+};
+
+TEST(StrafePlayer, StepsAQuarterTurnOffTheHeadingWithEachAxisBlockedOnItsOwn) {
+    constexpr HeldKeys kStepLeft{.strafeLeft = true};
+    constexpr HeldKeys kStepRight{.strafeRight = true};
+    const float diagonal = 6 * std::sqrt(0.5f); // a 45-degree step on one axis
+    const StrafeCase cases[] = {
+        {"open, right of +x is +y", 100, 100, 0, kStepRight, {}, 100, 106},
+        {"open, left of +x is -y", 100, 100, 0, kStepLeft, {}, 100, 94},
+        {"open, right of +y is -x", 100, 100, 180, kStepRight, {}, 94, 100},
+        {"left wins over right",
+         100,
+         100,
+         0,
+         HeldKeys{.strafeLeft = true, .strafeRight = true},
+         {},
+         100,
+         94},
+        {"no sideways key stays put", 100, 100, 0, kUp, {}, 100, 100},
+        {"x blocked, y slides", 97, 100, 90, kStepRight, {{2, 3}}, 97, 100 + diagonal},
+        {"y blocked, x slides", 97, 125, 270, kStepLeft, {{3, 4}}, 97 + diagonal, 125},
+        {"both blocked", 97, 125, 90, kStepRight, {{2, 3}, {3, 4}}, 97, 125},
+        {"off the grid is open floor", -50, -50, 0, kStepRight, {}, -50, -44},
+    };
+    for (const StrafeCase& c : cases) {
+        auto state = std::make_unique<GameState>();
+        for (const auto& [x, y] : c.walls) {
+            state->GameGrid.at(x, y) = 50;
+        }
+        state->PlayerX = c.x;
+        state->PlayerY = c.y;
+        state->Heading = c.heading;
+        StrafePlayer(*state, c.keys);
+        EXPECT_NEAR(state->PlayerX, c.toX, 1e-3) << c.what;
+        EXPECT_NEAR(state->PlayerY, c.toY, 1e-3) << c.what;
+        EXPECT_EQ(state->Heading, c.heading) << c.what;
+    }
 }
 
 TEST(UpdatePlayerCell, UsesTheNearestCornerNotTheCellHoldingThePlayer) {

@@ -5,6 +5,8 @@
 
 #include "level/level_file.h"
 #include "shell/about_window.h"
+#include "shell/controls_dialog.h"
+#include "shell/levels_dialog.h"
 #include "shell/picture_view.h"
 #include "support/level_builder.h"
 #include "support/named_child.h"
@@ -15,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFrame>
 #include <QInputDialog>
 #include <QLabel>
@@ -25,8 +28,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <functional>
 #include <memory>
@@ -99,6 +104,9 @@ class MainWindowTest : public QObject {
         QStandardPaths::setTestModeEnabled(true);
     }
     void init() {
+        // Every test starts with no settings kept: default keys, no progress.
+        QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                      "/corvennel/corvennel.conf");
         dir = std::make_unique<testing::TempDir>();
         log.clear();
         backend = std::make_unique<testing::RecordingMusicBackend>(log);
@@ -195,12 +203,14 @@ class MainWindowTest : public QObject {
             QMenu* menu;
             QStringList items;
         } expected[] = {
-            {Child<QMenu>("mnuFile"), {"Import Level...", "Restart Level", "", "Exit"}},
+            {Child<QMenu>("mnuFile"),
+             {"Import Level...", "Levels...", "Restart Level", "", "Exit"}},
             {Child<QMenu>("mnuEdit"), {"Maze Editor"}},
             {Child<QMenu>("mnuOptions"),
-             {"Music", "Play another track..", "Window Size", "Full Screen"}},
+             {"Music", "Play another track..", "Window Size", "Full Screen", "Controls...",
+              "Mouse Turning"}},
             {Child<QMenu>("mnuWindowSize"), {"1x", "2x", "3x"}},
-            {Child<QMenu>("mnuHelp"), {"About"}},
+            {Child<QMenu>("mnuHelp"), {"Controls", "About"}},
         };
         for (const auto& e : expected) {
             QStringList items;
@@ -218,6 +228,10 @@ class MainWindowTest : public QObject {
         }
         QVERIFY(Child<QAction>("mnuMusic")->isCheckable());
         QVERIFY(Child<QAction>("mnuMusic")->isChecked());
+        QCOMPARE(Child<QAction>("mnuLevels")->shortcut(), QKeySequence("Ctrl+L"));
+        QCOMPARE(Child<QAction>("mnuHelpControls")->shortcut(), QKeySequence("F1"));
+        QVERIFY(Child<QAction>("mnuMouseTurning")->isCheckable());
+        QVERIFY2(!Child<QAction>("mnuMouseTurning")->isChecked(), "off by default");
         // Startup played the title track with no stop or close first.
         QCOMPARE(log, (Log{"music init", "music load blast.mid", "music play"}));
     }
@@ -596,6 +610,173 @@ class MainWindowTest : public QObject {
         log.clear();
         window->close();
         QVERIFY(log.empty());
+    }
+
+    void theTitleScreenSaysWhatEnterStartsAndEnterContinues() {
+        MakeWindow();
+        auto* line = Child<QLabel>("lblContinue");
+        QVERIFY(line->isVisible());
+        QVERIFY(line->text().startsWith("Press Enter to start level 1"));
+        QTest::keyClick(window.get(), Qt::Key_Return);
+        QCOMPARE(window->State().CurrentLevel, 1);
+        QVERIFY(window->State().LevelActive);
+        QVERIFY(!line->isVisible());
+        Import(2);
+        Child<QAction>("mnuMazeEdit")->trigger(); // back to the title screen
+        QVERIFY(line->text().startsWith("Press Enter to continue level 2"));
+        window.reset();
+        MakeWindow(); // the next run remembers
+        QVERIFY(Child<QLabel>("lblContinue")->text().startsWith("Press Enter to continue level 2"));
+        QTest::keyClick(window.get(), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(window->State().CurrentLevel, 2);
+    }
+
+    void pKeyPausesAndResumesWithTheCaptionSaying() {
+        MakeWindow();
+        Import(1);
+        QTest::keyClick(window.get(), Qt::Key_P);
+        QCOMPARE(Child<QLabel>("lblLevel")->text(),
+                 QString("Level 1 paused: press P or Enter to go on."));
+        Tick();
+        QVERIFY(!window->Loop().IsRunning());
+        QTest::keyPress(window.get(), Qt::Key_W);
+        Tick(3);
+        QCOMPARE(window->State().PlayerX, 64.0f); // paused: nothing moves
+        QTest::keyClick(window.get(), Qt::Key_P);
+        QCOMPARE(Child<QLabel>("lblLevel")->text(), QString("Exploring Level 1..."));
+        Tick();
+        QTest::keyRelease(window.get(), Qt::Key_W);
+        QVERIFY(window->State().PlayerX > 64.0f); // W walks as Up does
+    }
+
+    void f1ListsTheKeysAsBound() {
+        MakeWindow();
+        QTest::keyClick(window.get(), Qt::Key_F1);
+        QCOMPARE(dialogs->messages.size(), std::size_t{1});
+        QVERIFY(dialogs->messages[0].starts_with("message [Controls] Forward: Up, W\n"));
+    }
+
+    void theControlsDialogChangesTheKeysForThisAndTheNextRun() {
+        MakeWindow();
+        Import(1);
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<ControlsDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            dialog->WaitForKey(GameAction::Forward, 1);
+            QTest::keyClick(dialog->findChild<QTableWidget*>("tblControls"), Qt::Key_I);
+            dialog->accept();
+        });
+        Child<QAction>("mnuControls")->trigger();
+        QCOMPARE(window->Bindings().Key(GameAction::Forward, 1), QKeyCombination(Qt::Key_I));
+        QTest::keyPress(window.get(), Qt::Key_I);
+        Tick();
+        QTest::keyRelease(window.get(), Qt::Key_I);
+        QVERIFY(window->State().PlayerX > 64.0f);
+        window.reset();
+        MakeWindow();
+        QCOMPARE(window->Bindings().Key(GameAction::Forward, 1), QKeyCombination(Qt::Key_I));
+    }
+
+    void mouseTurningTurnsByWholeHalfDegreesAtTheNextPass() {
+        MakeWindow();
+        Import(1);
+        auto* view = Child<PictureView>("pctView");
+        QTest::mouseMove(view, QPoint(100, 100));
+        QTest::mouseMove(view, QPoint(140, 100));
+        Tick();
+        QCOMPARE(window->State().Heading, 25.0f); // off by default
+        Child<QAction>("mnuMouseTurning")->trigger();
+        QVERIFY(Child<QAction>("mnuMouseTurning")->isChecked());
+        QTest::mouseMove(view, QPoint(100, 100));
+        QTest::mouseMove(view, QPoint(130, 120));
+        QTest::mouseMove(view, QPoint(120, 50));
+        QCOMPARE(window->State().Heading, 25.0f); // not before the pass
+        Tick();
+        QCOMPARE(window->State().Heading, 45.0f);
+        Tick();
+        QCOMPARE(window->State().Heading, 45.0f); // taken once
+        QTest::keyClick(window.get(), Qt::Key_P);
+        QTest::mouseMove(view, QPoint(200, 50));
+        QTest::keyClick(window.get(), Qt::Key_P);
+        Tick();
+        QCOMPARE(window->State().Heading, 45.0f); // moved while paused: no turn
+        window.reset();
+        MakeWindow();
+        QVERIFY2(Child<QAction>("mnuMouseTurning")->isChecked(), "kept for the next run");
+    }
+
+    void mouseTurningHoldsThePointerInFullScreenUntilEscapeOrLeavingIt() {
+        MakeWindow();
+        Import(1);
+        window->SetFullScreen(true);
+        QVERIFY2(!window->Mouse().Grabbed(), "mouse turning is off");
+        window->SetMouseTurning(true);
+        QVERIFY(window->Mouse().Grabbed());
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QVERIFY(!window->Mouse().Grabbed());
+        QTest::keyClick(window.get(), Qt::Key_Return);
+        QVERIFY2(window->Mouse().Grabbed(), "play goes on in full screen");
+        window->SetFullScreen(false);
+        QVERIFY(!window->Mouse().Grabbed());
+        window->SetFullScreen(true);
+        QVERIFY(window->Mouse().Grabbed());
+        window->SetMouseTurning(false);
+        QVERIFY(!window->Mouse().Grabbed());
+        window->SetFullScreen(false);
+    }
+
+    void theLevelListMarksThePlayersOwnAndADoubleClickChooses() {
+        const std::vector<LevelListEntry> levels = {
+            {.level = 1, .own = false, .bestTime = 1630},
+            {.level = 7, .own = true},
+            {.level = 12, .own = true, .bestTime = 25},
+        };
+        LevelsDialog dialog(levels, 7);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* list = dialog.findChild<QTreeWidget*>("lstLevels");
+        QCOMPARE(list->currentItem()->text(0), QString("7"));
+        const QStringList expected[] = {{"1", "Shipped", "Finished", "1:05.2"},
+                                        {"7", "Your own", "", "-"},
+                                        {"12", "Your own", "Finished", "0:01.0"}};
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 4; ++column) {
+                QCOMPARE(list->topLevelItem(row)->text(column), expected[row][column]);
+            }
+        }
+        const QRect place = list->visualItemRect(list->topLevelItem(2));
+        // A double click: a first click, then the second one.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, place.center());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.Chosen(), std::int16_t{12});
+    }
+
+    void theLevelListShowsFinishedLevelsAndPlaysTheChosenOne() {
+        MakeWindow();
+        Import(1);
+        dialogs->onMessage = [this] { QTest::keyRelease(window.get(), Qt::Key_Up); };
+        QTest::keyPress(window.get(), Qt::Key_Up);
+        QVERIFY(TickUntil([this] { return window->State().CurrentLevel == 2; }));
+        QVERIFY(dialogs->messages.size() == 1);
+        QStringList rows;
+        QTimer::singleShot(0, [&rows] {
+            auto* dialog = qobject_cast<LevelsDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            auto* list = dialog->findChild<QTreeWidget*>("lstLevels");
+            for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                QStringList cells;
+                for (int column = 0; column < list->columnCount(); ++column) {
+                    cells << list->topLevelItem(i)->text(column);
+                }
+                rows << cells.join("|");
+            }
+            list->setCurrentItem(list->topLevelItem(0));
+            QTest::keyClick(list, Qt::Key_Return);
+        });
+        QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(rows, (QStringList{"1|Shipped|Finished|0:00.3", "2|Shipped||-"}));
+        QCOMPARE(window->State().CurrentLevel, 1);
     }
 };
 

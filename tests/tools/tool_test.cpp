@@ -131,6 +131,26 @@ TEST_F(ToolTest, ReplayWalksToTheExitAndStopsThere) {
     EXPECT_EQ(run.out, "pass=25 x=176 y=32 heading=0 cell=6,1 exit=yes\n");
 }
 
+TEST_F(ToolTest, ReplayStepsSidewaysWithQAndE) {
+    // Facing +x after one turn, E steps to the right: down the corridor.
+    const std::string file = Save("maze1.lvgrd", LevelFromPicture({
+                                                     "###",
+                                                     "#E#",
+                                                     "#.#",
+                                                     "#.#",
+                                                     "#X#",
+                                                     "###",
+                                                 }));
+    const auto run = Tool("replay " + file + " --keys 'L E*20'");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "pass=15 x=32 y=116 heading=0 cell=1,4 exit=yes\n");
+    const auto back = Tool("replay " + file + " --keys 'L E*5 Q*5'");
+    EXPECT_EQ(back.out, "pass=11 x=32 y=32 heading=0 cell=1,1 exit=no\n");
+    // The mouse's turn: 25 to the left by the key, then the mouse's half-degrees.
+    const auto mouse = Tool("replay " + file + " --keys 'LM+3 M-10*2'");
+    EXPECT_EQ(mouse.out, "pass=3 x=32 y=32 heading=703 cell=1,1 exit=no\n");
+}
+
 TEST_F(ToolTest, ReplayPrintsTheExactPositionAfterTheLastPass) {
     const std::string file = Save("maze1.lvgrd", LevelFromPicture({"E", "", "", "X"}));
     const auto run = Tool("replay " + file + " --keys U,U");
@@ -146,7 +166,7 @@ TEST_F(ToolTest, BadArgumentsExitWithTwoAndABadLevelWithOne) {
         {"frobnicate " + file, 2},
         {"replay " + file, 2},
         {"replay " + file + " --keys 'U*0'", 2},
-        {"replay " + file + " --keys 'Q'", 2},
+        {"replay " + file + " --keys 'X'", 2},
         {"replay " + (dir / "none.lvgrd").string() + " --keys U", 1},
     };
     for (const auto& [args, code] : cases) {
@@ -169,7 +189,8 @@ TEST(ReplayKeys, ParsesTokensRepeatsAndSeparators) {
 }
 
 TEST(ReplayKeys, RejectsWhatIsNotAKeySequence) {
-    for (const char* text : {"u", "U*", "U*x", "U*-1", "U*0", "*3", "U**2", "-U", "U*2*3",
+    for (const char* text : {"u", "U*", "U*x", "U*-1", "U*0", "*3", "U**2", "-U", "U*2*3", "M",
+                             "M7", "UM+", "M+x", "M+1M+2", "M--3", "M+2000000", "-M+3",
                              "U*999999999999999999999", "U*60000000 U*60000000"}) {
         std::string error;
         EXPECT_FALSE(ParseReplayKeys(text, error)) << text;
@@ -178,7 +199,8 @@ TEST(ReplayKeys, RejectsWhatIsNotAKeySequence) {
 }
 
 TEST(ReplayKeys, TokensRoundTrip) {
-    for (const char* token : {"-", "L", "RU", "LRUD", "UD"}) {
+    for (const char* token :
+         {"-", "L", "RU", "LRUD", "UD", "Q", "UE", "LRUDQE", "M+7", "UM-12", "QEM+1"}) {
         std::string error;
         EXPECT_EQ(tool::ReplayToken(ParseReplayKeys(token, error)->front().keys), token);
     }

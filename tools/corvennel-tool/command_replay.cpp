@@ -41,11 +41,17 @@ int Replay(const std::string& file, const std::vector<KeyRun>& runs) {
 
 void AddReplayCommand(CLI::App& app, int& status) {
     auto* command = app.add_subcommand(
-        "replay", "Play a level without a window, holding the given arrow keys pass by pass");
+        "replay", "Play a level without a window, holding the given keys pass by pass");
     auto file = std::make_shared<std::string>();
     auto keys = std::make_shared<std::string>();
     command->add_option("FILE", *file, "level file")->required();
-    command->add_option("--keys", *keys, "key tokens such as \"U*20 L UR*3 -\"")->required();
+    command
+        ->add_option(
+            "--keys", *keys,
+            "key tokens such as \"U*20 L UR*3 UE*2 -\": L, R turn, U, D walk, Q, E "
+            "step sideways left and right, - no key; then M+T or M-T turns T half-degrees as "
+            "the mouse would; *N repeats")
+        ->required();
     command->callback([file, keys, &status] {
         std::string error;
         auto runs = ParseReplayKeys(*keys, error);

@@ -29,7 +29,8 @@ int Solve(const std::string& file) {
 
 void AddSolveCommand(CLI::App& app, int& status) {
     auto* command = app.add_subcommand(
-        "solve", "Find arrow keys that walk from the entrance to the exit, for \"replay --keys\"");
+        "solve",
+        "Find keys that walk from the entrance to the exit, in the syntax of \"replay --keys\"");
     auto file = std::make_shared<std::string>();
     command->add_option("FILE", *file, "level file")->required();
     command->callback([file, &status] { status = Solve(*file); });

@@ -125,7 +125,9 @@ HeldKeys Steer(GameState& state, Point target) {
 }
 
 bool SameKeys(HeldKeys a, HeldKeys b) {
-    return a.left == b.left && a.right == b.right && a.up == b.up && a.down == b.down;
+    return a.left == b.left && a.right == b.right && a.up == b.up && a.down == b.down &&
+           a.strafeLeft == b.strafeLeft && a.strafeRight == b.strafeRight &&
+           a.mouseTurn == b.mouseTurn;
 }
 
 void AppendPass(std::vector<KeyRun>& runs, HeldKeys keys) {

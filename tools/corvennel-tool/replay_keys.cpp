@@ -1,6 +1,7 @@
 #include "replay_keys.h"
 
 #include <charconv>
+#include <cstdlib>
 
 namespace corvennel::tool {
 
@@ -10,10 +11,35 @@ bool IsSeparator(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == ',';
 }
 
+// The mouse's turn after "M": a sign, then a whole number of half-degrees.
+std::optional<int> ParseMouseTurn(std::string_view text) {
+    if (text.size() < 2 || (text[0] != '+' && text[0] != '-') || text[1] < '0' || text[1] > '9') {
+        return std::nullopt;
+    }
+    int turn = 0;
+    const std::string_view digits = text.substr(1);
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), turn);
+    if (ec != std::errc() || end != digits.data() + digits.size() || turn > kMaxMouseTurn) {
+        return std::nullopt;
+    }
+    return text[0] == '-' ? -turn : turn;
+}
+
 std::optional<HeldKeys> ParseLetters(std::string_view letters) {
     HeldKeys keys;
     if (letters == "-") {
         return keys;
+    }
+    if (const std::size_t mouse = letters.find('M'); mouse != std::string_view::npos) {
+        const auto turn = ParseMouseTurn(letters.substr(mouse + 1));
+        if (!turn) {
+            return std::nullopt;
+        }
+        keys.mouseTurn = *turn;
+        letters = letters.substr(0, mouse);
+        if (letters.empty()) {
+            return keys;
+        }
     }
     if (letters.empty()) {
         return std::nullopt;
@@ -24,6 +50,8 @@ std::optional<HeldKeys> ParseLetters(std::string_view letters) {
         case 'R': keys.right = true; break;
         case 'U': keys.up = true; break;
         case 'D': keys.down = true; break;
+        case 'Q': keys.strafeLeft = true; break;
+        case 'E': keys.strafeRight = true; break;
         default: return std::nullopt;
         }
     }
@@ -67,7 +95,8 @@ std::optional<std::vector<KeyRun>> ParseReplayKeys(std::string_view text, std::s
         auto run = ParseToken(token);
         if (!run) {
             error = "bad key token \"" + std::string(token) +
-                    "\": use the letters L, R, U, D or -, optionally followed by *N (N >= 1)";
+                    "\": use the letters L, R, U, D, Q, E or -, then optionally M+T or M-T (T "
+                    "half-degrees turned by the mouse) and *N (N >= 1)";
             return std::nullopt;
         }
         total += run->passes;
@@ -86,6 +115,11 @@ std::string ReplayToken(HeldKeys keys) {
     token += keys.right ? "R" : "";
     token += keys.up ? "U" : "";
     token += keys.down ? "D" : "";
+    token += keys.strafeLeft ? "Q" : "";
+    token += keys.strafeRight ? "E" : "";
+    if (keys.mouseTurn != 0) {
+        token += (keys.mouseTurn > 0 ? "M+" : "M-") + std::to_string(std::abs(keys.mouseTurn));
+    }
     return token.empty() ? "-" : token;
 }
 

@@ -19,8 +19,13 @@ struct KeyRun {
 // Passes one replay may ask for at most, so a typing slip cannot hang the tool.
 inline constexpr std::int64_t kMaxReplayPasses = 100'000'000;
 
-// Parses a replay key sequence: tokens of the letters L, R, U, D (or "-" for no
-// key), each optionally followed by "*N", separated by blanks or commas.
+// The largest mouse turn a replay pass may ask for, in half-degrees.
+inline constexpr int kMaxMouseTurn = 1'000'000;
+
+// Parses a replay key sequence: tokens of the letters L, R (turn), U, D (walk),
+// Q, E (step sideways left and right) or "-" for no key, then optionally
+// "M+T" or "M-T" (T half-degrees turned by the mouse, to the right when +)
+// and "*N", separated by blanks or commas.
 // Returns nothing and sets `error` when the text is not such a sequence.
 std::optional<std::vector<KeyRun>> ParseReplayKeys(std::string_view text, std::string& error);
 

@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# The keys players expect and the progress kept between runs, on a virtual
+# screen under a window manager: Enter on the title screen starts level 1, Q
+# steps sideways, P pauses (W then moves nothing), the level list restarts the
+# level, W walks to the exit like Up, and after the program is started again
+# the level list shows level 1 finished.
+# Usage: controls_and_progress_e2e.sh PATH_TO_GAME
+# CORVENNEL_E2E_KEEP names a folder that receives its screenshots.
+set -euo pipefail
+
+game=$1
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/e2e_session.sh"
+begin_session /tmp/corvennel-controls-e2e-XXXXXX
+
+command -v openbox > /dev/null || fail "no window manager: install openbox (tools/install-deps)"
+
+cp "$game" "$work/corvennel"
+if [ -f "$(dirname "$game")/textures.bmp" ]; then
+  cp "$(dirname "$game")/textures.bmp" "$work/"
+fi
+export XDG_CONFIG_HOME="$work/config"
+"$here/write_test_level.sh" "$work/maze1.lvgrd" 2109504
+"$here/write_test_level.sh" "$work/maze2.lvgrd" 32832
+for track in blast trance0 trance1 trance2 trance3; do
+  printf 'MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60MTrk\x00\x00\x00\x04\x00\xff\x2f\x00' \
+    > "$work/$track.mid"
+done
+
+start_virtual_screen "$work" 1024x768x24 || fail "no virtual screen"
+openbox --sm-disable > "$work/wm.log" 2>&1 &
+helper_pids+=($!)
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+
+start_game() {
+  ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} "$work/corvennel" >> "$work/game.log" 2>&1 &
+  game_pid=$!
+  main=$(wait_window '^Corvennel$' 300)
+  xdotool windowactivate --sync "$main" 2>/dev/null || true
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  menu_height=$((HEIGHT - 480))
+}
+
+# view NAME: keeps the 3D view as NAME.png.
+view() {
+  import -window root -crop "540x320+$((X + 50))+$((Y + menu_height + 32))" +repage \
+    "$work/$1.png"
+}
+
+# differing A B: how many pixels of A.png and B.png differ.
+differing() {
+  compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1 || true
+}
+
+# level_list NAME: opens File > Levels... with Ctrl+L and keeps it as NAME.png.
+level_list() {
+  xdotool key ctrl+l
+  list=$(wait_window '^Levels$')
+  sleep 0.5
+  import -window "$list" "$work/$1.png"
+}
+
+# Waits up to $2 tenths of a second for exactly $1 windows named "Corvennel".
+wait_for_corvennel_windows() {
+  for _ in $(seq "$2"); do
+    count=$(xdotool search --onlyvisible --name '^Corvennel$' 2>/dev/null | wc -l)
+    [ "$count" -eq "$1" ] && return 0
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
+    sleep 0.1
+  done
+  return 1
+}
+
+start_game
+import -window root "$work/1-title.png"
+level_list 2-levels-first-run
+xdotool key Escape
+sleep 0.5
+
+# Enter on the title screen: level 1, the first time.
+xdotool key Return
+sleep 1
+view 3-level-1
+xdotool keydown q
+sleep 0.3
+xdotool keyup q
+sleep 0.3
+view 4-stepped-left
+[ "$(differing 3-level-1 4-stepped-left)" != 0 ] || fail "Q did not move the view"
+
+xdotool key p
+sleep 0.3
+import -window root "$work/5-paused.png"
+view 5-paused-view
+xdotool keydown w
+sleep 0.5
+xdotool keyup w
+sleep 0.3
+view 6-w-while-paused
+[ "$(differing 5-paused-view 6-w-while-paused)" = 0 ] || fail "W moved the player while paused"
+
+# The level list plays level 1 again from its entrance (play stopped, so it restarts).
+level_list 7-levels-while-paused
+xdotool key Return
+sleep 1
+view 8-level-1-again
+[ "$(differing 3-level-1 8-level-1-again)" = 0 ] || fail "level 1 did not start again on its entrance"
+
+# W walks to the exit as Up does.
+xdotool keydown w
+wait_for_corvennel_windows 2 150 || { xdotool keyup w; fail "W did not reach the exit"; }
+xdotool keyup w
+import -window root "$work/9-congratulations.png"
+xdotool key Return
+wait_for_corvennel_windows 1 50 || fail "the congratulations box did not close"
+
+# A new run: the title says what Enter continues, and the list shows level 1 finished.
+# Level 2 starts once the box has gone; the settings then say so.
+for _ in $(seq 50); do
+  grep -q '^last-level=2' "$work/config/corvennel/corvennel.conf" && break
+  sleep 0.1
+done
+grep -q '^last-level=2' "$work/config/corvennel/corvennel.conf" ||
+  fail "the level last played was not kept: $(cat "$work/config/corvennel/corvennel.conf")"
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+start_game
+import -window root "$work/10-title-second-run.png"
+level_list 11-levels-second-run
+[ "$(differing 2-levels-first-run 11-levels-second-run)" != 0 ] ||
+  fail "the level list shows nothing new after level 1 was finished"
+xdotool key Escape
+kill -0 "$game_pid" || fail "the game ended"
+echo "PASS: Enter starts level 1, Q steps, P pauses, W walks to the exit, the list shows it finished"
