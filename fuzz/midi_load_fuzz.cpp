@@ -15,8 +15,13 @@ constexpr int kFramesPlayed = 512;
 
 corvennel::FluidSynthBackend& Player() {
     // Offline and without a SoundFont: the file is parsed and played, silently and fast.
-    static corvennel::FluidSynthBackend player(
-        {corvennel::AudioOutput::Offline, {}, {"/nonexistent/no-soundfont.sf2"}});
+    static corvennel::FluidSynthBackend player([] {
+        corvennel::FluidSynthOptions options;
+        options.output = corvennel::AudioOutput::Offline;
+        options.audioDrivers = {};
+        options.soundFonts = {"/nonexistent/no-soundfont.sf2"};
+        return options;
+    }());
     static const bool started = (player.Init(), true);
     (void)started;
     return player;

@@ -37,7 +37,9 @@ std::vector<LevelListEntry> ListLevels(const LevelFolders& levels,
     }
     std::vector<LevelListEntry> entries;
     for (const std::int16_t level : numbers) {
-        LevelListEntry entry{.level = level, .file = levels.Find(level, LevelNameSpelling::Game)};
+        LevelListEntry entry;
+        entry.level = level;
+        entry.file = levels.Find(level, LevelNameSpelling::Game);
         std::error_code error;
         if (!std::filesystem::is_regular_file(entry.file, error)) {
             continue; // a directory or FIFO under a level's name is no level

@@ -727,9 +727,9 @@ class MainWindowTest : public QObject {
 
     void theLevelListMarksThePlayersOwnAndADoubleClickChooses() {
         const std::vector<LevelListEntry> levels = {
-            {.level = 1, .own = false, .bestTime = 1630},
-            {.level = 7, .own = true},
-            {.level = 12, .own = true, .bestTime = 25},
+            {.level = 1, .file = {}, .own = false, .bestTime = 1630},
+            {.level = 7, .file = {}, .own = true, .bestTime = std::nullopt},
+            {.level = 12, .file = {}, .own = true, .bestTime = 25},
         };
         LevelsDialog dialog(levels, 7);
         dialog.show();
