@@ -3,7 +3,7 @@
 #include "game/game_pass.h"
 #include "game/level_number.h"
 #include "game/load_level.h"
-#include "level/utf8_path.h"
+#include "platform/utf8_path.h"
 
 #include <limits>
 #include <optional>

@@ -168,15 +168,6 @@ TEST_F(SafeFileWrite, RemovesWhatKilledSavesOfTheSameFileLeftBehind) {
     EXPECT_TRUE(fs::exists(busy));
 }
 
-std::vector<SaveStep> seenSteps;
-fs::path watchedFile;
-std::vector<std::string> watchedBytes;
-
-void RecordStep(SaveStep step) {
-    seenSteps.push_back(step);
-    watchedBytes.push_back(ReadBytes(watchedFile));
-}
-
 // The new bytes reach the disk before they replace the old file, and the
 // folder after the rename; a save that skips the flush only writes and renames.
 TEST_F(SafeFileWrite, FlushesTheFileBeforeTheRenameAndTheFolderAfterIt) {
@@ -192,29 +183,19 @@ TEST_F(SafeFileWrite, FlushesTheFileBeforeTheRenameAndTheFolderAfterIt) {
          {"old", "old", "new", "new"}},
         {FileFlush::None, {SaveStep::TemporaryWritten, SaveStep::Renamed}, {"old", "new"}},
     };
-    watchedFile = file;
     for (const FlushCase& c : cases) {
         WriteBytes(file, "old");
-        seenSteps.clear();
-        watchedBytes.clear();
-        SetSaveStepObserver(&RecordStep);
-        const bool saved = SaveFileSafely(file, "new", nullptr, c.flush);
-        SetSaveStepObserver(nullptr);
-        EXPECT_TRUE(saved);
+        std::vector<SaveStep> seenSteps;
+        std::vector<std::string> watchedBytes;
+        const auto record = [&](SaveStep step) {
+            seenSteps.push_back(step);
+            watchedBytes.push_back(ReadBytes(file));
+        };
+        EXPECT_TRUE(SaveFileSafely(file, "new", nullptr, c.flush, record));
         EXPECT_EQ(seenSteps, c.steps);
         EXPECT_EQ(watchedBytes, c.bytesAtEachStep);
     }
 }
-
-#ifndef _WIN32
-SaveStep killAt = SaveStep::TemporaryWritten;
-
-void KillAtTheChosenStep(SaveStep step) {
-    if (step == killAt) {
-        ::raise(SIGKILL);
-    }
-}
-#endif
 
 // A save killed at each step leaves the old or the new level whole; the next
 // save leaves nothing else behind.
@@ -230,12 +211,15 @@ TEST_F(SafeFileWrite, ASaveKilledAtAnyStepLeavesOneWholeFileAfterTheNextSave) {
     };
     for (const auto& [step, survivor] : cases) {
         WriteBytes(file, "old level\r\n");
-        killAt = step;
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            SetSaveStepObserver(&KillAtTheChosenStep);
-            SaveFileSafely(file, "new level\r\n");
+            const auto killAtTheStep = [killAt = step](SaveStep reached) {
+                if (reached == killAt) {
+                    ::raise(SIGKILL);
+                }
+            };
+            SaveFileSafely(file, "new level\r\n", nullptr, FileFlush::ToDisk, killAtTheStep);
             ::_exit(0);
         }
         int status = 0;
@@ -253,12 +237,10 @@ TEST_F(SafeFileWrite, ASaveKilledAtAnyStepLeavesOneWholeFileAfterTheNextSave) {
 TEST_F(SafeFileWrite, ALevelSaveSkipsTheFlushOnlyWhenAsked) {
     LevelData level;
     level.grid.Fill(-1);
-    watchedFile = file;
     for (FileFlush flush : {FileFlush::ToDisk, FileFlush::None}) {
-        seenSteps.clear();
-        SetSaveStepObserver(&RecordStep);
-        EXPECT_TRUE(WriteLevelFile(file, level, nullptr, flush));
-        SetSaveStepObserver(nullptr);
+        std::vector<SaveStep> seenSteps;
+        const auto record = [&seenSteps](SaveStep step) { seenSteps.push_back(step); };
+        EXPECT_TRUE(WriteLevelFile(file, level, nullptr, flush, record));
         const bool flushed = std::find(seenSteps.begin(), seenSteps.end(),
                                        SaveStep::TemporaryFlushed) != seenSteps.end();
         EXPECT_EQ(flushed, flush == FileFlush::ToDisk);
