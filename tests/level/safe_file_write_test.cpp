@@ -1,6 +1,7 @@
 #include "level/safe_file_write.h"
 
 #include "level/level_file.h"
+#include "platform/utf8_path.h"
 #include "support/odd_files.h"
 #include "support/temp_dir.h"
 #include "support/windows_skip.h"
@@ -131,6 +132,36 @@ TEST_F(SafeFileWrite, ALoopOfLinksIsRefused) {
     EXPECT_FALSE(error.detail.empty());
     EXPECT_FALSE(error.cause.empty());
     EXPECT_TRUE(fs::is_symlink(file));
+}
+
+// A save that finds no file it may replace says where and why, for the
+// command line and for a message box.
+TEST_F(SafeFileWrite, ASaveWithNoFileToReplaceSaysWhereAndWhy) {
+    if (testing::kOnWindows) {
+        GTEST_SKIP() << testing::kNoLinksOnWindows;
+    }
+    const fs::path plain = dir / "plain";
+    WriteBytes(plain, "a file, not a folder");
+    fs::create_symlink("Maze3.lvgrd", file);
+    struct FaultCase {
+        fs::path path;
+        std::string detail;
+        std::string cause;
+    };
+    const FaultCase cases[] = {
+        {file, "cannot follow the link " + Utf8Of(file),
+         "The link " + Utf8Of(file) + " leads nowhere a file can be saved."},
+        {plain / "Maze3.lvgrd",
+         "cannot look at " + Utf8Of(plain / "Maze3.lvgrd") + ": Not a directory",
+         "A file stands in the way of the folder " + Utf8Of(plain) + "."},
+    };
+    for (const FaultCase& c : cases) {
+        SaveError error;
+        EXPECT_FALSE(SaveFileSafely(c.path, "new\r\n", &error)) << c.path;
+        EXPECT_EQ(error.detail, c.detail);
+        EXPECT_EQ(error.cause, c.cause);
+    }
+    EXPECT_EQ(EntriesIn(dir.path()), 2u) << "nothing may be left behind";
 }
 
 // What a killed save leaves: its temporary file, named after the target.
