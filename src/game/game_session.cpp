@@ -5,7 +5,7 @@
 #include "game/load_level.h"
 #include "game/play_time.h"
 #include "level/level_fingerprint.h"
-#include "level/utf8_path.h"
+#include "platform/utf8_path.h"
 
 #include <limits>
 #include <optional>

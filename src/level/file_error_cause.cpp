@@ -1,6 +1,6 @@
 #include "level/file_error_cause.h"
 
-#include "level/utf8_path.h"
+#include "platform/utf8_path.h"
 
 #include <cerrno>
 #include <cstring>

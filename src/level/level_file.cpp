@@ -1,20 +1,14 @@
 #include "level/level_file.h"
 
-#include "level/file_kind.h"
 #include "level/level_text_reader.h"
+#include "platform/open_file.h"
 
 #include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
-#include <sys/stat.h>
 #include <unistd.h>
-
-#ifdef _WIN32
-#include <io.h>
-#endif
 
 namespace corvennel {
 
@@ -26,58 +20,6 @@ constexpr std::size_t kReadChunkBytes = 64 * 1024;
 LevelFileError OpenError(const char* what, const std::string& why) {
     return {0, std::string("cannot ") + what + " the file: " + why, {}};
 }
-
-std::string NotALevelFile(mode_t mode) {
-    return std::string("it is ") + FileKindName(mode) + ", not a regular file";
-}
-
-#ifdef _WIN32
-
-// Opens a regular file for reading, in binary mode; -1 for anything else.
-int OpenRegularFile(const std::filesystem::path& path, LevelFileError& error) {
-    struct _stat64 info {};
-    if (::_wstat64(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        error = OpenError("open", NotALevelFile(info.st_mode));
-        return -1;
-    }
-    const int fd = ::_wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
-    if (fd < 0) {
-        error = OpenError("open", std::strerror(errno));
-        return -1;
-    }
-    if (::_fstat64(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = OpenError("open", NotALevelFile(info.st_mode));
-        ::_close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-#else
-
-// Opens a regular file for reading; -1 for anything else. The look before the
-// open keeps devices from being opened at all; O_NONBLOCK keeps a FIFO that
-// appears in between from blocking the open.
-int OpenRegularFile(const std::filesystem::path& path, LevelFileError& error) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        error = OpenError("open", NotALevelFile(info.st_mode));
-        return -1;
-    }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        error = OpenError("open", std::strerror(errno));
-        return -1;
-    }
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = OpenError("open", NotALevelFile(info.st_mode));
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-#endif
 
 // Feeds the file to `reader` until it wants no more or the file ends.
 bool ReadInto(int fd, LevelTextReader& reader, LevelFileError& error) {
@@ -143,8 +85,10 @@ std::string FormatLevelText(const LevelData& data) {
 bool ReadLevelFile(const std::filesystem::path& path, LevelData& out, LevelFileError* error) {
     LevelFileError ignored;
     LevelFileError& problem = error ? *error : ignored;
-    const int fd = OpenRegularFile(path, problem);
+    std::string why;
+    const int fd = OpenRegularFile(path, why);
     if (fd < 0) {
+        problem = OpenError("open", why);
         problem.file = path;
         return false;
     }
@@ -162,8 +106,8 @@ bool ReadLevelFile(const std::filesystem::path& path, LevelData& out, LevelFileE
 }
 
 bool WriteLevelFile(const std::filesystem::path& path, const LevelData& data, SaveError* error,
-                    FileFlush flush) {
-    return SaveFileSafely(path, FormatLevelText(data), error, flush);
+                    FileFlush flush, const SaveStepObserver& observer) {
+    return SaveFileSafely(path, FormatLevelText(data), error, flush, observer);
 }
 
 } // namespace corvennel

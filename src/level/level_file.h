@@ -30,6 +30,7 @@ bool ReadLevelFile(const std::filesystem::path& path, LevelData& out,
 // failure, a link is written through, and anything but a regular file at
 // `path` is refused. On failure no temporary file stays behind.
 bool WriteLevelFile(const std::filesystem::path& path, const LevelData& data,
-                    SaveError* error = nullptr, FileFlush flush = FileFlush::ToDisk);
+                    SaveError* error = nullptr, FileFlush flush = FileFlush::ToDisk,
+                    const SaveStepObserver& observer = {});
 
 } // namespace corvennel

@@ -1,6 +1,6 @@
 #include "level/level_file_error.h"
 
-#include "level/utf8_path.h"
+#include "platform/utf8_path.h"
 
 namespace corvennel {
 

@@ -1,6 +1,6 @@
 #include "level/level_file_name.h"
 
-#include "level/utf8_path.h"
+#include "platform/utf8_path.h"
 
 #include <algorithm>
 #include <cctype>

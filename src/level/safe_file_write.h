@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,10 +14,7 @@ enum class FileFlush { ToDisk, None };
 enum class SaveStep { TemporaryWritten, TemporaryFlushed, Renamed, FolderFlushed };
 
 // Called after each step of a save; lets tests watch the order or stop a save part-way.
-using SaveStepObserver = void (*)(SaveStep step);
-
-// Makes every later save call `observer` after each step (null: no one is called).
-void SetSaveStepObserver(SaveStepObserver observer);
+using SaveStepObserver = std::function<void(SaveStep step)>;
 
 // Why a save failed, for two readers.
 struct SaveError {
@@ -33,7 +31,9 @@ struct SaveError {
 // go to a locked temporary file beside the target, flushed to disk, then renamed
 // over it; the folder is flushed after the rename. Temporary files that an
 // earlier save of the same target left behind when it was killed are removed.
+// `observer`, when given, is called after each step.
 bool SaveFileSafely(const std::filesystem::path& path, std::string_view bytes,
-                    SaveError* error = nullptr, FileFlush flush = FileFlush::ToDisk);
+                    SaveError* error = nullptr, FileFlush flush = FileFlush::ToDisk,
+                    const SaveStepObserver& observer = {});
 
 } // namespace corvennel

@@ -1,5 +1,7 @@
 #include "shell/display_check.h"
 
+#include "platform/desktop_conventions.h"
+
 #include <cstdlib>
 #include <string_view>
 
@@ -39,10 +41,9 @@ std::string NoDisplay(const char* program) {
 } // namespace
 
 std::string DisplayProblem(const char* program) {
-#ifdef _WIN32
-    (void)program;
-    return {}; // Windows always has its desktop
-#else
+    if (!DisplayNamedByEnvironment()) {
+        return {};
+    }
     const std::string_view platform = Environment("QT_QPA_PLATFORM");
     const bool onX = platform.starts_with("xcb");
     // Another platform chosen by name (offscreen, Wayland...) is Qt's to open.
@@ -60,7 +61,6 @@ std::string DisplayProblem(const char* program) {
         return "corvennel: cannot open the display " + display + "\n";
     }
     return {};
-#endif
 }
 
 } // namespace corvennel

@@ -2,6 +2,8 @@
 // (or straight into a level) and runs until the window closes.
 
 #include "level/install_folders.h"
+#include "platform/desktop_conventions.h"
+#include "platform/utf8_path.h"
 #include "shell/command_line.h"
 #include "shell/display_check.h"
 #include "shell/edit_maze_launch.h"
@@ -40,25 +42,21 @@ QStringList ArgumentsOf(int argc, char** argv) {
     return arguments;
 }
 
-// The path of a folder Qt names. Windows spells file names in UTF-16; a
-// narrow string there would be read in the system's code page.
+// The path of a folder Qt names. Through UTF-8, since a narrow string would
+// be read in the system's code page on Windows.
 std::filesystem::path PathOf(const QString& name) {
-#ifdef _WIN32
-    return std::filesystem::path(name.toStdWString());
-#else
-    return name.toStdString();
-#endif
+    return corvennel::PathFromUtf8(name.toStdString());
 }
 
 // Where the game finds its files, installed or run from its own folder.
 corvennel::GameFolders FoldersOfThisProgram() {
     const std::filesystem::path programDir = PathOf(QCoreApplication::applicationDirPath());
-#ifdef _WIN32
-    return corvennel::FindGameFoldersOnWindows(programDir, PathOf(qEnvironmentVariable("APPDATA")));
-#else
+    if (corvennel::GameInstallLayout() == corvennel::InstallLayout::BesideProgram) {
+        return corvennel::FindGameFoldersOnWindows(programDir,
+                                                   PathOf(qEnvironmentVariable("APPDATA")));
+    }
     return corvennel::FindGameFolders(programDir, CORVENNEL_SHARE_FROM_PROGRAM,
                                       Environment("XDG_DATA_HOME"), Environment("HOME"));
-#endif
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "shell/settings_file.h"
 
+#include "platform/desktop_conventions.h"
 #include "shell/game_settings.h"
 
 #include <QDir>
@@ -93,16 +94,17 @@ QString SettingsFileProblem(const QString& path) {
     return {};
 }
 
-#ifdef _WIN32
-// Windows keeps the settings in the registry, where no file can be in the way.
-SettingsFile::SettingsFile()
-    : settings_(std::make_unique<QSettings>(kSettingsOrganisation, kSettingsApplication)) {}
-#else
-// The file QSettings itself would use for the game's settings.
-SettingsFile::SettingsFile()
-    : SettingsFile(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/" +
-                   kSettingsOrganisation + "/" + kSettingsApplication + ".conf") {}
-#endif
+SettingsFile::SettingsFile() {
+    // Settings the system keeps (the registry) have no file in their way.
+    if (SettingsKeptBySystem()) {
+        settings_ = std::make_unique<QSettings>(kSettingsOrganisation, kSettingsApplication);
+        return;
+    }
+    // The file QSettings itself would use for the game's settings.
+    path_ = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/" +
+            kSettingsOrganisation + "/" + kSettingsApplication + ".conf";
+    Open();
+}
 
 SettingsFile::SettingsFile(const QString& path) : path_(path) {
     Open();

@@ -1,6 +1,7 @@
 #include "level/safe_file_write.h"
 
 #include "level/level_file.h"
+#include "platform/utf8_path.h"
 #include "support/odd_files.h"
 #include "support/temp_dir.h"
 #include "support/windows_skip.h"
@@ -133,6 +134,36 @@ TEST_F(SafeFileWrite, ALoopOfLinksIsRefused) {
     EXPECT_TRUE(fs::is_symlink(file));
 }
 
+// A save that finds no file it may replace says where and why, for the
+// command line and for a message box.
+TEST_F(SafeFileWrite, ASaveWithNoFileToReplaceSaysWhereAndWhy) {
+    if (testing::kOnWindows) {
+        GTEST_SKIP() << testing::kNoLinksOnWindows;
+    }
+    const fs::path plain = dir / "plain";
+    WriteBytes(plain, "a file, not a folder");
+    fs::create_symlink("Maze3.lvgrd", file);
+    struct FaultCase {
+        fs::path path;
+        std::string detail;
+        std::string cause;
+    };
+    const FaultCase cases[] = {
+        {file, "cannot follow the link " + Utf8Of(file),
+         "The link " + Utf8Of(file) + " leads nowhere a file can be saved."},
+        {plain / "Maze3.lvgrd",
+         "cannot look at " + Utf8Of(plain / "Maze3.lvgrd") + ": Not a directory",
+         "A file stands in the way of the folder " + Utf8Of(plain) + "."},
+    };
+    for (const FaultCase& c : cases) {
+        SaveError error;
+        EXPECT_FALSE(SaveFileSafely(c.path, "new\r\n", &error)) << c.path;
+        EXPECT_EQ(error.detail, c.detail);
+        EXPECT_EQ(error.cause, c.cause);
+    }
+    EXPECT_EQ(EntriesIn(dir.path()), 2u) << "nothing may be left behind";
+}
+
 // What a killed save leaves: its temporary file, named after the target.
 fs::path MakeLeftover(const fs::path& path, const std::string& bytes) {
     WriteBytes(path, bytes);
@@ -168,15 +199,6 @@ TEST_F(SafeFileWrite, RemovesWhatKilledSavesOfTheSameFileLeftBehind) {
     EXPECT_TRUE(fs::exists(busy));
 }
 
-std::vector<SaveStep> seenSteps;
-fs::path watchedFile;
-std::vector<std::string> watchedBytes;
-
-void RecordStep(SaveStep step) {
-    seenSteps.push_back(step);
-    watchedBytes.push_back(ReadBytes(watchedFile));
-}
-
 // The new bytes reach the disk before they replace the old file, and the
 // folder after the rename; a save that skips the flush only writes and renames.
 TEST_F(SafeFileWrite, FlushesTheFileBeforeTheRenameAndTheFolderAfterIt) {
@@ -192,29 +214,19 @@ TEST_F(SafeFileWrite, FlushesTheFileBeforeTheRenameAndTheFolderAfterIt) {
          {"old", "old", "new", "new"}},
         {FileFlush::None, {SaveStep::TemporaryWritten, SaveStep::Renamed}, {"old", "new"}},
     };
-    watchedFile = file;
     for (const FlushCase& c : cases) {
         WriteBytes(file, "old");
-        seenSteps.clear();
-        watchedBytes.clear();
-        SetSaveStepObserver(&RecordStep);
-        const bool saved = SaveFileSafely(file, "new", nullptr, c.flush);
-        SetSaveStepObserver(nullptr);
-        EXPECT_TRUE(saved);
+        std::vector<SaveStep> seenSteps;
+        std::vector<std::string> watchedBytes;
+        const auto record = [&](SaveStep step) {
+            seenSteps.push_back(step);
+            watchedBytes.push_back(ReadBytes(file));
+        };
+        EXPECT_TRUE(SaveFileSafely(file, "new", nullptr, c.flush, record));
         EXPECT_EQ(seenSteps, c.steps);
         EXPECT_EQ(watchedBytes, c.bytesAtEachStep);
     }
 }
-
-#ifndef _WIN32
-SaveStep killAt = SaveStep::TemporaryWritten;
-
-void KillAtTheChosenStep(SaveStep step) {
-    if (step == killAt) {
-        ::raise(SIGKILL);
-    }
-}
-#endif
 
 // A save killed at each step leaves the old or the new level whole; the next
 // save leaves nothing else behind.
@@ -230,12 +242,15 @@ TEST_F(SafeFileWrite, ASaveKilledAtAnyStepLeavesOneWholeFileAfterTheNextSave) {
     };
     for (const auto& [step, survivor] : cases) {
         WriteBytes(file, "old level\r\n");
-        killAt = step;
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            SetSaveStepObserver(&KillAtTheChosenStep);
-            SaveFileSafely(file, "new level\r\n");
+            const auto killAtTheStep = [killAt = step](SaveStep reached) {
+                if (reached == killAt) {
+                    ::raise(SIGKILL);
+                }
+            };
+            SaveFileSafely(file, "new level\r\n", nullptr, FileFlush::ToDisk, killAtTheStep);
             ::_exit(0);
         }
         int status = 0;
@@ -253,12 +268,10 @@ TEST_F(SafeFileWrite, ASaveKilledAtAnyStepLeavesOneWholeFileAfterTheNextSave) {
 TEST_F(SafeFileWrite, ALevelSaveSkipsTheFlushOnlyWhenAsked) {
     LevelData level;
     level.grid.Fill(-1);
-    watchedFile = file;
     for (FileFlush flush : {FileFlush::ToDisk, FileFlush::None}) {
-        seenSteps.clear();
-        SetSaveStepObserver(&RecordStep);
-        EXPECT_TRUE(WriteLevelFile(file, level, nullptr, flush));
-        SetSaveStepObserver(nullptr);
+        std::vector<SaveStep> seenSteps;
+        const auto record = [&seenSteps](SaveStep step) { seenSteps.push_back(step); };
+        EXPECT_TRUE(WriteLevelFile(file, level, nullptr, flush, record));
         const bool flushed = std::find(seenSteps.begin(), seenSteps.end(),
                                        SaveStep::TemporaryFlushed) != seenSteps.end();
         EXPECT_EQ(flushed, flush == FileFlush::ToDisk);

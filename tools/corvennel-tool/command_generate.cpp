@@ -2,7 +2,7 @@
 #include "maze_generator.h"
 
 #include "level/level_file.h"
-#include "level/utf8_path.h"
+#include "platform/utf8_path.h"
 
 #include <charconv>
 #include <cstdio>

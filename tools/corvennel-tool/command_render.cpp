@@ -4,9 +4,9 @@
 #include "tool_level.h"
 
 #include "level/install_folders.h"
-#include "level/program_folder.h"
 #include "level/safe_file_write.h"
-#include "level/utf8_path.h"
+#include "platform/program_folder.h"
+#include "platform/utf8_path.h"
 #include "render/renderer.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION

@@ -2,7 +2,7 @@
 // with the game's own rules, without a window.
 #include "commands.h"
 
-#include "common/utf8_arguments.h"
+#include "platform/utf8_arguments.h"
 
 int main(int argc, char** argv) {
     using namespace corvennel::tool;

@@ -2,7 +2,7 @@
 
 #include "game/load_level.h"
 #include "level/level_file_name.h"
-#include "level/utf8_path.h"
+#include "platform/utf8_path.h"
 
 #include <cstdio>
 #include <system_error>

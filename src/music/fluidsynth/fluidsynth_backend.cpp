@@ -1,9 +1,9 @@
 #include "music/fluidsynth/fluidsynth_backend.h"
 
-#include "level/utf8_path.h"
 #include "music/fluidsynth/playable_midi.h"
 #include "music/fluidsynth/soundfont_search.h"
 #include "music/fluidsynth/synth_settings.h"
+#include "platform/utf8_path.h"
 
 #include <fluidsynth.h>
 

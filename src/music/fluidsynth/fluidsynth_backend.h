@@ -2,6 +2,7 @@
 
 #include "music/fluidsynth/fluid_handles.h"
 #include "music/music_backend.h"
+#include "platform/sound_defaults.h"
 
 #include <filesystem>
 #include <functional>
@@ -21,11 +22,7 @@ enum class AudioOutput {
 struct FluidSynthOptions {
     AudioOutput output = AudioOutput::Device;
     // Audio drivers tried in order; the first that opens is kept.
-#ifdef _WIN32
-    std::vector<std::string> audioDrivers = {"wasapi", "dsound"};
-#else
-    std::vector<std::string> audioDrivers = {"pulseaudio", "alsa"};
-#endif
+    std::vector<std::string> audioDrivers = DefaultAudioDrivers();
     // SoundFonts tried in order; empty means FluidSynth's default, then the usual system ones.
     std::vector<std::filesystem::path> soundFonts;
     // Runs on Prepare's thread before it makes the synthesizer, so that tests

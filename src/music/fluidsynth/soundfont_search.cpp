@@ -1,6 +1,6 @@
 #include "music/fluidsynth/soundfont_search.h"
 
-#include "level/program_folder.h"
+#include "platform/sound_defaults.h"
 
 namespace corvennel {
 
@@ -9,19 +9,9 @@ std::vector<std::filesystem::path> DefaultSoundFonts(const std::filesystem::path
     if (!fluidDefault.empty()) {
         fonts.push_back(fluidDefault);
     }
-#ifdef _WIN32
-    fonts.push_back(ProgramFolder() / kShippedSoundFont);
-#else
-    for (const char* known : {
-             "/usr/share/sounds/sf2/default-GM.sf2",
-             "/usr/share/sounds/sf2/TimGM6mb.sf2",
-             "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-             "/usr/share/sounds/sf3/default-GM.sf3",
-             "/usr/share/sounds/sf3/MuseScore_General.sf3",
-         }) {
-        fonts.emplace_back(known);
+    for (const std::filesystem::path& known : SystemSoundFonts()) {
+        fonts.push_back(known);
     }
-#endif
     return fonts;
 }
 

@@ -1,15 +1,9 @@
-#include "level/program_folder.h"
+#include "platform/program_folder.h"
 
-#include <system_error>
-
-#ifdef _WIN32
 #include <string>
 #include <windows.h>
-#endif
 
 namespace corvennel {
-
-#ifdef _WIN32
 
 std::filesystem::path ProgramFolder() {
     // Long folder names need more than MAX_PATH; the buffer grows until the name fits.
@@ -27,15 +21,5 @@ std::filesystem::path ProgramFolder() {
         name.resize(name.size() * 2);
     }
 }
-
-#else
-
-std::filesystem::path ProgramFolder() {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path() : self.parent_path();
-}
-
-#endif
 
 } // namespace corvennel

@@ -1,4 +1,4 @@
-#include "level/utf8_path.h"
+#include "platform/utf8_path.h"
 
 namespace corvennel {
 

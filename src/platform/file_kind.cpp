@@ -1,4 +1,4 @@
-#include "level/file_kind.h"
+#include "platform/file_kind.h"
 
 #include <sys/stat.h>
 
@@ -29,6 +29,10 @@ const char* FileKindName(mode_t mode) {
     }
 #endif
     return "not a regular file";
+}
+
+std::string NotARegularFile(mode_t mode) {
+    return std::string("it is ") + FileKindName(mode) + ", not a regular file";
 }
 
 } // namespace corvennel
