@@ -64,17 +64,6 @@ level_list() {
   import -window "$list" "$work/$1.png"
 }
 
-# Waits up to $2 tenths of a second for exactly $1 windows named "Corvennel".
-wait_for_corvennel_windows() {
-  for _ in $(seq "$2"); do
-    count=$(xdotool search --onlyvisible --name '^Corvennel$' 2>/dev/null | wc -l)
-    [ "$count" -eq "$1" ] && return 0
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
-    sleep 0.1
-  done
-  return 1
-}
-
 start_game
 import -window root "$work/1-title.png"
 level_list 2-levels-first-run

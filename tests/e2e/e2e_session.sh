@@ -59,3 +59,18 @@ wait_window() {
   done
   fail "no window named '$1'"
 }
+
+# wait_for_corvennel_windows COUNT TENTHS: waits up to TENTHS tenths of a
+# second until exactly COUNT windows named "Corvennel" are visible (the main
+# window, and a box such as the congratulations); fails at once if the game
+# has ended, returns 1 when the time runs out.
+wait_for_corvennel_windows() {
+  local count _
+  for _ in $(seq "$2"); do
+    count=$(xdotool search --onlyvisible --name '^Corvennel$' 2>/dev/null | wc -l)
+    [ "$count" -eq "$1" ] && return 0
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
+    sleep 0.1
+  done
+  return 1
+}

@@ -32,18 +32,6 @@ start_virtual_screen "$work" 1024x768x24 || fail "no virtual screen"
 ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} "$work/corvennel" > "$work/game.log" 2>&1 &
 game_pid=$!
 
-# Waits up to $2 tenths of a second until exactly $1 windows named
-# "Corvennel" are visible: the main window, and the congratulations box.
-wait_for_corvennel_windows() {
-  for _ in $(seq "$2"); do
-    count=$(xdotool search --onlyvisible --name '^Corvennel$' 2>/dev/null | wc -l)
-    [ "$count" -eq "$1" ] && return 0
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
-    sleep 0.1
-  done
-  return 1
-}
-
 wait_for_corvennel_windows 1 300 || fail "the main window did not show"
 main=$(xdotool search --onlyvisible --name '^Corvennel$' | head -n1)
 eval "$(xdotool getwindowgeometry --shell "$main")"
