@@ -1,0 +1,187 @@
+#include "render/high_view.h"
+
+#include "level/level_colour.h"
+#include "level/world_units.h"
+#include "render/high_ray.h"
+#include "render/high_strip.h"
+#include "render/ray_direction.h"
+#include "render/viewpoint.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace corvennel {
+
+namespace {
+
+// Half the view's width seen from one unit away: the classic view spans 120
+// half-degrees, 60 each side of the heading.
+const double kHalfWidth = std::tan(60.0 / RadianDivisor);
+// A wall at distance d spans kWallRows x height / d rows: the classic view's
+// 8 x 200 / d of its 80 rows each side of the horizon.
+constexpr double kWallRows = 40;
+// 2^32, the unit of a texel walk.
+constexpr double kWalkUnit = 4294967296.0;
+// The nearest a face is taken to be, in world units: a viewer standing on a
+// face would otherwise see it infinitely tall.
+constexpr double kNearestFace = 1.0 / 64;
+
+std::uint32_t Opaque(std::int32_t colour) {
+    const auto bits = static_cast<std::uint32_t>(colour);
+    return 0xFF000000u | (bits & 0xFFu) << 16 | (bits & 0xFF00u) | (bits >> 16 & 0xFFu);
+}
+
+// The picture's parts that stay the same over a frame.
+struct Frame {
+    const HighAtlas& atlas;
+    std::uint32_t* pixels;
+    std::ptrdiff_t stride;
+    int height;
+    int horizon; // first floor row
+    std::uint32_t ceiling;
+    std::uint32_t floor;
+};
+
+// The view rows a face covers: rows whose middle lies between the slice's
+// top and bottom, clipped to the view.
+struct Slice {
+    double top;
+    double height;
+    int first;
+    int last;
+};
+
+Slice SliceAt(double distance, int viewHeight) {
+    const double half = kWallRows / 2 * viewHeight / std::max(distance, kNearestFace);
+    const double top = viewHeight / 2.0 - half;
+    const double bottom = viewHeight / 2.0 + half;
+    const auto row = [viewHeight](double edge) {
+        return static_cast<int>(std::clamp(std::ceil(edge - 0.5), 0.0, double(viewHeight)));
+    };
+    return {top, bottom - top, row(top), row(bottom)};
+}
+
+// The largest level no taller than the slice, so a texel never covers less
+// than a row; slices under 4 rows use the smallest.
+int LevelFor(double sliceHeight) {
+    for (int level = 0; level < kHighLevels - 1; ++level) {
+        if (kHighLevelSizes[level] <= sliceHeight) {
+            return level;
+        }
+    }
+    return kHighLevels - 1;
+}
+
+// The fog weight 0..256 at `distance`: none up to kHighFogStart, all
+// backdrop at kHighReach.
+std::uint32_t FogWeight(double distance) {
+    const double share = (distance - kHighFogStart) / (kHighReach - kHighFogStart);
+    return static_cast<std::uint32_t>(std::floor(std::clamp(share, 0.0, 1.0) * 256 + 0.5));
+}
+
+// The walk down the face's texture column from the slice's first row.
+TexelWalk WalkOf(const Frame& frame, const HighFace& face, const Slice& slice, int slot) {
+    const int level = LevelFor(slice.height);
+    const int size = kHighLevelSizes[level];
+    const int u = std::min(static_cast<int>(face.along * size), size - 1);
+    const double perRow = size / slice.height;
+    const double first = (slice.first + 0.5 - slice.top) * perRow;
+    return {frame.atlas.Column(level, face.side, slot, u),
+            static_cast<std::uint64_t>(first * kWalkUnit),
+            static_cast<std::uint64_t>(perRow * kWalkUnit), static_cast<std::uint32_t>(size - 1)};
+}
+
+// Draws the slice's rows in two parts, above and below the horizon, each
+// fading into its own half of the backdrop.
+template <typename Copy>
+void DrawSlice(const Frame& frame, std::uint32_t* column, const Slice& slice, TexelWalk walk,
+               std::uint32_t weight, Copy copy) {
+    const int split = std::clamp(frame.horizon, slice.first, slice.last);
+    copy(column + slice.first * frame.stride, frame.stride, split - slice.first, walk,
+         Fog{weight, frame.ceiling});
+    walk.first += walk.step * static_cast<std::uint64_t>(split - slice.first);
+    copy(column + split * frame.stride, frame.stride, slice.last - split, walk,
+         Fog{weight, frame.floor});
+}
+
+void DrawColumn(const Frame& frame, int x, const HighRayHits& hits) {
+    std::uint32_t* column = frame.pixels + x;
+    Slice wall{0, 0, frame.horizon, frame.horizon};
+    const bool drawWall =
+        hits.wall.found && hits.wall.code - 1 < kHighDoorSlot && frame.atlas.Loaded();
+    if (drawWall) {
+        wall = SliceAt(hits.wall.distance, frame.height);
+    }
+    FillStrip(column, frame.stride, wall.first, frame.ceiling);
+    if (drawWall) {
+        DrawSlice(frame, column, wall, WalkOf(frame, hits.wall, wall, hits.wall.code - 1),
+                  FogWeight(hits.wall.distance), CopyStrip);
+    }
+    FillStrip(column + wall.last * frame.stride, frame.stride, frame.height - wall.last,
+              frame.floor);
+    if (hits.door.found && frame.atlas.Loaded()) {
+        const Slice door = SliceAt(hits.door.distance, frame.height);
+        DrawSlice(frame, column, door, WalkOf(frame, hits.door, door, kHighDoorSlot),
+                  FogWeight(hits.door.distance), CopyMaskedStrip);
+    }
+}
+
+bool IsFinite(const ViewPose& pose) {
+    return std::isfinite(pose.PlayerX) && std::isfinite(pose.PlayerY) &&
+           std::isfinite(pose.Heading);
+}
+
+} // namespace
+
+void HighView::Resize(int width, int height) {
+    if (width == width_ && height == height_) {
+        return;
+    }
+    width_ = width;
+    height_ = height;
+    across_.resize(static_cast<std::size_t>(std::max(width, 0)));
+    for (int x = 0; x < width; ++x) {
+        across_[static_cast<std::size_t>(x)] = kHalfWidth * (2 * (x + 0.5) / width - 1);
+    }
+}
+
+std::uint32_t HighCeilingColour(std::int32_t lgMazeColor) {
+    return Opaque(lgMazeColor);
+}
+
+std::uint32_t HighFloorColour(std::int32_t lgMazeColor) {
+    return Opaque(DarkerShade(lgMazeColor));
+}
+
+void RenderHighView(HighView& view, const HighAtlas& atlas, const ViewPose& pose,
+                    const LevelGrid& grid, std::int32_t lgMazeColor, std::uint32_t* pixels,
+                    std::ptrdiff_t strideInPixels, int width, int height) {
+    if (pixels == nullptr || width <= 0 || height <= 0) {
+        return;
+    }
+    view.Resize(width, height);
+    const Frame frame{atlas,
+                      pixels,
+                      strideInPixels,
+                      height,
+                      height / 2,
+                      HighCeilingColour(lgMazeColor),
+                      HighFloorColour(lgMazeColor)};
+    if (!IsFinite(pose)) {
+        for (int x = 0; x < width; ++x) {
+            DrawColumn(frame, x, {});
+        }
+        return;
+    }
+    const ViewPose from = ViewpointOutsideWalls(pose, grid);
+    const RayDirection ahead = DirectionOf(from.Heading);
+    for (int x = 0; x < width; ++x) {
+        const double across = view.Across(x);
+        const HighRayHits hits =
+            CastHighRay(grid, from.PlayerX, from.PlayerY, ahead.cosine - ahead.sine * across,
+                        ahead.sine + ahead.cosine * across, kHighReach);
+        DrawColumn(frame, x, hits);
+    }
+}
+
+} // namespace corvennel
