@@ -22,6 +22,10 @@ const double kHalfWidth = std::tan(60.0 / RadianDivisor);
 constexpr double kWallRows = 40;
 // 2^32, the unit of a texel walk.
 constexpr double kWalkUnit = 4294967296.0;
+// How far past its place a row reads its texture, in texels: a row whose
+// middle lies on a texel's edge (the middle row of an odd height always
+// does) reads the texel below the edge, whatever the rounding.
+constexpr double kEdgeNudge = 0x1p-20;
 // The nearest a face is taken to be, in world units: a viewer standing on a
 // face would otherwise see it infinitely tall.
 constexpr double kNearestFace = 1.0 / 64;
@@ -79,29 +83,32 @@ std::uint32_t FogWeight(double distance) {
     return static_cast<std::uint32_t>(std::floor(std::clamp(share, 0.0, 1.0) * 256 + 0.5));
 }
 
-// The walk down the face's texture column from the slice's first row.
-TexelWalk WalkOf(const Frame& frame, const HighFace& face, const Slice& slice, int slot) {
+// The walk down the face's texture column from view row `row` of the slice.
+TexelWalk WalkOf(const Frame& frame, const HighFace& face, const Slice& slice, int slot, int row) {
     const int level = LevelFor(slice.height);
     const int size = kHighLevelSizes[level];
     const int u = std::min(static_cast<int>(face.along * size), size - 1);
     const double perRow = size / slice.height;
-    const double first = (slice.first + 0.5 - slice.top) * perRow;
+    const double first = (row + 0.5 - slice.top) * perRow + kEdgeNudge;
     return {frame.atlas.Column(level, face.side, slot, u),
             static_cast<std::uint64_t>(first * kWalkUnit),
             static_cast<std::uint64_t>(perRow * kWalkUnit), static_cast<std::uint32_t>(size - 1)};
 }
 
-// Draws the slice's rows in two parts, above and below the horizon, each
-// fading into its own half of the backdrop.
+// Draws the slice's rows of `slot` in two parts, above and below the
+// horizon, each fading into its own half of the backdrop. Each part's walk
+// starts afresh from its first row: with an odd number of rows the middle
+// row reads exactly the texture's middle.
 template <typename Copy>
-void DrawSlice(const Frame& frame, std::uint32_t* column, const Slice& slice, TexelWalk walk,
-               std::uint32_t weight, Copy copy) {
+void DrawSlice(const Frame& frame, std::uint32_t* column, const HighFace& face, int slot,
+               Copy copy) {
+    const Slice slice = SliceAt(face.distance, frame.height);
+    const std::uint32_t weight = FogWeight(face.distance);
     const int split = std::clamp(frame.horizon, slice.first, slice.last);
-    copy(column + slice.first * frame.stride, frame.stride, split - slice.first, walk,
-         Fog{weight, frame.ceiling});
-    walk.first += walk.step * static_cast<std::uint64_t>(split - slice.first);
-    copy(column + split * frame.stride, frame.stride, slice.last - split, walk,
-         Fog{weight, frame.floor});
+    copy(column + slice.first * frame.stride, frame.stride, split - slice.first,
+         WalkOf(frame, face, slice, slot, slice.first), Fog{weight, frame.ceiling});
+    copy(column + split * frame.stride, frame.stride, slice.last - split,
+         WalkOf(frame, face, slice, slot, split), Fog{weight, frame.floor});
 }
 
 void DrawColumn(const Frame& frame, int x, const HighRayHits& hits) {
@@ -114,15 +121,12 @@ void DrawColumn(const Frame& frame, int x, const HighRayHits& hits) {
     }
     FillStrip(column, frame.stride, wall.first, frame.ceiling);
     if (drawWall) {
-        DrawSlice(frame, column, wall, WalkOf(frame, hits.wall, wall, hits.wall.code - 1),
-                  FogWeight(hits.wall.distance), CopyStrip);
+        DrawSlice(frame, column, hits.wall, hits.wall.code - 1, CopyStrip);
     }
     FillStrip(column + wall.last * frame.stride, frame.stride, frame.height - wall.last,
               frame.floor);
     if (hits.door.found && frame.atlas.Loaded()) {
-        const Slice door = SliceAt(hits.door.distance, frame.height);
-        DrawSlice(frame, column, door, WalkOf(frame, hits.door, door, kHighDoorSlot),
-                  FogWeight(hits.door.distance), CopyMaskedStrip);
+        DrawSlice(frame, column, hits.door, kHighDoorSlot, CopyMaskedStrip);
     }
 }
 
