@@ -35,11 +35,19 @@ std::uint32_t Opaque(std::int32_t colour) {
     return 0xFF000000u | (bits & 0xFFu) << 16 | (bits & 0xFF00u) | (bits >> 16 & 0xFFu);
 }
 
+// How many view rows are drawn at a time: a band of rows is filled with the
+// backdrop, then every column's walls are drawn into it while it is still
+// in the cache; the 16 columns that share a cache line find the band's
+// lines still in the first-level cache (a whole column of a tall view
+// would not fit).
+constexpr int kBandRows = 128;
+
 // The picture's parts that stay the same over a frame.
 struct Frame {
     const HighAtlas& atlas;
     std::uint32_t* pixels;
     std::ptrdiff_t stride;
+    int width;
     int height;
     int horizon; // first floor row
     std::uint32_t ceiling;
@@ -60,7 +68,8 @@ Slice SliceAt(double distance, int viewHeight) {
     const double top = viewHeight / 2.0 - half;
     const double bottom = viewHeight / 2.0 + half;
     const auto row = [viewHeight](double edge) {
-        return static_cast<int>(std::clamp(std::ceil(edge - 0.5), 0.0, double(viewHeight)));
+        return static_cast<int>(
+            std::clamp(std::ceil(edge - 0.5), 0.0, static_cast<double>(viewHeight)));
     };
     return {top, bottom - top, row(top), row(bottom)};
 }
@@ -95,38 +104,66 @@ TexelWalk WalkOf(const Frame& frame, const HighFace& face, const Slice& slice, i
             static_cast<std::uint64_t>(perRow * kWalkUnit), static_cast<std::uint32_t>(size - 1)};
 }
 
-// Draws the slice's rows of `slot` in two parts, above and below the
-// horizon, each fading into its own half of the backdrop. Each part's walk
-// starts afresh from its first row: with an odd number of rows the middle
-// row reads exactly the texture's middle.
-template <typename Copy>
-void DrawSlice(const Frame& frame, std::uint32_t* column, const HighFace& face, int slot,
-               Copy copy) {
+// The strip of `slot` that `face` shows in its column, in two parts, above
+// and below the horizon, each fading into its own half of the backdrop. Each
+// part's walk starts afresh from its first row: with an odd number of rows
+// the middle row reads exactly the texture's middle.
+FaceStrip StripOf(const Frame& frame, const HighFace& face, int slot) {
     const Slice slice = SliceAt(face.distance, frame.height);
     const std::uint32_t weight = FogWeight(face.distance);
     const int split = std::clamp(frame.horizon, slice.first, slice.last);
-    copy(column + slice.first * frame.stride, frame.stride, split - slice.first,
-         WalkOf(frame, face, slice, slot, slice.first), Fog{weight, frame.ceiling});
-    copy(column + split * frame.stride, frame.stride, slice.last - split,
-         WalkOf(frame, face, slice, slot, split), Fog{weight, frame.floor});
+    return {slice.first,
+            split,
+            slice.last,
+            WalkOf(frame, face, slice, slot, slice.first),
+            WalkOf(frame, face, slice, slot, split),
+            Fog{weight, frame.ceiling},
+            Fog{weight, frame.floor}};
 }
 
-void DrawColumn(const Frame& frame, int x, const HighRayHits& hits) {
-    std::uint32_t* column = frame.pixels + x;
-    Slice wall{0, 0, frame.horizon, frame.horizon};
-    const bool drawWall =
-        hits.wall.found && hits.wall.code - 1 < kHighDoorSlot && frame.atlas.Loaded();
-    if (drawWall) {
-        wall = SliceAt(hits.wall.distance, frame.height);
+// The walk over its texture column faded by `fog` into `room`, and no fog
+// left to apply: a far wall fades each of its few texels once instead of
+// each of its pixels. (The door keeps fading per pixel, to keep its mask.)
+void FadeAhead(TexelWalk& walk, Fog& fog, std::uint32_t* room) {
+    if (fog.weight == 0) {
+        return;
     }
-    FillStrip(column, frame.stride, wall.first, frame.ceiling);
-    if (drawWall) {
-        DrawSlice(frame, column, hits.wall, hits.wall.code - 1, CopyStrip);
+    for (std::uint32_t v = 0; v <= walk.mask; ++v) {
+        room[v] = Faded(walk.texels[v], fog);
     }
-    FillStrip(column + wall.last * frame.stride, frame.stride, frame.height - wall.last,
-              frame.floor);
-    if (hits.door.found && frame.atlas.Loaded()) {
-        DrawSlice(frame, column, hits.door, kHighDoorSlot, CopyMaskedStrip);
+    walk.texels = room;
+    fog.weight = 0;
+}
+
+HighColumnPlan PlanColumn(const Frame& frame, HighView& view, int x, const HighRayHits& hits) {
+    HighColumnPlan plan;
+    plan.wall.first = plan.wall.split = plan.wall.last = frame.horizon;
+    if (!frame.atlas.Loaded()) {
+        return plan;
+    }
+    if (hits.wall.found && hits.wall.code - 1 < kHighDoorSlot) {
+        plan.wall = StripOf(frame, hits.wall, hits.wall.code - 1);
+        FadeAhead(plan.wall.upper, plan.wall.upperFog, view.FadedTexels(x, 0));
+        FadeAhead(plan.wall.lower, plan.wall.lowerFog, view.FadedTexels(x, 1));
+    }
+    if (hits.door.found) {
+        plan.door = StripOf(frame, hits.door, kHighDoorSlot);
+    }
+    return plan;
+}
+
+// Rows `from` to `to` - 1: the backdrop row by row (whole rows are written
+// many pixels at a time, far faster than down the columns), then each
+// column's wall and door over it.
+void DrawBand(const Frame& frame, HighView& view, int from, int to) {
+    for (int y = from; y < to; ++y) {
+        std::fill_n(frame.pixels + y * frame.stride, frame.width,
+                    y < frame.horizon ? frame.ceiling : frame.floor);
+    }
+    for (int x = 0; x < frame.width; ++x) {
+        const HighColumnPlan& plan = view.Plan(x);
+        DrawStripRows(frame.pixels + x, frame.stride, plan.wall, from, to, false);
+        DrawStripRows(frame.pixels + x, frame.stride, plan.door, from, to, true);
     }
 }
 
@@ -144,6 +181,8 @@ void HighView::Resize(int width, int height) {
     width_ = width;
     height_ = height;
     across_.resize(static_cast<std::size_t>(std::max(width, 0)));
+    plans_.resize(static_cast<std::size_t>(std::max(width, 0)));
+    faded_.resize(plans_.size() * 2 * kHighLevelSizes[0]);
     for (int x = 0; x < width; ++x) {
         across_[static_cast<std::size_t>(x)] = kHalfWidth * (2 * (x + 0.5) / width - 1);
     }
@@ -167,24 +206,24 @@ void RenderHighView(HighView& view, const HighAtlas& atlas, const ViewPose& pose
     const Frame frame{atlas,
                       pixels,
                       strideInPixels,
+                      width,
                       height,
                       height / 2,
                       HighCeilingColour(lgMazeColor),
                       HighFloorColour(lgMazeColor)};
-    if (!IsFinite(pose)) {
-        for (int x = 0; x < width; ++x) {
-            DrawColumn(frame, x, {});
-        }
-        return;
-    }
     const ViewPose from = ViewpointOutsideWalls(pose, grid);
     const RayDirection ahead = DirectionOf(from.Heading);
     for (int x = 0; x < width; ++x) {
-        const double across = view.Across(x);
-        const HighRayHits hits =
-            CastHighRay(grid, from.PlayerX, from.PlayerY, ahead.cosine - ahead.sine * across,
-                        ahead.sine + ahead.cosine * across, kHighReach);
-        DrawColumn(frame, x, hits);
+        HighRayHits hits;
+        if (IsFinite(pose)) {
+            const double across = view.Across(x);
+            hits = CastHighRay(grid, from.PlayerX, from.PlayerY, ahead.cosine - ahead.sine * across,
+                               ahead.sine + ahead.cosine * across, kHighReach);
+        }
+        view.Plan(x) = PlanColumn(frame, view, x, hits);
+    }
+    for (int band = 0; band < height; band += kBandRows) {
+        DrawBand(frame, view, band, std::min(band + kBandRows, height));
     }
 }
 

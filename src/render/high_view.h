@@ -2,6 +2,7 @@
 
 #include "level/level_grid.h"
 #include "render/high_atlas.h"
+#include "render/high_strip.h"
 #include "render/view_pose.h"
 
 #include <cstddef>
@@ -16,8 +17,16 @@ inline constexpr double kHighReach = 56 * 32;
 // the classic view stops drawing them.
 inline constexpr double kHighFogStart = 6 * 32;
 
-// What the high view keeps for one view size: the ray of each column. Made
-// again only when the size changes, so a frame allocates nothing.
+// What one column of the high view shows over the backdrop: a wall, and the
+// exit door drawn over it (empty strips where there is none).
+struct HighColumnPlan {
+    FaceStrip wall;
+    FaceStrip door;
+};
+
+// What the high view keeps for one view size: the ray of each column and
+// what each column shows. Made again only when the size changes, so a frame
+// allocates nothing.
 class HighView {
   public:
     // Gets ready for views of width x height; nothing happens when the view
@@ -32,10 +41,22 @@ class HighView {
     // classic view's 60 degrees, through the middle of each pixel.
     double Across(int x) const { return across_[static_cast<std::size_t>(x)]; }
 
+    // What column x shows in the frame being drawn.
+    HighColumnPlan& Plan(int x) { return plans_[static_cast<std::size_t>(x)]; }
+
+    // Room for one texture column (128 texels) of column x's wall, faded
+    // once per texel rather than once per pixel: part 0 above the horizon,
+    // part 1 below.
+    std::uint32_t* FadedTexels(int x, int part) {
+        return faded_.data() + (static_cast<std::size_t>(x) * 2 + part) * kHighLevelSizes[0];
+    }
+
   private:
     int width_ = 0;
     int height_ = 0;
     std::vector<double> across_;
+    std::vector<HighColumnPlan> plans_;
+    std::vector<std::uint32_t> faded_;
 };
 
 // The level's ceiling colour 0xFFRRGGBB for a level colour 0x00BBGGRR, and
