@@ -121,21 +121,7 @@ FaceStrip StripOf(const Frame& frame, const HighFace& face, int slot) {
             Fog{weight, frame.floor}};
 }
 
-// The walk over its texture column faded by `fog` into `room`, and no fog
-// left to apply: a far wall fades each of its few texels once instead of
-// each of its pixels. (The door keeps fading per pixel, to keep its mask.)
-void FadeAhead(TexelWalk& walk, Fog& fog, std::uint32_t* room) {
-    if (fog.weight == 0) {
-        return;
-    }
-    for (std::uint32_t v = 0; v <= walk.mask; ++v) {
-        room[v] = Faded(walk.texels[v], fog);
-    }
-    walk.texels = room;
-    fog.weight = 0;
-}
-
-HighColumnPlan PlanColumn(const Frame& frame, HighView& view, int x, const HighRayHits& hits) {
+HighColumnPlan PlanColumn(const Frame& frame, const HighRayHits& hits) {
     HighColumnPlan plan;
     plan.wall.first = plan.wall.split = plan.wall.last = frame.horizon;
     if (!frame.atlas.Loaded()) {
@@ -143,8 +129,6 @@ HighColumnPlan PlanColumn(const Frame& frame, HighView& view, int x, const HighR
     }
     if (hits.wall.found && hits.wall.code - 1 < kHighDoorSlot) {
         plan.wall = StripOf(frame, hits.wall, hits.wall.code - 1);
-        FadeAhead(plan.wall.upper, plan.wall.upperFog, view.FadedTexels(x, 0));
-        FadeAhead(plan.wall.lower, plan.wall.lowerFog, view.FadedTexels(x, 1));
     }
     if (hits.door.found) {
         plan.door = StripOf(frame, hits.door, kHighDoorSlot);
@@ -182,7 +166,6 @@ void HighView::Resize(int width, int height) {
     height_ = height;
     across_.resize(static_cast<std::size_t>(std::max(width, 0)));
     plans_.resize(static_cast<std::size_t>(std::max(width, 0)));
-    faded_.resize(plans_.size() * 2 * kHighLevelSizes[0]);
     for (int x = 0; x < width; ++x) {
         across_[static_cast<std::size_t>(x)] = kHalfWidth * (2 * (x + 0.5) / width - 1);
     }
@@ -220,7 +203,7 @@ void RenderHighView(HighView& view, const HighAtlas& atlas, const ViewPose& pose
             hits = CastHighRay(grid, from.PlayerX, from.PlayerY, ahead.cosine - ahead.sine * across,
                                ahead.sine + ahead.cosine * across, kHighReach);
         }
-        view.Plan(x) = PlanColumn(frame, view, x, hits);
+        view.Plan(x) = PlanColumn(frame, hits);
     }
     for (int band = 0; band < height; band += kBandRows) {
         DrawBand(frame, view, band, std::min(band + kBandRows, height));

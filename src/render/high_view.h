@@ -44,19 +44,11 @@ class HighView {
     // What column x shows in the frame being drawn.
     HighColumnPlan& Plan(int x) { return plans_[static_cast<std::size_t>(x)]; }
 
-    // Room for one texture column (128 texels) of column x's wall, faded
-    // once per texel rather than once per pixel: part 0 above the horizon,
-    // part 1 below.
-    std::uint32_t* FadedTexels(int x, int part) {
-        return faded_.data() + (static_cast<std::size_t>(x) * 2 + part) * kHighLevelSizes[0];
-    }
-
   private:
     int width_ = 0;
     int height_ = 0;
     std::vector<double> across_;
     std::vector<HighColumnPlan> plans_;
-    std::vector<std::uint32_t> faded_;
 };
 
 // The level's ceiling colour 0xFFRRGGBB for a level colour 0x00BBGGRR, and
