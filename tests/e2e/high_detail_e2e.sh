@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The high-detail view in a real window under a window manager: at 2x,
+# Options > Detail > High shows the first view of the spiral level (level 8
+# of the game, here level 1) at 1080 x 640, pixel for pixel as
+# `corvennel-tool render --detail high --size 1080x640` draws that pose; Detail
+# > Classic brings the classic view back, as `render` draws it stretched.
+# Usage: high_detail_e2e.sh BIN_DIR (the game, the tool and the shipped files)
+# CORVENNEL_E2E_KEEP names a folder that receives its screenshots.
+set -euo pipefail
+
+bin=$1
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/e2e_session.sh"
+begin_session /tmp/corvennel-high-e2e-XXXXXX
+
+command -v openbox > /dev/null || fail "no window manager: install openbox (tools/install-deps)"
+
+cp "$bin/corvennel" "$bin/textures.bmp" "$bin/textures-high.bmp" "$work/"
+cp "$bin/maze8.lvgrd" "$work/maze1.lvgrd"
+for track in blast trance0 trance1 trance2 trance3; do
+  printf 'MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60MTrk\x00\x00\x00\x04\x00\xff\x2f\x00' \
+    > "$work/$track.mid"
+done
+export XDG_CONFIG_HOME="$work/config"
+mkdir -p "$XDG_CONFIG_HOME/corvennel"
+printf '[window]\nscale=2\n' > "$XDG_CONFIG_HOME/corvennel/corvennel.conf"
+
+start_virtual_screen "$work" 1920x1200x24 || fail "no virtual screen"
+openbox --sm-disable > "$work/wm.log" 2>&1 &
+helper_pids+=($!)
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+
+ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} "$work/corvennel" > "$work/game.log" 2>&1 &
+game_pid=$!
+main=$(wait_window '^Corvennel$' 300)
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$main")"
+mb=$((HEIGHT - 960))
+[ "$WIDTH" -eq 1280 ] && [ "$mb" -gt 0 ] || fail "the window is ${WIDTH}x$HEIGHT, not 2x"
+
+# Options is the third menu: File opened, then two to the right. Its items:
+# Music, Play another track.., Window Size, Full Screen, Controls...,
+# Mouse Turning, Detail, Smooth Motion; opened from the keyboard, the first
+# is already chosen. $1 is the Detail item: 1 Classic, 2 High.
+choose_detail() {
+  xdotool mousemove --window "$main" 20 $((mb / 2)) click 1
+  sleep 0.5
+  xdotool key Right Right
+  sleep 0.5
+  for _ in $(seq 6); do xdotool key Down; done
+  xdotool key Right
+  sleep 0.5
+  [ "$1" -eq 2 ] && xdotool key Down
+  xdotool key Return
+  sleep 1
+}
+
+# The 3D view at 2x, from the window's own pixels, as picture file $1.
+grab_view() {
+  import -window "$main" -crop 1080x640+100+$((mb + 64)) +repage "$work/$1"
+}
+
+# How many pixels of pictures $1 and $2 differ.
+differing() {
+  compare -metric AE "$work/$1" "$work/$2" null: 2>&1 | cut -d' ' -f1 || true
+}
+
+choose_detail 2
+grep -q '^detail=high' "$XDG_CONFIG_HOME/corvennel/corvennel.conf" ||
+  fail "Options > Detail > High was not kept"
+xdotool key Return # the title screen's Enter starts level 1
+sleep 2
+
+# The player stands at the entrance's top-left corner at the starting heading.
+ex=$(tail -n 5 "$work/maze1.lvgrd" | sed -n 1p | tr -d '\r')
+ey=$(tail -n 5 "$work/maze1.lvgrd" | sed -n 2p | tr -d '\r')
+pose="--x $((ex * 32)) --y $((ey * 32)) --heading 25"
+# shellcheck disable=SC2086 # the pose is words on purpose
+"$bin/corvennel-tool" render "$work/maze1.lvgrd" $pose --detail high --size 1080x640 \
+  --high-textures "$work/textures-high.bmp" -o "$work/rendered-high.png"
+grab_view shown-high.png
+[ "$(differing shown-high.png rendered-high.png)" = 0 ] ||
+  fail "the high view differs from corvennel-tool render --detail high"
+
+choose_detail 1
+# shellcheck disable=SC2086
+"$bin/corvennel-tool" render "$work/maze1.lvgrd" $pose --textures "$work/textures.bmp" \
+  -o "$work/rendered-classic.png"
+convert "$work/rendered-classic.png" -filter point -resize 200% "$work/rendered-classic-2x.png"
+grab_view shown-classic.png
+[ "$(differing shown-classic.png rendered-classic-2x.png)" = 0 ] ||
+  fail "the classic view differs from corvennel-tool render, stretched"
+echo "high and classic views as rendered"
