@@ -2,11 +2,14 @@
 // wall pass, exit-door pass and the stretch to the 540 x 320 view, turning
 // through many headings at many places (and, apart, near the exit and near
 // the grid's edge). The plain sample-by-sample renderer
-// runs beside it for comparison.
+// runs beside it for comparison. The high-detail view at two sizes runs
+// beside a plain fill of its buffer.
 #include "../tests/render/plain_renderer.h"
 #include "../tests/render/render_rig.h"
+#include "../tests/render/test_high_atlas.h"
 #include "../tests/render/test_levels.h"
 #include "level/world_units.h"
+#include "render/high_view.h"
 
 #include <benchmark/benchmark.h>
 
@@ -253,6 +256,52 @@ void BM_FillTheScaledViewOnce(benchmark::State& state) {
     }
 }
 
+// The high-detail view of the same level at width x height (range arguments
+// 0 and 1), one pass a pose, into one buffer of the window's 32-bit pixels.
+struct HighSetup {
+    BenchSetup places;
+    HighAtlas atlas;
+    HighView view;
+    int width;
+    int height;
+    std::vector<std::uint32_t> pixels;
+
+    HighSetup(int width, int height)
+        : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {
+        BuildHighAtlas(testing::HighAtlasImage(), atlas);
+    }
+};
+
+[[gnu::noinline]] void RenderOneHighPass(HighSetup& s) {
+    RenderHighView(s.view, s.atlas, PoseOf(*s.places.state), s.places.state->GameGrid,
+                   s.places.state->lgMazeColor, s.pixels.data(), s.width, s.width, s.height);
+}
+
+void BM_HighView(benchmark::State& state) {
+    HighSetup setup(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    RenderOneHighPass(setup); // sizes the view's buffers
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        setup.places.NextPose();
+        const std::size_t before = g_allocations;
+        RenderOneHighPass(setup);
+        allocations += g_allocations - before;
+        benchmark::ClobberMemory();
+    }
+    state.counters["allocations"] = static_cast<double>(allocations);
+}
+
+// Writing every byte of that view's buffer once: the floor to read the high
+// view's figures against (the aim: at most 8 times this).
+void BM_FillTheHighViewOnce(benchmark::State& state) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(state.range(0)) * state.range(1));
+    int value = 0;
+    for (auto _ : state) {
+        std::memset(pixels.data(), ++value & 0xFF, pixels.size() * 4);
+        benchmark::ClobberMemory();
+    }
+}
+
 double Smallest(const std::vector<double>& v) {
     return *std::min_element(v.begin(), v.end());
 }
@@ -287,6 +336,18 @@ BENCHMARK(BM_PresentTheViewScaled)
     ->ComputeStatistics("max", Largest);
 BENCHMARK(BM_FillTheScaledViewOnce)
     ->DenseRange(1, 3)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Smallest)
+    ->ComputeStatistics("max", Largest);
+BENCHMARK(BM_HighView)
+    ->Args({1080, 640})
+    ->Args({540, 320})
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Smallest)
+    ->ComputeStatistics("max", Largest);
+BENCHMARK(BM_FillTheHighViewOnce)
+    ->Args({1080, 640})
+    ->Args({540, 320})
     ->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("min", Smallest)
     ->ComputeStatistics("max", Largest);

@@ -11,6 +11,8 @@ namespace corvennel {
 // The texture atlas: always shipped, so the folder that holds it holds the
 // game's shipped files.
 inline constexpr const char* kTextureAtlasFileName = "textures.bmp";
+// The high-detail texture atlas, shipped beside the classic one.
+inline constexpr const char* kHighTextureAtlasFileName = "textures-high.bmp";
 
 // Where the game's shipped files (atlas, tracks, levels) lie, and whether that
 // is an installed game's share folder rather than the program's own folder.

@@ -25,8 +25,20 @@
 //
 // A TextureSurface that failed to load draws nothing: the frame shows the
 // backdrop only. No call allocates memory after startup.
+//
+// The high-detail view draws straight into the screen's pixels at any size,
+// one ray per column, with no frame and no stretch:
+//
+//   HighAtlas atlas;
+//   LoadHighAtlas(dir / kHighTextureAtlasFileName, atlas);    // once
+//   HighView high;                                             // per window
+//   RenderHighView(high, atlas, pose, state.GameGrid, state.lgMazeColor,
+//                  reinterpret_cast<std::uint32_t*>(image.bits()),
+//                  image.bytesPerLine() / 4, image.width(), image.height());
 
 #include "render/backdrop.h"
+#include "render/high_atlas.h"
+#include "render/high_view.h"
 #include "render/present.h"
 #include "render/projection_tables.h"
 #include "render/ray_cast.h"

@@ -15,6 +15,11 @@ inline constexpr const char* kMusicKey = "music/on";
 // The window's size, Options > "Window Size": 1, 2 or 3 times the classic size.
 inline constexpr const char* kWindowScaleKey = "window/scale";
 
+// How the 3D view is drawn, Options > "Detail": classic or high.
+inline constexpr const char* kViewDetailKey = "view/detail";
+// Whether Options > "Smooth Motion" is on (high detail only): true or false.
+inline constexpr const char* kSmoothMotionKey = "view/smooth";
+
 // The keys of each action, Options > "Controls...": key names such as "Up"
 // or "Alt+Left", separated by commas.
 inline constexpr const char* kForwardKeysKey = "controls/forward";
@@ -36,8 +41,8 @@ inline constexpr const char* kBestTimesGroup = "best-times";
 
 // Every key above; a new setting is added here too.
 inline constexpr std::array kSettingsKeys = {
-    kMusicKey,         kWindowScaleKey,  kForwardKeysKey,   kBackKeysKey,  kTurnLeftKeysKey,
-    kTurnRightKeysKey, kStepLeftKeysKey, kStepRightKeysKey, kPauseKeysKey, kMouseTurningKey,
-    kLastLevelKey,     kHighestLevelKey, kBestTimesGroup};
+    kMusicKey,     kWindowScaleKey,  kViewDetailKey,    kSmoothMotionKey, kForwardKeysKey,
+    kBackKeysKey,  kTurnLeftKeysKey, kTurnRightKeysKey, kStepLeftKeysKey, kStepRightKeysKey,
+    kPauseKeysKey, kMouseTurningKey, kLastLevelKey,     kHighestLevelKey, kBestTimesGroup};
 
 } // namespace corvennel

@@ -185,6 +185,10 @@ MainWindow::MainWindow(GameFolders folders, MusicBackend& musicBackend, Dialogs*
     BuildMenus();
     BuildClientArea();
     mouse_ = std::make_unique<MouseTurning>(*view_);
+    presenter_ = std::make_unique<ViewPresenter>(*view_, *state_);
+    presenter_->LoadHighAtlas(folders_.shipped / kHighTextureAtlasFileName);
+    SetViewDetail(RememberedViewDetail(*settings_));
+    SetSmoothMotion(RememberedSmoothMotion(*settings_));
     SetMouseTurning(settings_->Value(kMouseTurningKey, false).toBool());
     windowScale_ =
         FittingWindowScale(RememberedWindowScale(SettingsFile()), {kClientWidth, kClientHeight},
@@ -226,6 +230,7 @@ void MainWindow::BuildMenus() {
     BuildWindowSizeMenu(options);
     // After the window's items, so that the keys that reach those stay as they were.
     BuildControlsItems(options);
+    BuildDetailItems(options);
     QMenu* help = AddMenu(menuBar(), "mnuHelp", "Help");
     QAction* controls =
         AddItem(help, "mnuHelpControls", "Controls", this, [this] { ShowControlsHelp(); });
@@ -243,6 +248,49 @@ void MainWindow::BuildControlsItems(QMenu* options) {
     mouseItem_ = AddItem(options, "mnuMouseTurning", "Mouse Turning", this,
                          [this] { SetMouseTurning(!mouse_->On()); });
     mouseItem_->setCheckable(true);
+}
+
+void MainWindow::BuildDetailItems(QMenu* options) {
+    QMenu* detail = options->addMenu("Detail");
+    detail->setObjectName("mnuDetail");
+    classicItem_ = AddItem(detail, "mnuDetailClassic", "Classic", this,
+                           [this] { SetViewDetail(ViewDetail::Classic); });
+    highItem_ =
+        AddItem(detail, "mnuDetailHigh", "High", this, [this] { SetViewDetail(ViewDetail::High); });
+    classicItem_->setCheckable(true);
+    highItem_->setCheckable(true);
+    connect(detail, &QMenu::aboutToShow, this, &MainWindow::ShowDetailChoices);
+    smoothItem_ = AddItem(options, "mnuSmoothMotion", "Smooth Motion", this,
+                          [this] { SetSmoothMotion(!smoothMotion_); });
+    smoothItem_->setCheckable(true);
+}
+
+void MainWindow::ShowDetailChoices() {
+    classicItem_->setChecked(presenter_->Detail() == ViewDetail::Classic);
+    highItem_->setChecked(presenter_->Detail() == ViewDetail::High);
+}
+
+void MainWindow::SetViewDetail(ViewDetail detail) {
+    const bool changed = detail != presenter_->Detail();
+    presenter_->SetDetail(detail);
+    ShowDetailChoices();
+    smoothItem_->setEnabled(detail == ViewDetail::High);
+    if (detail != RememberedViewDetail(*settings_)) {
+        RememberViewDetail(*settings_, detail);
+    }
+    // The classic frame is not cast while the high view shows: cast it now.
+    if (changed && detail == ViewDetail::Classic && view_->HasLivePicture()) {
+        Render();
+        Present();
+    }
+}
+
+void MainWindow::SetSmoothMotion(bool on) {
+    smoothMotion_ = on;
+    smoothItem_->setChecked(on);
+    if (on != RememberedSmoothMotion(*settings_)) {
+        RememberSmoothMotion(*settings_, on);
+    }
 }
 
 void MainWindow::BuildClientArea() {
@@ -489,6 +537,7 @@ void MainWindow::EndProgram() {
 
 void MainWindow::PaintBackdrop() {
     corvennel::PaintBackdrop(*render_, state_->lgMazeColor);
+    presenter_->LevelStarted();
 }
 
 void MainWindow::DrawMiniMap() {
@@ -502,6 +551,9 @@ void MainWindow::ReleaseSurfaces() {
 }
 
 void MainWindow::Render() {
+    if (presenter_->Detail() == ViewDetail::High) {
+        return; // drawn as the view is painted, at the size it shows
+    }
     CastWalls(*render_, PoseOf(*state_), state_->GameGrid, TextureSurface, FrameSurface);
     CastExitDoor(*render_, PoseOf(*state_), state_->GameGrid, TextureSurface, FrameSurface);
 }
@@ -519,18 +571,7 @@ void MainWindow::UpdateOverview() {
 }
 
 void MainWindow::Present() {
-    const bool changed = presentedFrame_.Take(FrameSurface);
-    if (view_->HasLivePicture()) {
-        if (changed) {
-            view_->RedrawLive();
-        }
-        return;
-    }
-    // Until the first pass the view shows its background, as an empty picture box.
-    view_->SetLivePicture(QSize(kViewWidth, kViewHeight),
-                          [this](std::uint32_t* pixels, std::ptrdiff_t stride, int scale) {
-                              presentedFrame_.StretchTo(pixels, stride, scale);
-                          });
+    presenter_->Present(FrameSurface, PoseOf(*state_));
 }
 
 void MainWindow::ShowAbout() {

@@ -18,9 +18,10 @@
 #include "shell/keyboard_state.h"
 #include "shell/message_boxes.h"
 #include "shell/mouse_turning.h"
-#include "shell/presented_frame.h"
 #include "shell/settings_file.h"
 #include "shell/settings_progress_store.h"
+#include "shell/view_detail_setting.h"
+#include "shell/view_presenter.h"
 #include "surface/surface24.h"
 
 #include <QMainWindow>
@@ -91,6 +92,14 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     // turns the player, the pointer grabbed in full screen. Kept for the next run.
     void SetMouseTurning(bool on);
     MouseTurning& Mouse() { return *mouse_; }
+    // Options > "Detail": the classic view or the high-detail one, kept for
+    // the next run. "Smooth Motion" can be had with High only.
+    void SetViewDetail(ViewDetail detail);
+    ViewDetail Detail() const { return presenter_->Detail(); }
+    // Options > "Smooth Motion": the high view drawn at the screen's rate
+    // between passes, kept for the next run.
+    void SetSmoothMotion(bool on);
+    bool SmoothMotion() const { return smoothMotion_; }
     Gamepad& Pad() { return *gamepad_; }
     // One poll of the gamepads, as the window's gamepad timer gives it.
     void PollGamepad();
@@ -149,6 +158,8 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     void TogglePause();
     void BuildContinueLine(QWidget* client);
     void BuildControlsItems(QMenu* options);
+    void BuildDetailItems(QMenu* options);
+    void ShowDetailChoices();
     void ToggleMusic();
     // The pass steps the loop calls through Passes.
     void Render();
@@ -166,7 +177,6 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     // The game's own names for the texture atlas and the frame drawn into.
     Surface24 TextureSurface;
     Surface24 FrameSurface;
-    PresentedFrame presentedFrame_; // what the 3D view shows
     OverviewMap overview_;
     Surface24 shownMiniMap_;
     // The player's cell the overview shows; none until drawn for this level.
@@ -193,19 +203,24 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
 
     // The controls the game changes while it runs; their object names are
     // the ones the game knows them by (see the glossary).
-    QAction* restartItem_ = nullptr;    // mnuRestart
-    QAction* musicItem_ = nullptr;      // mnuMusic
-    QAction* sizeItems_[3] = {};        // mnuSize1 to mnuSize3
-    QAction* fullScreenItem_ = nullptr; // mnuFullScreen
-    QWidget* client_ = nullptr;         // clientArea
-    PixelScaler* scaler_ = nullptr;     // shows the client area at the chosen scale
-    PictureView* view_ = nullptr;       // pctView
-    QLabel* titlePicture_ = nullptr;    // picTitle
-    QLabel* inventory_ = nullptr;       // picInventory
-    QLabel* levelCaption_ = nullptr;    // lblLevel
-    QLabel* continueLine_ = nullptr;    // lblContinue, under the title picture
-    QAction* mouseItem_ = nullptr;      // mnuMouseTurning
-    PictureView* miniMap_ = nullptr;    // PMiniMapArea, inside PMiniMap's border
+    QAction* restartItem_ = nullptr;           // mnuRestart
+    QAction* musicItem_ = nullptr;             // mnuMusic
+    QAction* sizeItems_[3] = {};               // mnuSize1 to mnuSize3
+    QAction* fullScreenItem_ = nullptr;        // mnuFullScreen
+    QWidget* client_ = nullptr;                // clientArea
+    PixelScaler* scaler_ = nullptr;            // shows the client area at the chosen scale
+    PictureView* view_ = nullptr;              // pctView
+    QLabel* titlePicture_ = nullptr;           // picTitle
+    QLabel* inventory_ = nullptr;              // picInventory
+    QLabel* levelCaption_ = nullptr;           // lblLevel
+    QLabel* continueLine_ = nullptr;           // lblContinue, under the title picture
+    QAction* mouseItem_ = nullptr;             // mnuMouseTurning
+    QAction* classicItem_ = nullptr;           // mnuDetailClassic
+    QAction* highItem_ = nullptr;              // mnuDetailHigh
+    QAction* smoothItem_ = nullptr;            // mnuSmoothMotion
+    std::unique_ptr<ViewPresenter> presenter_; // what the 3D view shows
+    bool smoothMotion_ = false;
+    PictureView* miniMap_ = nullptr; // PMiniMapArea, inside PMiniMap's border
 };
 
 } // namespace corvennel

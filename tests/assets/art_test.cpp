@@ -58,7 +58,7 @@ TEST(ArtGenerator, RemakesEveryCommittedFileByteForByte) {
     const corvennel::testing::ProgramRun run = corvennel::testing::RunProgram(command);
     ASSERT_EQ(run.exitCode, 0) << command << "\n" << run.err;
 
-    std::vector<fs::path> made = {"textures.bmp"};
+    std::vector<fs::path> made = {"textures.bmp", "textures-high.bmp"};
     for (const auto& entry : fs::directory_iterator(out / "pictures")) {
         made.push_back(fs::path("pictures") / entry.path().filename());
     }
@@ -369,6 +369,82 @@ TEST_F(Atlas, RoughStonesTileWithoutAVisibleRepeat) {
         }
         EXPECT_GT(std::sqrt(sumSquares / 1024 - (sum / 1024) * (sum / 1024)), 8.0)
             << "slot " << slot << " lost its grain";
+    }
+}
+
+// ---- The high-detail atlas --------------------------------------------------
+
+// Sides of the high-detail levels and the first row of each.
+struct HighLevel {
+    int size, row;
+};
+constexpr HighLevel kHighLevels[] = {{128, 0}, {64, 128}, {32, 192}, {16, 224}, {8, 240}, {4, 248}};
+
+class HighAtlas : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { atlas_ = LoadBmp24(kAssets / "textures-high.bmp"); }
+    static Rgb Pixel(const HighLevel& level, int slot, int x, int y) {
+        return atlas_.at(slot * level.size + x, level.row + y);
+    }
+    static Picture atlas_;
+};
+Picture HighAtlas::atlas_;
+
+TEST_F(HighAtlas, HoldsEverySlotAt128PixelsAndFiveSmallerLevels) {
+    EXPECT_EQ(atlas_.width, 28 * 128);
+    EXPECT_EQ(atlas_.height, 128 + 64 + 32 + 16 + 8 + 4);
+}
+
+TEST_F(HighAtlas, SmallerLevelsAreAreaAveragesOfTheLargest) {
+    for (int slot = 0; slot < kExitMask; ++slot) {
+        for (const HighLevel& level : kHighLevels) {
+            const int k = 128 / level.size;
+            for (int y = 0; y < level.size; y += 3) {
+                for (int x = 0; x < level.size; x += 3) {
+                    double r = 0, g = 0, b = 0;
+                    for (int j = 0; j < k; ++j) {
+                        for (int i = 0; i < k; ++i) {
+                            const Rgb c = Pixel(kHighLevels[0], slot, x * k + i, y * k + j);
+                            r += c.r, g += c.g, b += c.b;
+                        }
+                    }
+                    const Rgb small = Pixel(level, slot, x, y);
+                    const double n = k * k;
+                    ASSERT_NEAR(small.r, r / n, 1.0) << "slot " << slot << " size " << level.size;
+                    ASSERT_NEAR(small.g, g / n, 1.0) << "slot " << slot << " size " << level.size;
+                    ASSERT_NEAR(small.b, b / n, 1.0) << "slot " << slot << " size " << level.size;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(HighAtlas, ShowsTheSameMaterialsAsTheClassicAtlas) {
+    const Picture classic = LoadBmp24(kAssets / "textures.bmp");
+    for (int slot = 0; slot < kExitMask; ++slot) {
+        const Mean high = MeanOf(atlas_, slot * 128, 0, 128, 128);
+        const Mean low = MeanOf(classic, slot * 32, 0, 32, 32);
+        // The locked doors are painted afresh at 128 pixels, with finer lines.
+        const double near = slot < 22 ? 3.0 : 12.0;
+        EXPECT_NEAR(high.r, low.r, near) << "slot " << slot;
+        EXPECT_NEAR(high.g, low.g, near) << "slot " << slot;
+        EXPECT_NEAR(high.b, low.b, near) << "slot " << slot;
+    }
+}
+
+TEST_F(HighAtlas, ExitMaskIsPureAtEveryLevelAndTheDoorCoversMostOfTheCell) {
+    for (const HighLevel& level : kHighLevels) {
+        int black = 0;
+        for (int y = 0; y < level.size; ++y) {
+            for (int x = 0; x < level.size; ++x) {
+                const Rgb mask = Pixel(level, kExitMask, x, y);
+                ASSERT_TRUE(mask == kWhite || mask == kBlack)
+                    << "level " << level.size << " at " << x << "," << y;
+                black += mask == kBlack ? 1 : 0;
+            }
+        }
+        EXPECT_GE(black, level.size * level.size / 2) << "level " << level.size;
+        EXPECT_LT(black, level.size * level.size) << "level " << level.size;
     }
 }
 

@@ -35,7 +35,8 @@ done
 bindir=$(sed -n 's/^CMAKE_INSTALL_BINDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for file in "./usr/$bindir/corvennel" "./usr/$bindir/corvennel-tool" ./usr/share/corvennel/maze10.lvgrd \
-  ./usr/share/corvennel/textures.bmp ./usr/share/applications/org.corvennel.Corvennel.desktop \
+  ./usr/share/corvennel/textures.bmp ./usr/share/corvennel/textures-high.bmp \
+  ./usr/share/applications/org.corvennel.Corvennel.desktop \
   ./usr/share/icons/hicolor/256x256/apps/corvennel.png ./usr/share/doc/corvennel/copyright; do
   grep -qx "$file" <<<"$contents" || fail "the package lacks $file"
 done

@@ -21,7 +21,7 @@ prefix="$root/opt/corvennel"
 
 expected=(
   bin/corvennel bin/corvennel-tool
-  share/corvennel/textures.bmp share/corvennel/blast.mid
+  share/corvennel/textures.bmp share/corvennel/textures-high.bmp share/corvennel/blast.mid
   share/applications/org.corvennel.Corvennel.desktop
   share/metainfo/org.corvennel.Corvennel.metainfo.xml
   share/man/man6/corvennel.6.gz share/man/man1/corvennel-tool.1.gz
@@ -39,7 +39,7 @@ extra=$(find "$prefix/bin" -type f ! -name corvennel ! -name corvennel-tool)
 [ -z "$extra" ] || fail "bin/ holds more than the two programs: $extra"
 
 # The shipped files are the build's, byte for byte.
-for file in "$build"/bin/*.lvgrd "$build"/bin/*.mid "$build"/bin/textures.bmp; do
+for file in "$build"/bin/*.lvgrd "$build"/bin/*.mid "$build"/bin/textures.bmp "$build"/bin/textures-high.bmp; do
   cmp -s "$file" "$prefix/share/corvennel/$(basename "$file")" ||
     fail "$(basename "$file") differs from the build's"
 done

@@ -65,6 +65,7 @@ class RenderCommand : public ::testing::Test {
         ASSERT_TRUE(testing::WriteRoomScene(dir_));
         level_ = (dir_ / "maze1.lvgrd").string();
         atlas_ = (dir_ / "atlas.bmp").string();
+        highAtlas_ = (dir_ / "atlas-high.bmp").string();
     }
     RunResult Run(const std::string& arguments) const {
         const auto run = testing::RunProgram(std::string(CORVENNEL_TOOL) + " render " + arguments);
@@ -80,7 +81,7 @@ class RenderCommand : public ::testing::Test {
                       const std::string& extra = "") {
         const std::string path = Out(golden);
         const RunResult run = Run(level_ + " " + GoldenArguments(golden) + extra + " --textures " +
-                                  atlas_ + " -o " + path);
+                                  atlas_ + " --high-textures " + highAtlas_ + " -o " + path);
         ASSERT_EQ(run.status, 0) << run.errors;
         const std::string goldenPath = std::string(CORVENNEL_TEST_DATA) + "/render/" + golden;
         const auto actual = Decode(path);
@@ -114,6 +115,7 @@ class RenderCommand : public ::testing::Test {
     const fs::path& dir_ = scratch_.path();
     std::string level_;
     std::string atlas_;
+    std::string highAtlas_;
 };
 
 TEST_F(RenderCommand, DrawsTheViewOfARoomWithItsDoor) {
@@ -131,6 +133,33 @@ TEST_F(RenderCommand, DrawsADoorWhereTheGridEnds) {
 TEST_F(RenderCommand, RepeatedPassesDrawTheSamePicture) {
     ExpectGolden("room_view.png", 540, 320, " --repeat 7");
     ExpectGolden("grid_edge_frame.png", 120, 80, " --repeat 3");
+}
+
+TEST_F(RenderCommand, DrawsTheHighDetailViewAtEachSize) {
+    ExpectGolden("high_room_view.png", 540, 320);
+    ExpectGolden("high_room_large.png", 1080, 640);
+    ExpectGolden("high_door_near.png", 720, 400);
+    ExpectGolden("high_corridor.png", 1080, 640, " --repeat 2");
+}
+
+TEST_F(RenderCommand, WithoutAHighAtlasDrawsTheBackdropAndWarns) {
+    const RunResult run = Run(level_ + " --x 250 --y 200 --heading 20 --detail high --size 7x5" +
+                              " --high-textures " + atlas_ + " -o " + Out("plain.png"));
+    ASSERT_EQ(run.status, 0);
+    EXPECT_NE(run.errors.find("warning"), std::string::npos) << run.errors;
+    const Picture picture = Decode(Out("plain.png"));
+    ASSERT_EQ(picture.width, 7);
+    ASSERT_EQ(picture.height, 5);
+    // Rows 0 and 1 the ceiling 0x00406080, rows 2 to 4 its floor 0x00203040.
+    for (int y = 0; y < 5; ++y) {
+        const std::vector<unsigned char> expected =
+            y < 2 ? std::vector<unsigned char>{0x80, 0x60, 0x40}
+                  : std::vector<unsigned char>{0x40, 0x30, 0x20};
+        for (int x = 0; x < 7; ++x) {
+            const auto at = picture.rgb.begin() + (y * 7 + x) * 3;
+            EXPECT_EQ(std::vector<unsigned char>(at, at + 3), expected) << x << "," << y;
+        }
+    }
 }
 
 TEST_F(RenderCommand, ListsEveryGoldenFrameOfItsFolder) {
@@ -209,7 +238,33 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NegativeRepeat", "LEVEL --x 1 --y 1 --heading 0 --repeat -4 -o DIR/a.png", 2,
                     "--repeat: must be 1 or more"},
         FailureCase{"RepeatNotANumber", "LEVEL --x 1 --y 1 --heading 0 --repeat many -o DIR/a.png",
-                    2}),
+                    2},
+        FailureCase{"UnknownDetail", "LEVEL --x 1 --y 1 --heading 0 --detail ultra -o DIR/a.png", 2,
+                    "--detail"},
+        FailureCase{"SizeWithoutX",
+                    "LEVEL --x 1 --y 1 --heading 0 --detail high --size 1080 -o DIR/a.png", 2,
+                    "--size: must be WIDTHxHEIGHT"},
+        FailureCase{"SizeWithJunk",
+                    "LEVEL --x 1 --y 1 --heading 0 --detail high --size 20x10px -o DIR/a.png", 2,
+                    "--size: must be WIDTHxHEIGHT"},
+        FailureCase{"ZeroWidth",
+                    "LEVEL --x 1 --y 1 --heading 0 --detail high --size 0x320 -o DIR/a.png", 2,
+                    "--size: must be WIDTHxHEIGHT"},
+        FailureCase{"NegativeHeight",
+                    "LEVEL --x 1 --y 1 --heading 0 --detail high --size 540x-320 -o DIR/a.png", 2,
+                    "--size: must be WIDTHxHEIGHT"},
+        FailureCase{"HugeSize",
+                    "LEVEL --x 1 --y 1 --heading 0 --detail high --size 8193x100 -o DIR/a.png", 2,
+                    "--size: must be WIDTHxHEIGHT"},
+        FailureCase{"HugerThanAnInt",
+                    "LEVEL --x 1 --y 1 --heading 0 --detail high --size 99999999999x2 -o DIR/a.png",
+                    2, "--size: must be WIDTHxHEIGHT"},
+        FailureCase{"SizeOfTheClassicView",
+                    "LEVEL --x 1 --y 1 --heading 0 --size 1080x640 -o DIR/a.png", 2,
+                    "--size needs --detail high"},
+        FailureCase{"FrameOfTheHighView",
+                    "LEVEL --x 1 --y 1 --heading 0 --detail high --frame -o DIR/a.png", 2,
+                    "--frame needs --detail classic"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

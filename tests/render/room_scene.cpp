@@ -3,6 +3,7 @@
 #include "level/level_file.h"
 #include "surface/test_bmp.h"
 #include "test_atlas.h"
+#include "test_high_atlas.h"
 
 namespace corvennel::testing {
 
@@ -25,6 +26,13 @@ std::unique_ptr<LevelData> RoomLevel() {
         level->grid.at(10, i) = static_cast<std::int16_t>(i % 2 == 0 ? 300 : 1000); // east
     }
     level->grid.at(6, 5) = 450; // a pillar
+    // A corridor 120 cells long, far from the room, for the high view's fog.
+    for (int i = 20; i <= 141; ++i) {
+        level->grid.at(i, 39) = static_cast<std::int16_t>(i % 3 == 0 ? 125 : 150);
+        level->grid.at(i, 41) = static_cast<std::int16_t>(i % 3 == 0 ? 125 : 150);
+    }
+    level->grid.at(20, 40) = 175;
+    level->grid.at(141, 40) = 175;
     level->entranceX = 3;
     level->entranceY = 3;
     level->exitX = 10;
@@ -39,7 +47,9 @@ bool WriteRoomScene(const std::filesystem::path& dir) {
     }
     const std::filesystem::path atlas = dir / "atlas.bmp";
     WriteBytes(atlas, EncodeBmp(AtlasPicture(), 24, false));
-    return std::filesystem::exists(atlas);
+    const std::filesystem::path highAtlas = dir / "atlas-high.bmp";
+    WriteBytes(highAtlas, EncodeBmp(HighAtlasPicture(), 24, false));
+    return std::filesystem::exists(atlas) && std::filesystem::exists(highAtlas);
 }
 
 } // namespace corvennel::testing

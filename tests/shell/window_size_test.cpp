@@ -8,6 +8,7 @@
 #include "shell/picture_view.h"
 #include "shell/pixel_scaler.h"
 #include "shell/settings_file.h"
+#include "shell/view_detail_setting.h"
 #include "shell/window_size_setting.h"
 #include "support/level_builder.h"
 #include "support/named_child.h"
@@ -113,8 +114,10 @@ class WindowSizeTest : public QObject {
         dir = std::make_unique<testing::TempDir>();
         backend = std::make_unique<testing::RecordingMusicBackend>(log);
         dialogs = std::make_unique<testing::RecordingDialogs>();
-        std::filesystem::copy_file(std::filesystem::path(CORVENNEL_BIN_DIR) / "textures.bmp",
-                                   dir->path() / "textures.bmp");
+        for (const char* atlas : {kTextureAtlasFileName, kHighTextureAtlasFileName}) {
+            std::filesystem::copy_file(std::filesystem::path(CORVENNEL_BIN_DIR) / atlas,
+                                       dir->path() / atlas);
+        }
         const LevelData level = testing::LevelFromPicture(
             {"#########", "#.......#", "#.E.....#", "#.....X.#", "#########"}, 0x00204060);
         QVERIFY(WriteLevelFile(dir->path() / "maze1.lvgrd", level));
@@ -296,6 +299,36 @@ class WindowSizeTest : public QObject {
         QCOMPARE(shown,
                  view.convertToFormat(QImage::Format_RGB32)
                      .scaled(kView.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    }
+
+    // High detail draws every pixel of the view at the size it shows.
+    void theHighViewAt2xIsTheToolsHighViewAtThatSize() {
+        MakeWindow();
+        Child<QAction>("mnuSize2")->trigger();
+        Child<QAction>("mnuDetailHigh")->trigger();
+        QVERIFY(Child<QAction>("mnuSmoothMotion")->isEnabled());
+        ImportLevel1();
+        const GameState& state = window->State();
+        const std::filesystem::path rendered = dir->path() / "high.png";
+        const testing::ProgramRun run = testing::RunProgram(
+            std::string("'") + CORVENNEL_BIN_DIR + "/corvennel-tool' render '" +
+            (dir->path() / "maze1.lvgrd").string() + "' --x " + std::to_string(state.PlayerX) +
+            " --y " + std::to_string(state.PlayerY) + " --heading " +
+            std::to_string(state.Heading) + " --detail high --size 1080x640 --high-textures '" +
+            (dir->path() / kHighTextureAtlasFileName).string() + "' -o '" + rendered.string() +
+            "'");
+        QCOMPARE(run.exitCode, 0);
+        const QImage view(QString::fromStdString(rendered.string()));
+        QCOMPARE(view.size(), kView.size() * 2);
+        const QImage shown = Shown().copy(QRect(kView.topLeft() * 2, kView.size() * 2));
+        QCOMPARE(shown, view.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(RememberedViewDetail(SettingsFile()), ViewDetail::High);
+
+        // Back to the classic view: the frame stretched, as before.
+        Child<QAction>("mnuDetailClassic")->trigger();
+        QVERIFY(!Child<QAction>("mnuSmoothMotion")->isEnabled());
+        QCOMPARE(RememberedViewDetail(SettingsFile()), ViewDetail::Classic);
+        QVERIFY(Shown().copy(QRect(kView.topLeft() * 2, kView.size() * 2)) != shown);
     }
 
     // Also run under QT_SCALE_FACTOR=2, where each view pixel is a 2 x 2

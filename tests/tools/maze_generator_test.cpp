@@ -92,7 +92,9 @@ TEST_P(GeneratorPromises, MakesAWalledReachableMazeOfTheAskedSize) {
 
     const Box box = FilledBox(level.grid);
     EXPECT_EQ(box.Width(), side);
-    EXPECT_EQ(box.Height(), side);
+    // A start hall may push the outer wall out by a row.
+    EXPECT_GE(box.Height(), side);
+    EXPECT_LE(box.Height(), side + 1);
     EXPECT_NEAR(box.minX, kGridSize - 1 - box.maxX, 1) << "the maze sits in the middle";
 
     const LevelGrid game = GameGridOf(level);
@@ -247,7 +249,9 @@ TEST_P(EachLayout, MakesAWalledLevelWithAnOpenStartOnTheWay) {
     const int side = GetParam().size % 2 == 0 ? GetParam().size - 1 : GetParam().size;
     const Box box = FilledBox(level.grid);
     EXPECT_EQ(box.Width(), side);
-    EXPECT_EQ(box.Height(), side);
+    // A start hall may push the outer wall out by a row.
+    EXPECT_GE(box.Height(), side);
+    EXPECT_LE(box.Height(), side + 1);
 
     const LevelGrid game = GameGridOf(level);
     const auto fromExit = WalkingDistances(game, level.exitX, level.exitY);
@@ -339,13 +343,17 @@ TEST(GenerateMaze, EachLayoutHasItsOwnCharacter) {
     const LevelData galleries = make(Layout::Galleries);
     EXPECT_GE(LongestRun(GameGridOf(galleries)), side - 4);
 
-    // Spiral: one corridor, no junctions, the exit at its heart.
+    // Spiral: one corridor, no junctions but the start hall, the exit at its heart.
     const LevelData spiral = make(Layout::Spiral);
     const LevelGrid spiralGame = GameGridOf(spiral);
     const Box spiralBox = FilledBox(spiral.grid);
+    auto inStartHall = [&](int x, int y) {
+        return x - spiral.entranceX >= 0 && x - spiral.entranceX <= 1 &&
+               spiral.entranceY - y >= 0 && spiral.entranceY - y <= 1;
+    };
     for (int x = spiralBox.minX + 1; x < spiralBox.maxX; ++x) {
         for (int y = spiralBox.minY + 1; y < spiralBox.maxY; ++y) {
-            if (spiralGame.at(x, y) <= 0) {
+            if (spiralGame.at(x, y) <= 0 && !inStartHall(x, y)) {
                 ASSERT_LE(OpenNeighbours(spiralGame, x, y), 2) << x << "," << y;
             }
         }

@@ -88,6 +88,26 @@ TEST_P(EachShippedLevel, StartsLookingAlongTwoCellsOfFloor) {
     }
 }
 
+// The first view has room: at least 80 % of its rays, one per column of the
+// view from the entrance's top-left corner, meet no wall nearer than one cell,
+// measured across the view as the view draws the walls.
+TEST_P(EachShippedLevel, FirstViewHasRoom) {
+    const LevelData level = ReadShipped(GetParam());
+    const double x0 = level.entranceX * kCellSize;
+    const double y0 = level.entranceY * kCellSize;
+    int clear = 0;
+    for (int offset = -60; offset <= 60; ++offset) {
+        const double a = (kStartHeading + offset) / RadianDivisor;
+        const double reach = kCellSize / std::cos(offset / RadianDivisor);
+        bool open = true;
+        for (double d = 0; open && d < reach; d += 0.25) {
+            open = OpenInPlay(level, x0 + d * std::cos(a), y0 + d * std::sin(a));
+        }
+        clear += open ? 1 : 0;
+    }
+    EXPECT_GE(clear * 5, 121 * 4) << clear << " of 121 rays clear for one cell";
+}
+
 // Held Up from the start, the player walks on unblocked for two cells and more.
 TEST_P(EachShippedLevel, HoldingUpFromTheStartWalksTwoCells) {
     const LevelData level = ReadShipped(GetParam());

@@ -8,7 +8,8 @@
 #include "write_art.h"
 
 int main(int argc, char** argv) {
-    CLI::App app{"Corvennel art generator: writes textures.bmp and pictures/*.png."};
+    CLI::App app{
+        "Corvennel art generator: writes textures.bmp, textures-high.bmp and pictures/*.png."};
     // A folder such as "/tmp/art" is an argument, never a "/option".
     app.allow_windows_style_options(false);
     std::filesystem::path outDir;

@@ -6,6 +6,7 @@
 #include "atlas.h"
 #include "editor_pictures.h"
 #include "figure.h"
+#include "high_atlas.h"
 #include "image_files.h"
 #include "items.h"
 #include "shell_pictures.h"
@@ -60,7 +61,8 @@ bool WriteArt(const std::filesystem::path& outDir) {
     if (error) {
         return false;
     }
-    const bool atlasOk = WriteBmp24(BuildAtlas(), outDir / "textures.bmp");
+    const bool atlasOk = WriteBmp24(BuildAtlas(), outDir / "textures.bmp") &&
+                         WriteBmp24(BuildHighAtlas(), outDir / "textures-high.bmp");
     return WritePictures(outDir / "pictures") && atlasOk;
 }
 

@@ -151,7 +151,7 @@ void AddGenerateCommand(CLI::App& app, int& status) {
     command->add_flag("--bare", arguments->bare, "no coloured doors, keys or items");
     command->add_flag("--open-start", arguments->openStart,
                       "put the entrance where the first view looks along at least two "
-                      "cells of floor on the way to the exit");
+                      "cells of floor on the way to the exit, with a start hall above it");
     command->add_option("-o,--output", arguments->output, "level file to write")->required();
     command->callback([arguments, &status] { status = Generate(*arguments); });
 }

@@ -1,5 +1,6 @@
 // corvennel-tool render: draws the 3D view of a level from a given pose, as
-// one pass of the game would, into a PNG file.
+// one pass of the game would, into a PNG file: the classic view, or the
+// high-detail one at any size.
 #include "commands.h"
 #include "tool_level.h"
 
@@ -25,6 +26,7 @@
 #pragma GCC diagnostic pop
 #endif
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -42,20 +44,62 @@ struct RenderOptions {
     float y = 0;
     float heading = 0;
     std::string textures;
+    std::string highTextures;
+    std::string detail = "classic";
+    std::string size;
     bool frameOnly = false;
     int repeat = 1;
     std::string output;
 };
 
-// The game's own atlas: beside the tool in a build folder, or in the
+// Largest side of a high-detail view the tool draws, in pixels: beyond a
+// screen of 8K.
+constexpr int kLargestHighSide = 8192;
+
+// A shipped atlas of the game: beside the tool in a build folder, or in the
 // install's share folder when installed.
-std::string DefaultTexturePath() {
+std::string DefaultAtlasPath(const char* fileName) {
     const std::filesystem::path programDir = ProgramFolder();
     if (programDir.empty()) {
-        return kTextureAtlasFileName;
+        return fileName;
     }
     const ShippedFiles shipped = FindShippedFiles(programDir, CORVENNEL_SHARE_FROM_PROGRAM);
-    return Utf8Of(shipped.folder / kTextureAtlasFileName);
+    return Utf8Of(shipped.folder / fileName);
+}
+
+// The size of a high-detail view.
+struct ViewSize {
+    int width = kViewWidth;
+    int height = kViewHeight;
+};
+
+// One side of a size, "1" to "8192" and nothing else.
+bool ReadSide(std::string_view text, int& side) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
+    return error == std::errc() && end == text.data() + text.size() && side >= 1 &&
+           side <= kLargestHighSide;
+}
+
+// "WxH", as --size takes it; nothing for anything else.
+std::optional<ViewSize> ReadViewSize(std::string_view text) {
+    const std::size_t by = text.find('x');
+    ViewSize size;
+    if (by == std::string_view::npos || !ReadSide(text.substr(0, by), size.width) ||
+        !ReadSide(text.substr(by + 1), size.height)) {
+        return std::nullopt;
+    }
+    return size;
+}
+
+CLI::Validator SizeText() {
+    return CLI::Validator(
+        [](std::string& text) {
+            if (!ReadViewSize(text)) {
+                return "must be WIDTHxHEIGHT, each from 1 to " + std::to_string(kLargestHighSide);
+            }
+            return std::string();
+        },
+        "WxH");
 }
 
 void AppendBytes(void* context, void* data, int size) {
@@ -114,8 +158,58 @@ CLI::Validator PassCount() {
         "N");
 }
 
+// The high-detail view at `size`, written as a PNG like the classic one.
+int RenderHigh(const RenderOptions& options, const GameState& state, ViewSize size) {
+    const std::string atlasPath = options.highTextures.empty()
+                                      ? DefaultAtlasPath(kHighTextureAtlasFileName)
+                                      : options.highTextures;
+    HighAtlas atlas;
+    if (!LoadHighAtlas(PathFromUtf8(atlasPath), atlas)) {
+        std::fprintf(stderr,
+                     "warning: cannot load the high-detail atlas %s; drawing the backdrop only\n",
+                     atlasPath.c_str());
+    }
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.width) * size.height);
+    HighView view;
+    // Every pass draws the same picture; the repeats are there to be timed.
+    for (int pass = 0; pass < options.repeat; ++pass) {
+        RenderHighView(view, atlas, PoseOf(state), state.GameGrid, state.lgMazeColor, pixels.data(),
+                       size.width, size.width, size.height);
+    }
+    // The 24-bit rows the PNG writer reads: blue, green, red.
+    std::vector<std::uint8_t> bgr(pixels.size() * kBytesPerPixel);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        bgr[i * 3] = static_cast<std::uint8_t>(pixels[i]);
+        bgr[i * 3 + 1] = static_cast<std::uint8_t>(pixels[i] >> 8);
+        bgr[i * 3 + 2] = static_cast<std::uint8_t>(pixels[i] >> 16);
+    }
+    const PixelRows rows{bgr.data(), size.width, size.height,
+                         static_cast<std::ptrdiff_t>(size.width) * kBytesPerPixel};
+    std::string error;
+    if (!WritePng(options.output, rows, size.width, size.height, error)) {
+        std::fprintf(stderr, "%s: cannot write the picture: %s\n", options.output.c_str(),
+                     error.c_str());
+        return kExitBadLevel;
+    }
+    return kExitOk;
+}
+
+// The options that only one detail takes; a message for any other mix.
+bool OptionsFitTheDetail(const RenderOptions& options) {
+    if (options.detail == "classic" && !options.size.empty()) {
+        std::fprintf(stderr, "render: --size needs --detail high (the classic view is 540x320)\n");
+        return false;
+    }
+    if (options.detail == "high" && options.frameOnly) {
+        std::fprintf(stderr,
+                     "render: --frame needs --detail classic (the high view has no frame)\n");
+        return false;
+    }
+    return true;
+}
+
 int Render(const RenderOptions& options) {
-    if (!OutputNamed("render", options.output)) {
+    if (!OutputNamed("render", options.output) || !OptionsFitTheDetail(options)) {
         return kExitBadArguments;
     }
     auto state = std::make_unique<GameState>();
@@ -125,12 +219,16 @@ int Render(const RenderOptions& options) {
     state->PlayerX = options.x;
     state->PlayerY = options.y;
     state->Heading = options.heading;
+    if (options.detail == "high") {
+        return RenderHigh(options, *state,
+                          options.size.empty() ? ViewSize{} : *ReadViewSize(options.size));
+    }
 
     auto render = std::make_unique<RenderState>();
     BuildCosineTable(*render);
     BuildColumnTables(*render);
     const std::string texturePath =
-        options.textures.empty() ? DefaultTexturePath() : options.textures;
+        options.textures.empty() ? DefaultAtlasPath(kTextureAtlasFileName) : options.textures;
     Surface24 TextureSurface;
     SurfaceLoadBmp(TextureSurface, PathFromUtf8(texturePath), 0, 0);
     if (!SurfaceIsValid(TextureSurface)) {
@@ -184,6 +282,15 @@ void AddRenderCommand(CLI::App& app, int& status) {
         ->check(FiniteNumber());
     command->add_option("--textures", options->textures,
                         "texture atlas BMP (default: the game's own textures.bmp)");
+    command->add_option("--detail", options->detail, "classic (the default) or high")
+        ->check(CLI::IsMember({"classic", "high"}));
+    command
+        ->add_option("--size", options->size,
+                     "size of the high-detail view in pixels (default 540x320)")
+        ->check(SizeText());
+    command->add_option(
+        "--high-textures", options->highTextures,
+        "high-detail texture atlas BMP (default: the game's own textures-high.bmp)");
     command->add_flag("--frame", options->frameOnly,
                       "write the 120 x 80 frame instead of the 540 x 320 view");
     command

@@ -1,8 +1,12 @@
 #include "maze_ends.h"
 #include "plan_symmetry.h"
+#include "start_hall.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace corvennel::tool {
 
@@ -82,6 +86,29 @@ bool LooksAlongTheWay(const Plan& plan, const std::vector<int>& distance, Cell c
     return true;
 }
 
+// The cell with the highest score, as Best picks, among those whose start
+// hall is there or can be opened: the first view has room.
+std::optional<Cell> BestWithStartHall(const Plan& plan, Cell exit,
+                                      const std::function<int(Cell)>& score) {
+    std::vector<std::pair<int, Cell>> ranked;
+    for (int x = plan.origin; x < plan.origin + plan.side; ++x) {
+        for (int y = plan.origin; y < plan.origin + plan.side; ++y) {
+            if (const int s = score({x, y}); s >= 0) {
+                ranked.push_back({s, Cell{x, y}});
+            }
+        }
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [s, cell] : ranked) {
+        Plan dug = plan;
+        if (OpenStartHall(dug, cell, exit)) {
+            return cell;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 MazeEnds LongestWayEnds(const Plan& plan) {
@@ -138,6 +165,9 @@ Cell PickEntrance(const Plan& plan, Cell exit, bool openStart) {
         return farther(c) + (roomy ? kRoomyStartBonus : 0) + (longView ? kLongViewBonus : 0);
     };
     if (openStart) {
+        if (const auto entrance = BestWithStartHall(plan, exit, openFarther)) {
+            return *entrance;
+        }
         if (const auto entrance = Best(plan, openFarther)) {
             return *entrance;
         }

@@ -32,7 +32,8 @@ void TurnForAnOpenStart(Plan& plan, Cell& exit);
 // The floor cell farthest from `exit` along the floor; with `openStart`, the
 // farthest that looks along kOpenStartCells cells of floor, each a step nearer
 // the exit (one with floor beside it on the left, or a third such cell ahead,
-// taken before a slightly nearer one), when there is such a cell.
+// taken before a slightly nearer one), when there is such a cell; one whose
+// start hall can be opened before one whose hall cannot.
 Cell PickEntrance(const Plan& plan, Cell exit, bool openStart);
 
 } // namespace corvennel::tool

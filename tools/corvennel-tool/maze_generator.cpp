@@ -1,10 +1,12 @@
 #include "maze_generator.h"
 #include "maze_ends.h"
 #include "maze_tree.h"
+#include "start_hall.h"
 
 #include "common/seeded_random.h"
 #include "level/cell_codes.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -59,8 +61,11 @@ void PaintWalls(const Plan& plan, const std::vector<int>& tiles, SeededRandom& r
             {plan.origin + random.Below(plan.side), plan.origin + random.Below(plan.side)});
         codes.push_back(TileCode(tiles[r % regionTiles]));
     }
-    for (int x = plan.origin; x < plan.origin + plan.side; ++x) {
-        for (int y = plan.origin; y < plan.origin + plan.side; ++y) {
+    // One cell beyond the maze's square too: a start hall may push the outer wall out.
+    const int first = std::max(plan.origin - 1, 0);
+    const int last = std::min(plan.origin + plan.side, kGridSize - 1);
+    for (int x = first; x <= last; ++x) {
+        for (int y = first; y <= last; ++y) {
             const Kind kind = plan.at({x, y});
             if (kind == Kind::Feature && features) {
                 level.grid.at(x, y) = TileCode(tiles.back());
@@ -143,10 +148,13 @@ MazeEnds PlaceEnds(const MazeOptions& options, Plan& plan, std::optional<Cell> l
         return LongestWayEnds(plan);
     }
     Cell exit = layoutExit ? *layoutExit : PickExit(plan);
-    if (options.openStart) {
-        TurnForAnOpenStart(plan, exit);
+    if (!options.openStart) {
+        return {PickEntrance(plan, exit, false), exit};
     }
-    return {PickEntrance(plan, exit, options.openStart), exit};
+    TurnForAnOpenStart(plan, exit);
+    const Cell entrance = PickEntrance(plan, exit, true);
+    OpenStartHall(plan, entrance, exit);
+    return {entrance, exit};
 }
 
 } // namespace

@@ -34,7 +34,8 @@ struct MazeOptions {
     // Leaves out the coloured doors, keys and items.
     bool bare = false;
     // Puts the entrance where the first view, at the game's starting heading,
-    // looks along at least two cells of floor on the way to the exit.
+    // looks along at least two cells of floor on the way to the exit, and
+    // gives it room above where that shortens nothing (see start_hall.h).
     bool openStart = false;
 };
 

@@ -1,0 +1,93 @@
+#include "render/high_ray.h"
+
+#include "level/cell_codes.h"
+#include "level/world_units.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace corvennel {
+
+namespace {
+
+// A cell holds the coordinates that round into it, so its faces lie half a
+// unit below whole multiples of 32: shifted by this, cell n is [n, n + 1) in cells.
+constexpr double kFaceShift = 0.5;
+// Beyond this many cells from the origin a position is nowhere near the grid.
+constexpr double kFarCells = 1e6;
+
+// One axis of the walk: the cell, the step toward the next one and the ray
+// parameter (in cells) at which the next face of this axis is crossed.
+struct AxisStep {
+    std::int64_t cell;
+    int step;
+    double next;
+    double delta;
+};
+
+AxisStep StartAxis(double position, double direction) {
+    AxisStep axis{static_cast<std::int64_t>(std::floor(position)), 0,
+                  std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    if (direction > 0) {
+        axis.step = 1;
+        axis.delta = 1 / direction;
+        axis.next = (static_cast<double>(axis.cell) + 1 - position) * axis.delta;
+    } else if (direction < 0) {
+        axis.step = -1;
+        axis.delta = -1 / direction;
+        axis.next = (position - static_cast<double>(axis.cell)) * axis.delta;
+    }
+    return axis;
+}
+
+double Fraction(double value) {
+    return value - std::floor(value);
+}
+
+} // namespace
+
+HighRayHits CastHighRay(const LevelGrid& grid, double x, double y, double dx, double dy,
+                        double reach) {
+    HighRayHits hits;
+    const double gx = (x + kFaceShift) / kCellSize;
+    const double gy = (y + kFaceShift) / kCellSize;
+    if (!(std::fabs(gx) < kFarCells && std::fabs(gy) < kFarCells)) {
+        return hits;
+    }
+    AxisStep ax = StartAxis(gx, dx);
+    AxisStep ay = StartAxis(gy, dy);
+    if (!LevelGrid::Contains(ax.cell, ay.cell) ||
+        IsGameWall(grid.at(static_cast<int>(ax.cell), static_cast<int>(ay.cell)))) {
+        return hits;
+    }
+    const double reachCells = reach / kCellSize;
+    while (true) {
+        const int side = ax.next < ay.next ? 0 : 1;
+        AxisStep& axis = side == 0 ? ax : ay;
+        const double t = axis.next;
+        if (!(t <= reachCells)) {
+            return hits;
+        }
+        axis.cell += axis.step;
+        axis.next += axis.delta;
+        if (!LevelGrid::Contains(ax.cell, ay.cell)) {
+            return hits;
+        }
+        const std::int16_t code = grid.at(static_cast<int>(ax.cell), static_cast<int>(ay.cell));
+        const bool wall = IsGameWall(code);
+        HighFace& face = wall ? hits.wall : hits.door;
+        if (wall || (code == kExitDoorCode && !hits.door.found)) {
+            face.found = true;
+            face.distance = t * kCellSize;
+            face.along = Fraction(side == 0 ? gy + t * dy : gx + t * dx);
+            face.side = side;
+            face.code = code;
+        }
+        if (wall) {
+            return hits;
+        }
+    }
+}
+
+} // namespace corvennel

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "level/level_grid.h"
+
+namespace corvennel {
+
+// Where a ray of the high view meets a face: `distance` in world units
+// straight ahead of the viewer (not along the ray, so walls stay straight),
+// `along` the place across the face from 0 to 1, `side` 0 for a face of
+// constant x and 1 for constant y.
+struct HighFace {
+    bool found = false;
+    double distance = 0;
+    double along = 0;
+    int side = 0;
+    int code = 0; // the cell's game code
+};
+
+// What one ray of the high view meets: the first wall, and the first exit
+// cell before it (drawn over the wall through its mask).
+struct HighRayHits {
+    HighFace wall;
+    HighFace door;
+};
+
+// A ray of the high view from (x, y) in world units along (dx, dy), where
+// the component of (dx, dy) along the heading is 1, so that the walk's
+// parameter is the distance straight ahead. Cells are those the game puts a
+// coordinate into (CellHolding: cell n holds n x 32 - 0.5 up to n x 32 +
+// 31.5). Walks through the grid's cells, exactly, until a wall or until
+// `reach` world units ahead; leaving the grid ends the ray with no hit. A ray
+// that starts in a wall or outside the grid meets nothing; one that starts
+// in the exit cell sees no door there.
+HighRayHits CastHighRay(const LevelGrid& grid, double x, double y, double dx, double dy,
+                        double reach);
+
+} // namespace corvennel

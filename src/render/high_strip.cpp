@@ -1,0 +1,118 @@
+#include "render/high_strip.h"
+
+#include <algorithm>
+
+namespace corvennel {
+
+namespace {
+
+constexpr std::uint32_t kOpaque = 0xFF000000u;
+constexpr std::uint32_t kRedBlue = 0x00FF00FFu;
+constexpr std::uint32_t kGreen = 0x0000FF00u;
+// The fog weight that leaves nothing of a texel.
+constexpr std::uint32_t kFullFog = 256;
+
+// The backdrop's share of a fade, worked once per run of rows: red and blue
+// are blended together in one multiply, green in another.
+struct FogTerms {
+    std::uint32_t keep;
+    std::uint32_t redBlue;
+    std::uint32_t green;
+};
+
+FogTerms TermsOf(Fog fog) {
+    return {kFullFog - fog.weight, (fog.colour & kRedBlue) * fog.weight,
+            (fog.colour & kGreen) * fog.weight};
+}
+
+std::uint32_t Blend(std::uint32_t texel, FogTerms terms) {
+    const std::uint32_t redBlue = ((texel & kRedBlue) * terms.keep + terms.redBlue) >> 8;
+    const std::uint32_t green = ((texel & kGreen) * terms.keep + terms.green) >> 8;
+    return kOpaque | (redBlue & kRedBlue) | (green & kGreen);
+}
+
+// The walk's fields held in locals: the view's pixels could alias the
+// walk as far as the compiler knows, and each store would reload them.
+struct Walker {
+    const std::uint32_t* texels;
+    std::uint64_t step;
+    std::uint32_t mask;
+
+    std::uint32_t At(std::uint64_t v) const {
+        return texels[static_cast<std::uint32_t>(v >> 32) & mask];
+    }
+};
+
+// `count` rows of the walk from v, each texel passed through `shade`. Four
+// rows a turn: the loop's own counting and stepping would otherwise cost as
+// much as the copy. v + k x step is what k steps one by one give.
+template <typename Shade>
+void CopyRows(std::uint32_t* to, std::ptrdiff_t stride, int count, const Walker walk,
+              std::uint64_t v, Shade shade) {
+    const std::uint64_t step = walk.step;
+    for (; count >= 4; count -= 4, to += 4 * stride, v += 4 * step) {
+        to[0] = shade(walk.At(v));
+        to[stride] = shade(walk.At(v + step));
+        to[2 * stride] = shade(walk.At(v + 2 * step));
+        to[3 * stride] = shade(walk.At(v + 3 * step));
+    }
+    for (; count > 0; --count, to += stride, v += step) {
+        *to = shade(walk.At(v));
+    }
+}
+
+void CopyRun(std::uint32_t* to, std::ptrdiff_t stride, int count, const Walker walk,
+             std::uint64_t v, Fog fog) {
+    if (fog.weight == 0) {
+        CopyRows(to, stride, count, walk, v, [](std::uint32_t texel) { return texel; });
+        return;
+    }
+    const FogTerms terms = TermsOf(fog);
+    CopyRows(to, stride, count, walk, v,
+             [terms](std::uint32_t texel) { return Blend(texel, terms); });
+}
+
+void CopyMaskedRun(std::uint32_t* to, std::ptrdiff_t stride, int count, const Walker walk,
+                   std::uint64_t v, Fog fog) {
+    const FogTerms terms = TermsOf(fog);
+    for (int i = 0; i < count; ++i, to += stride, v += walk.step) {
+        const std::uint32_t texel = walk.At(v);
+        // All ones where the texel is opaque, all zeros where the mask is open.
+        const std::uint32_t keep =
+            static_cast<std::uint32_t>(-static_cast<std::int32_t>(texel >> 31));
+        *to = (Blend(texel, terms) & keep) | (*to & ~keep);
+    }
+}
+
+// Rows `begin` to `end` - 1 of the part that starts at row `start` with `walk`.
+void DrawPart(std::uint32_t* column, std::ptrdiff_t stride, int start, int begin, int end,
+              const TexelWalk& walk, Fog fog, bool masked) {
+    if (begin >= end) {
+        return;
+    }
+    // Row start + n reads first + n x step, as n steps one by one would.
+    const std::uint64_t v = walk.first + walk.step * static_cast<std::uint64_t>(begin - start);
+    std::uint32_t* to = column + begin * stride;
+    const Walker walker{walk.texels, walk.step, walk.mask};
+    if (masked) {
+        CopyMaskedRun(to, stride, end - begin, walker, v, fog);
+    } else {
+        CopyRun(to, stride, end - begin, walker, v, fog);
+    }
+}
+
+} // namespace
+
+std::uint32_t Faded(std::uint32_t texel, Fog fog) {
+    return Blend(texel, TermsOf(fog));
+}
+
+void DrawStripRows(std::uint32_t* column, std::ptrdiff_t stride, const FaceStrip& strip, int from,
+                   int to, bool masked) {
+    DrawPart(column, stride, strip.first, std::max(strip.first, from), std::min(strip.split, to),
+             strip.upper, strip.upperFog, masked);
+    DrawPart(column, stride, strip.split, std::max(strip.split, from), std::min(strip.last, to),
+             strip.lower, strip.lowerFog, masked);
+}
+
+} // namespace corvennel

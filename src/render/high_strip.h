@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace corvennel {
+
+// The rows of one texture column as a run of view rows reads them: row i of
+// the run reads texel ((first + i x step) >> 32) & mask, a 32.32 fixed-point
+// walk down the column, so no row needs a division.
+struct TexelWalk {
+    const std::uint32_t* texels = nullptr;
+    std::uint64_t first = 0;
+    std::uint64_t step = 0;
+    std::uint32_t mask = 0; // the texture's side - 1
+};
+
+// How far a strip has faded into the backdrop: weight 0 (none) to 256 (all
+// backdrop), and the backdrop colour it fades into.
+struct Fog {
+    std::uint32_t weight = 0;
+    std::uint32_t colour = 0;
+};
+
+// One face in one view column: rows first to split - 1 above the horizon
+// and split to last - 1 below it, each part with its own walk (from its
+// first row) and its own half of the backdrop to fade into. A column with
+// no face has an empty strip.
+struct FaceStrip {
+    int first = 0;
+    int split = 0;
+    int last = 0;
+    TexelWalk upper;
+    TexelWalk lower;
+    Fog upperFog;
+    Fog lowerFog;
+};
+
+// Writes the rows of `strip` that lie from row `from` up to row `to` - 1 into
+// a view column, rows `stride` pixels apart from `column` (its row 0). A
+// masked strip (the exit door) writes only texels whose alpha is set.
+void DrawStripRows(std::uint32_t* column, std::ptrdiff_t stride, const FaceStrip& strip, int from,
+                   int to, bool masked);
+
+// `texel` faded by `fog`, opaque: each channel (t x (256 - w) + b x w) / 256,
+// rounded down.
+std::uint32_t Faded(std::uint32_t texel, Fog fog);
+
+} // namespace corvennel

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "level/level_grid.h"
+#include "render/high_atlas.h"
+#include "render/high_strip.h"
+#include "render/view_pose.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace corvennel {
+
+// How far the high view draws walls, in world units: 56 cells.
+inline constexpr double kHighReach = 56 * 32;
+// Where walls start to fade into the backdrop, in world units: about where
+// the classic view stops drawing them.
+inline constexpr double kHighFogStart = 6 * 32;
+
+// What one column of the high view shows over the backdrop: a wall, and the
+// exit door drawn over it (empty strips where there is none).
+struct HighColumnPlan {
+    FaceStrip wall;
+    FaceStrip door;
+};
+
+// What the high view keeps for one view size: the ray of each column and
+// what each column shows. Made again only when the size changes, so a frame
+// allocates nothing.
+class HighView {
+  public:
+    // Gets ready for views of width x height; nothing happens when the view
+    // already has that size.
+    void Resize(int width, int height);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    // How far right of the heading column x's ray runs, for each unit ahead:
+    // tan(30 degrees) x (2 (x + 0.5) / width - 1), so the view spans the
+    // classic view's 60 degrees, through the middle of each pixel.
+    double Across(int x) const { return across_[static_cast<std::size_t>(x)]; }
+
+    // What column x shows in the frame being drawn.
+    HighColumnPlan& Plan(int x) { return plans_[static_cast<std::size_t>(x)]; }
+
+  private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<double> across_;
+    std::vector<HighColumnPlan> plans_;
+};
+
+// The level's ceiling colour 0xFFRRGGBB for a level colour 0x00BBGGRR, and
+// its floor (the darker shade), as the classic backdrop paints them.
+std::uint32_t HighCeilingColour(std::int32_t lgMazeColor);
+std::uint32_t HighFloorColour(std::int32_t lgMazeColor);
+
+// Draws the high-detail 3D view of `grid` (game codes) from `pose` into
+// width x height pixels 0xFFRRGGBB, rows `strideInPixels` apart from
+// `pixels`: the ceiling (level colour) above the middle row, the floor (its
+// darker shade) from it down, one ray per column with walls up to kHighReach
+// fading into the backdrop from kHighFogStart on, and the first exit door in
+// front of a wall drawn through its mask. Seen from ViewpointOutsideWalls.
+// A wall half as far away is twice as tall; at distance d it spans 40 x
+// height / d rows. An atlas that is not loaded, or a pose that is not
+// finite, draws the backdrop alone. Same input, same pixels.
+void RenderHighView(HighView& view, const HighAtlas& atlas, const ViewPose& pose,
+                    const LevelGrid& grid, std::int32_t lgMazeColor, std::uint32_t* pixels,
+                    std::ptrdiff_t strideInPixels, int width, int height);
+
+} // namespace corvennel

@@ -1,0 +1,79 @@
+#include "shell/view_presenter.h"
+
+#include "render/render_state.h"
+#include "shell/picture_view.h"
+
+namespace corvennel {
+
+namespace {
+
+bool SamePose(const ViewPose& a, const ViewPose& b) {
+    return a.PlayerX == b.PlayerX && a.PlayerY == b.PlayerY && a.Heading == b.Heading;
+}
+
+} // namespace
+
+ViewPresenter::ViewPresenter(PictureView& view, const GameState& state)
+    : view_(view), state_(state) {}
+
+void ViewPresenter::LoadHighAtlas(const std::filesystem::path& path) {
+    corvennel::LoadHighAtlas(path, highAtlas_);
+}
+
+void ViewPresenter::SetDetail(ViewDetail detail) {
+    detail_ = detail;
+    highStale_ = true;
+    if (view_.HasLivePicture()) {
+        view_.RedrawLive();
+    }
+}
+
+void ViewPresenter::Present(const Surface24& classicFrame, const ViewPose& pose) {
+    const bool classicChanged = classic_.Take(classicFrame);
+    if (!view_.HasLivePicture()) {
+        shownPose_ = pose;
+        ShowFirstPicture();
+        return;
+    }
+    if (detail_ == ViewDetail::Classic) {
+        if (classicChanged) {
+            view_.RedrawLive();
+        }
+        return;
+    }
+    ShowBetweenPasses(pose);
+}
+
+void ViewPresenter::ShowBetweenPasses(const ViewPose& pose) {
+    if (!view_.HasLivePicture() || detail_ != ViewDetail::High) {
+        return;
+    }
+    if (!highStale_ && shownPose_ && SamePose(*shownPose_, pose)) {
+        return; // a still player costs no frames
+    }
+    shownPose_ = pose;
+    highStale_ = false;
+    view_.RedrawLive();
+}
+
+void ViewPresenter::ShowFirstPicture() {
+    // Until the first pass the view shows its background, as an empty picture box.
+    highStale_ = false;
+    view_.SetLivePicture(QSize(kViewWidth, kViewHeight),
+                         [this](std::uint32_t* pixels, std::ptrdiff_t stride, int scale) {
+                             DrawLive(pixels, stride, scale);
+                         });
+}
+
+void ViewPresenter::DrawLive(std::uint32_t* pixels, std::ptrdiff_t stride, int scale) {
+    if (detail_ == ViewDetail::Classic || !shownPose_) {
+        classic_.StretchTo(pixels, stride, scale);
+        return;
+    }
+    const int width = kViewWidth * scale;
+    const int height = kViewHeight * scale;
+    RenderHighView(high_, highAtlas_, *shownPose_, state_.GameGrid, state_.lgMazeColor, pixels,
+                   stride / static_cast<std::ptrdiff_t>(sizeof(std::uint32_t)), width, height);
+}
+
+} // namespace corvennel

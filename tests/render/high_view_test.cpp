@@ -1,0 +1,185 @@
+// The high-detail view against the plain one (tests/render/plain_high_view.cpp),
+// pose by pose, at several sizes, pixel for pixel; and what the view promises on its own: the
+// backdrop without an atlas, the pixels it leaves alone, the same bits twice.
+#include "level/game_codes.h"
+#include "plain_high_view.h"
+#include "render/high_view.h"
+#include "room_scene.h"
+#include "test_high_atlas.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace corvennel {
+namespace {
+
+// The room scene's level as the game plays it, and the test atlas.
+class HighViewTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        const std::unique_ptr<LevelData> level = testing::RoomLevel();
+        grid_ = std::make_unique<LevelGrid>();
+        MakeGameGrid(level->grid, level->exitX, level->exitY, *grid_);
+        colour_ = level->mazeColor;
+        image_ = testing::HighAtlasImage();
+        ASSERT_TRUE(BuildHighAtlas(image_, atlas_));
+    }
+
+    static std::vector<std::uint32_t> Render(const ViewPose& pose, int width, int height) {
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+        HighView view;
+        RenderHighView(view, atlas_, pose, *grid_, colour_, pixels.data(), width, width, height);
+        return pixels;
+    }
+
+    static std::unique_ptr<LevelGrid> grid_;
+    static std::int32_t colour_;
+    static DecodedImage image_;
+    static HighAtlas atlas_;
+};
+std::unique_ptr<LevelGrid> HighViewTest::grid_;
+std::int32_t HighViewTest::colour_ = 0;
+DecodedImage HighViewTest::image_;
+HighAtlas HighViewTest::atlas_;
+
+struct PoseCase {
+    const char* name;
+    ViewPose pose;
+};
+
+class HighViewAgainstPlain : public HighViewTest, public ::testing::WithParamInterface<PoseCase> {};
+
+TEST_P(HighViewAgainstPlain, DrawsTheSamePicture) {
+    for (const auto& [width, height] : {std::pair{540, 320}, {1080, 640}, {333, 201}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const std::vector<std::uint32_t> fast = Render(GetParam().pose, width, height);
+        const std::vector<std::uint32_t> plain =
+            plain::RenderHighView(image_, GetParam().pose, *grid_, colour_, width, height);
+        std::size_t differing = 0;
+        std::size_t firstDiffering = fast.size();
+        for (std::size_t i = 0; i < fast.size(); ++i) {
+            if (fast[i] != plain[i]) {
+                firstDiffering = std::min(firstDiffering, i);
+                ++differing;
+            }
+        }
+        EXPECT_EQ(differing, 0u) << differing << " pixels differ, the first at "
+                                 << firstDiffering % width << "," << firstDiffering / width << ": "
+                                 << std::hex
+                                 << (firstDiffering < fast.size() ? fast[firstDiffering] : 0)
+                                 << " against "
+                                 << (firstDiffering < fast.size() ? plain[firstDiffering] : 0)
+                                 << std::dec;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Poses, HighViewAgainstPlain,
+    ::testing::Values(
+        PoseCase{"OpenRoom", {200, 180, 90}}, PoseCase{"RoomCornerTurnedAway", {120, 120, 270.25f}},
+        PoseCase{"CorridorBeyondSixCells", {680, 1296, 0}},
+        PoseCase{"CorridorBackwardsAtASlant", {4000.5f, 1290, 357}},
+        PoseCase{"CorridorToItsFarEnd", {2000, 1300, 2}}, PoseCase{"NearAWall", {99, 150, 360}},
+        PoseCase{"PressedIntoAWall", {93, 150, 330}}, PoseCase{"InsideAWallCell", {80, 150, 300}},
+        PoseCase{"DoorNear", {290, 208, 0}}, PoseCase{"DoorFar", {110, 200, 0}},
+        PoseCase{"DoorAtASlant", {250, 120, 60.5f}}, PoseCase{"InTheDoorway", {320, 200, 20}},
+        PoseCase{"HeadingZero", {150.37f, 170.81f, 0}},
+        PoseCase{"HeadingJustBelowATurn", {150.37f, 170.81f, 719.5f}},
+        PoseCase{"FractionalEverything", {201.113f, 233.77f, 333.25f}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HighViewTest, WithoutAnAtlasDrawsTheLevelsCeilingAndFloor) {
+    const HighAtlas none;
+    std::vector<std::uint32_t> pixels(60 * 41, 0);
+    HighView view;
+    RenderHighView(view, none, {250, 200, 20}, *grid_, colour_, pixels.data(), 60, 60, 41);
+    for (int y = 0; y < 41; ++y) {
+        // The room's colour 0x00406080 above row 20, its darker shade 0x00203040 below.
+        const std::uint32_t expected = y < 20 ? 0xFF806040u : 0xFF403020u;
+        for (int x = 0; x < 60; ++x) {
+            ASSERT_EQ(pixels[static_cast<std::size_t>(y) * 60 + x], expected) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(HighViewTest, APoseThatIsNotANumberDrawsTheBackdrop) {
+    const std::vector<std::uint32_t> backdrop = Render({250, 200, 20}, 30, 20);
+    const HighAtlas none;
+    std::vector<std::uint32_t> plainBackdrop(30 * 20);
+    HighView view;
+    RenderHighView(view, none, {250, 200, 20}, *grid_, colour_, plainBackdrop.data(), 30, 30, 20);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const ViewPose pose : {ViewPose{nan, 200, 20}, ViewPose{250, nan, 20},
+                                ViewPose{250, 200, nan}, ViewPose{1e30f, -1e30f, 5}}) {
+        EXPECT_EQ(Render(pose, 30, 20), plainBackdrop);
+    }
+    EXPECT_NE(backdrop, plainBackdrop);
+}
+
+TEST_F(HighViewTest, WritesOnlyItsOwnPixelsOfAWiderBuffer) {
+    constexpr int kStride = 64;
+    constexpr std::uint32_t kUntouched = 0x12345678;
+    std::vector<std::uint32_t> pixels(kStride * 40, kUntouched);
+    HighView view;
+    RenderHighView(view, atlas_, {290, 208, 0}, *grid_, colour_, pixels.data(), kStride, 50, 40);
+    const std::vector<std::uint32_t> alone = Render({290, 208, 0}, 50, 40);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < kStride; ++x) {
+            const std::uint32_t p = pixels[static_cast<std::size_t>(y) * kStride + x];
+            ASSERT_EQ(p, x < 50 ? alone[static_cast<std::size_t>(y) * 50 + x] : kUntouched)
+                << x << "," << y;
+        }
+    }
+}
+
+TEST_F(HighViewTest, DrawsTheSameBitsEveryTimeAndAfterAChangeOfSize) {
+    HighView view;
+    std::vector<std::uint32_t> first(540 * 320);
+    std::vector<std::uint32_t> small(100 * 60);
+    std::vector<std::uint32_t> again(540 * 320);
+    const ViewPose pose{201.113f, 233.77f, 333.25f};
+    RenderHighView(view, atlas_, pose, *grid_, colour_, first.data(), 540, 540, 320);
+    RenderHighView(view, atlas_, pose, *grid_, colour_, small.data(), 100, 100, 60);
+    RenderHighView(view, atlas_, pose, *grid_, colour_, again.data(), 540, 540, 320);
+    EXPECT_EQ(first, again);
+    EXPECT_EQ(view.Width(), 540);
+    EXPECT_EQ(view.Height(), 320);
+}
+
+TEST_F(HighViewTest, TheCorridorFadesIntoTheBackdropWithNoCut) {
+    // Looking down 120 cells of corridor: the columns near the middle see
+    // walls ever farther away, ever nearer the ceiling colour, and the
+    // middle shows the backdrop alone.
+    constexpr int kWidth = 540;
+    constexpr int kHeight = 320;
+    const std::vector<std::uint32_t> pixels = Render({680, 1296, 0}, kWidth, kHeight);
+    const std::uint32_t ceiling = HighCeilingColour(colour_);
+    const int row = kHeight / 2 - 1;
+    EXPECT_EQ(pixels[static_cast<std::size_t>(row) * kWidth + kWidth / 2], ceiling);
+    const auto distanceToCeiling = [&](int x) {
+        const std::uint32_t p = pixels[static_cast<std::size_t>(row) * kWidth + x];
+        int sum = 0;
+        for (int shift : {0, 8, 16}) {
+            sum += std::abs(static_cast<int>((p >> shift) & 0xFF) -
+                            static_cast<int>((ceiling >> shift) & 0xFF));
+        }
+        return sum;
+    };
+    // Where the walls give way to the backdrop they have already faded into it.
+    int backdropFrom = kWidth / 2;
+    while (backdropFrom > 0 && distanceToCeiling(backdropFrom - 1) == 0) {
+        --backdropFrom;
+    }
+    ASSERT_LT(backdropFrom, kWidth / 2);
+    EXPECT_GT(backdropFrom, kWidth / 2 - 20);
+    EXPECT_LE(distanceToCeiling(backdropFrom - 1), 6);
+    EXPECT_GT(distanceToCeiling(kWidth / 2 - 60), 40);
+}
+
+} // namespace
+} // namespace corvennel
