@@ -8,6 +8,7 @@ void BeginPlay(GameState& state) {
     PlacePlayerAtEntrance(state);
     state.StopFlag = false;
     state.PassesPlayed = 0;
+    ++state.LevelStarts;
 }
 
 PassResult RunPass(GameState& state, PassServices& services) {

@@ -13,7 +13,8 @@ struct PassResult {
 };
 
 // The rules-of-play part of starting a level: the player on the entrance
-// corner, heading 25, StopFlag clear, no passes played.
+// corner, heading 25, StopFlag clear, no passes played, and one more start
+// counted in LevelStarts.
 void BeginPlay(GameState& state);
 
 // Runs one pass of play, counted in PassesPlayed: turn, move, step sideways, render, find the

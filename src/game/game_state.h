@@ -26,6 +26,7 @@ struct GameState {
     std::int16_t PlayerCellX = 0; // nearest cell corner to the player
     std::int16_t PlayerCellY = 0;
     std::int64_t PassesPlayed = 0; // passes since the level's start: its time, 25 a second
+    std::uint32_t LevelStarts = 0; // starts of play so far; no frame blends across one
 };
 
 // The player's position and heading, as the renderer sees them.

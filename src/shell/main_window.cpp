@@ -7,6 +7,7 @@
 #include "shell/controls_help.h"
 #include "shell/game_settings.h"
 #include "shell/levels_dialog.h"
+#include "shell/pass_timer.h"
 #include "shell/picture_view.h"
 #include "shell/pixel_scaler.h"
 #include "shell/qt_colour.h"
@@ -139,17 +140,6 @@ class MainWindow::Passes : public LoopServices {
     MainWindow& window_;
 };
 
-// The pass clock: a timer of the window's event loop.
-class MainWindow::Clock : public PassClock {
-  public:
-    explicit Clock(QTimer& timer) : timer_(timer) {}
-    void StartTicking() override { timer_.start(); }
-    void StopTicking() override { timer_.stop(); }
-
-  private:
-    QTimer& timer_;
-};
-
 MainWindow::MainWindow(GameFolders folders, MusicBackend& musicBackend, Dialogs* dialogs,
                        MusicModule::TrackDraw drawTrack, bool musicOn)
     : folders_(std::move(folders)), settings_(std::make_unique<SettingsFile>()),
@@ -167,11 +157,8 @@ MainWindow::MainWindow(GameFolders folders, MusicBackend& musicBackend, Dialogs*
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
     passes_ = std::make_unique<Passes>(*this);
-    clock_ = std::make_unique<Clock>(passTimer_);
+    clock_ = std::make_unique<PassTimer>([this] { loop_->Wake(); });
     loop_ = std::make_unique<PlayLoop>(*state_, *passes_, *clock_);
-    passTimer_.setInterval(kPassIntervalMs);
-    passTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&passTimer_, &QTimer::timeout, this, &MainWindow::Tick);
     if (dialogs == nullptr) {
         messageBoxes_ = std::make_unique<MessageBoxes>(*this, *loop_);
         dialogs = messageBoxes_.get();
@@ -220,7 +207,7 @@ MainWindow::MainWindow(GameFolders folders, MusicBackend& musicBackend, Dialogs*
 }
 
 MainWindow::~MainWindow() {
-    passTimer_.stop();
+    clock_->StopWaking();
     gamepadTimer_.stop();
 }
 

@@ -39,6 +39,7 @@ class QMenu;
 
 namespace corvennel {
 
+class PassTimer;
 class PictureView;
 class PixelScaler;
 
@@ -65,8 +66,8 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     // Plays level `level` as "Import Level..." would with that number typed.
     void ImportLevelNumber(std::int16_t level);
 
-    // One tick of the pass clock, as the window's timer gives it: one pass of
-    // play unless play is held, stopped or not running.
+    // One pass of play now, whatever the pass clock says, unless play is held,
+    // stopped or not running. The clock runs the passes as they fall due.
     void Tick();
 
     // The editor's "Test Play": plays `level` in this window until Escape or
@@ -132,7 +133,6 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
 
   private:
     class Passes;
-    class Clock;
 
     void BuildMenus();
     void BuildWindowSizeMenu(QMenu* options);
@@ -184,7 +184,7 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     MusicModule music_;
     BuiltInPictures pictures_;
     std::unique_ptr<Passes> passes_;
-    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<PassTimer> clock_; // wakes the loop when its passes fall due
     std::unique_ptr<PlayLoop> loop_;
     std::unique_ptr<MessageBoxes> messageBoxes_;
     std::unique_ptr<GameSession> session_;
@@ -193,7 +193,6 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     std::unique_ptr<MouseTurning> mouse_;
     std::unique_ptr<Gamepad> gamepad_;
     Dialogs* dialogs_ = nullptr;
-    QTimer passTimer_;
     QTimer gamepadTimer_;
     bool ended_ = false;
     int windowScale_ = 1;

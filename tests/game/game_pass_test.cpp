@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,11 +92,13 @@ TEST_F(GamePassTest, BeginPlayPlacesThePlayerAndClearsTheStop) {
     state->StopFlag = true;
     state->Heading = 300;
     state->PlayerX = 999;
+    const std::uint32_t starts = state->LevelStarts;
     BeginPlay(*state);
     EXPECT_FALSE(state->StopFlag);
     EXPECT_EQ(state->Heading, 25);
     EXPECT_EQ(state->PlayerX, 64);
     EXPECT_EQ(state->PlayerY, 96);
+    EXPECT_EQ(state->LevelStarts, starts + 1); // frames never blend across a start
 }
 
 } // namespace

@@ -69,14 +69,25 @@ class NoPasses : public LoopServices {
     void Present() override {}
 };
 
+// Logs when the loop's clock starts waking it, and when it stops.
 class RecordingClock : public PassClock {
   public:
     explicit RecordingClock(Log& log) : log_(log) {}
-    void StartTicking() override { log_.push_back("loop start"); }
-    void StopTicking() override { log_.push_back("loop stop"); }
+    PassTime Now() override { return {}; }
+    void WakeAt(PassTime) override {
+        if (!waking_) {
+            log_.push_back("loop start");
+        }
+        waking_ = true;
+    }
+    void StopWaking() override {
+        log_.push_back("loop stop");
+        waking_ = false;
+    }
 
   private:
     Log& log_;
+    bool waking_ = false;
 };
 
 // A walled room with its entrance at (2, 3), its exit at (8, 3) and the given colour.
