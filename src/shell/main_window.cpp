@@ -188,6 +188,8 @@ MainWindow::MainWindow(GameFolders folders, MusicBackend& musicBackend, Dialogs*
     presenter_ = std::make_unique<ViewPresenter>(*view_, *state_);
     presenter_->LoadHighAtlas(folders_.shipped / kHighTextureAtlasFileName);
     SetViewDetail(RememberedViewDetail(*settings_));
+    smooth_ = std::make_unique<corvennel::SmoothMotion>(*presenter_, *state_, *loop_, *clock_);
+    smooth_->SetFramesPerSecond(screen()->refreshRate());
     SetSmoothMotion(RememberedSmoothMotion(*settings_));
     SetMouseTurning(settings_->Value(kMouseTurningKey, false).toBool());
     windowScale_ =
@@ -261,7 +263,7 @@ void MainWindow::BuildDetailItems(QMenu* options) {
     highItem_->setCheckable(true);
     connect(detail, &QMenu::aboutToShow, this, &MainWindow::ShowDetailChoices);
     smoothItem_ = AddItem(options, "mnuSmoothMotion", "Smooth Motion", this,
-                          [this] { SetSmoothMotion(!smoothMotion_); });
+                          [this] { SetSmoothMotion(!smooth_->On()); });
     smoothItem_->setCheckable(true);
 }
 
@@ -286,7 +288,7 @@ void MainWindow::SetViewDetail(ViewDetail detail) {
 }
 
 void MainWindow::SetSmoothMotion(bool on) {
-    smoothMotion_ = on;
+    smooth_->SetOn(on);
     smoothItem_->setChecked(on);
     if (on != RememberedSmoothMotion(*settings_)) {
         RememberSmoothMotion(*settings_, on);
@@ -571,7 +573,8 @@ void MainWindow::UpdateOverview() {
 }
 
 void MainWindow::Present() {
-    presenter_->Present(FrameSurface, PoseOf(*state_));
+    presenter_->Present(FrameSurface, smooth_->PoseNow());
+    smooth_->PassesRan();
 }
 
 void MainWindow::ShowAbout() {

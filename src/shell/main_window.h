@@ -20,6 +20,7 @@
 #include "shell/mouse_turning.h"
 #include "shell/settings_file.h"
 #include "shell/settings_progress_store.h"
+#include "shell/smooth_motion.h"
 #include "shell/view_detail_setting.h"
 #include "shell/view_presenter.h"
 #include "surface/surface24.h"
@@ -99,7 +100,8 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     // Options > "Smooth Motion": the high view drawn at the screen's rate
     // between passes, kept for the next run.
     void SetSmoothMotion(bool on);
-    bool SmoothMotion() const { return smoothMotion_; }
+    bool SmoothMotion() const { return smooth_->On(); }
+    const corvennel::SmoothMotion& Smooth() const { return *smooth_; }
     Gamepad& Pad() { return *gamepad_; }
     // One poll of the gamepads, as the window's gamepad timer gives it.
     void PollGamepad();
@@ -203,24 +205,24 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
 
     // The controls the game changes while it runs; their object names are
     // the ones the game knows them by (see the glossary).
-    QAction* restartItem_ = nullptr;           // mnuRestart
-    QAction* musicItem_ = nullptr;             // mnuMusic
-    QAction* sizeItems_[3] = {};               // mnuSize1 to mnuSize3
-    QAction* fullScreenItem_ = nullptr;        // mnuFullScreen
-    QWidget* client_ = nullptr;                // clientArea
-    PixelScaler* scaler_ = nullptr;            // shows the client area at the chosen scale
-    PictureView* view_ = nullptr;              // pctView
-    QLabel* titlePicture_ = nullptr;           // picTitle
-    QLabel* inventory_ = nullptr;              // picInventory
-    QLabel* levelCaption_ = nullptr;           // lblLevel
-    QLabel* continueLine_ = nullptr;           // lblContinue, under the title picture
-    QAction* mouseItem_ = nullptr;             // mnuMouseTurning
-    QAction* classicItem_ = nullptr;           // mnuDetailClassic
-    QAction* highItem_ = nullptr;              // mnuDetailHigh
-    QAction* smoothItem_ = nullptr;            // mnuSmoothMotion
-    std::unique_ptr<ViewPresenter> presenter_; // what the 3D view shows
-    bool smoothMotion_ = false;
-    PictureView* miniMap_ = nullptr; // PMiniMapArea, inside PMiniMap's border
+    QAction* restartItem_ = nullptr;                  // mnuRestart
+    QAction* musicItem_ = nullptr;                    // mnuMusic
+    QAction* sizeItems_[3] = {};                      // mnuSize1 to mnuSize3
+    QAction* fullScreenItem_ = nullptr;               // mnuFullScreen
+    QWidget* client_ = nullptr;                       // clientArea
+    PixelScaler* scaler_ = nullptr;                   // shows the client area at the chosen scale
+    PictureView* view_ = nullptr;                     // pctView
+    QLabel* titlePicture_ = nullptr;                  // picTitle
+    QLabel* inventory_ = nullptr;                     // picInventory
+    QLabel* levelCaption_ = nullptr;                  // lblLevel
+    QLabel* continueLine_ = nullptr;                  // lblContinue, under the title picture
+    QAction* mouseItem_ = nullptr;                    // mnuMouseTurning
+    QAction* classicItem_ = nullptr;                  // mnuDetailClassic
+    QAction* highItem_ = nullptr;                     // mnuDetailHigh
+    QAction* smoothItem_ = nullptr;                   // mnuSmoothMotion
+    std::unique_ptr<ViewPresenter> presenter_;        // what the 3D view shows
+    std::unique_ptr<corvennel::SmoothMotion> smooth_; // frames between passes
+    PictureView* miniMap_ = nullptr;                  // PMiniMapArea, inside PMiniMap's border
 };
 
 } // namespace corvennel

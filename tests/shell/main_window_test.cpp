@@ -208,8 +208,9 @@ class MainWindowTest : public QObject {
             {Child<QMenu>("mnuEdit"), {"Maze Editor"}},
             {Child<QMenu>("mnuOptions"),
              {"Music", "Play another track..", "Window Size", "Full Screen", "Controls...",
-              "Mouse Turning"}},
+              "Mouse Turning", "Detail", "Smooth Motion"}},
             {Child<QMenu>("mnuWindowSize"), {"1x", "2x", "3x"}},
+            {Child<QMenu>("mnuDetail"), {"Classic", "High"}},
             {Child<QMenu>("mnuHelp"), {"Controls", "About"}},
         };
         for (const auto& e : expected) {
@@ -232,6 +233,10 @@ class MainWindowTest : public QObject {
         QCOMPARE(Child<QAction>("mnuHelpControls")->shortcut(), QKeySequence("F1"));
         QVERIFY(Child<QAction>("mnuMouseTurning")->isCheckable());
         QVERIFY2(!Child<QAction>("mnuMouseTurning")->isChecked(), "off by default");
+        QVERIFY2(Child<QAction>("mnuDetailClassic")->isChecked(), "classic by default");
+        QVERIFY(!Child<QAction>("mnuDetailHigh")->isChecked());
+        QVERIFY2(!Child<QAction>("mnuSmoothMotion")->isEnabled(), "with High detail only");
+        QVERIFY2(!Child<QAction>("mnuSmoothMotion")->isChecked(), "off by default");
         // Startup played the title track with no stop or close first.
         QCOMPARE(log, (Log{"music init", "music load blast.mid", "music play"}));
     }
@@ -370,6 +375,31 @@ class MainWindowTest : public QObject {
         QTest::keyClick(Child<PictureView>("pctView"), Qt::Key_Escape);
         Tick();
         QVERIFY(!window->Loop().IsRunning());
+    }
+
+    // With High detail and Smooth Motion, frames are drawn between passes
+    // while the player turns, and none while the player stands still or in
+    // the classic view.
+    void smoothMotionDrawsBetweenPassesOnlyWhileThePlayerMoves() {
+        MakeWindow();
+        Child<QAction>("mnuDetailHigh")->trigger();
+        Child<QAction>("mnuSmoothMotion")->trigger();
+        QVERIFY(window->SmoothMotion());
+        Import(1);
+        Tick(2);
+        QVERIFY(!window->Smooth().DrawingBetweenPasses());
+        QTest::keyPress(window.get(), Qt::Key_Left);
+        Tick(2);
+        QVERIFY(window->Smooth().DrawingBetweenPasses());
+        QTest::keyRelease(window.get(), Qt::Key_Left);
+        Tick(2);
+        QVERIFY(!window->Smooth().DrawingBetweenPasses());
+
+        Child<QAction>("mnuDetailClassic")->trigger();
+        QTest::keyPress(window.get(), Qt::Key_Left);
+        Tick(2);
+        QVERIFY(!window->Smooth().DrawingBetweenPasses());
+        QTest::keyRelease(window.get(), Qt::Key_Left);
     }
 
     void arrowKeysInAnOpenMenuDoNotSteerThePlayer() {
