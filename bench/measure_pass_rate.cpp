@@ -17,12 +17,15 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 
 namespace corvennel {
@@ -81,16 +84,34 @@ struct Options {
     int frameWorkMs = 0;
 };
 
-Options ReadOptions(int argc, char** argv) {
+constexpr const char* kUsage =
+    "usage: measure_pass_rate [SECONDS] [--frame-work MS] [--one-pass-per-wake]\n";
+
+// A whole number of at least 0, or nothing.
+std::optional<int> WholeNumber(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The options of the command line, or nothing when it is not understood.
+std::optional<Options> ReadOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
+        std::optional<int> number;
         if (argument == "--one-pass-per-wake") {
             options.onePassPerWake = true;
-        } else if (argument == "--frame-work" && i + 1 < argc) {
-            options.frameWorkMs = std::stoi(argv[++i]);
+        } else if (argument == "--frame-work" && i + 1 < argc &&
+                   (number = WholeNumber(argv[++i]))) {
+            options.frameWorkMs = *number;
+        } else if ((number = WholeNumber(argument)) && *number > 0) {
+            options.seconds = *number;
         } else {
-            options.seconds = std::stoi(argument);
+            return std::nullopt;
         }
     }
     return options;
@@ -148,5 +169,10 @@ int Measure(const Options& options) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    return corvennel::Measure(corvennel::ReadOptions(argc, argv));
+    const auto options = corvennel::ReadOptions(argc, argv);
+    if (!options) {
+        std::fputs(corvennel::kUsage, stderr);
+        return 2;
+    }
+    return corvennel::Measure(*options);
 }
