@@ -77,19 +77,26 @@ void CopyRows(std::uint32_t* to, std::ptrdiff_t stride, int count, const Walk wa
     }
 }
 
+// `count` rows of the walk from v, shaded; walks that stay inside their
+// column skip the wrapping.
+template <typename Shade>
+void CopyWalk(std::uint32_t* to, std::ptrdiff_t stride, int count, const Walker walk,
+              std::uint64_t v, Shade shade) {
+    if (StaysInside(walk, v, count)) {
+        CopyRows(to, stride, count, InsideWalker{walk.texels, walk.step}, v, shade);
+    } else {
+        CopyRows(to, stride, count, walk, v, shade);
+    }
+}
+
 void CopyRun(std::uint32_t* to, std::ptrdiff_t stride, int count, const Walker walk,
              std::uint64_t v, Fog fog) {
-    const auto same = [](std::uint32_t texel) { return texel; };
-    if (fog.weight == 0 && StaysInside(walk, v, count)) {
-        CopyRows(to, stride, count, InsideWalker{walk.texels, walk.step}, v, same);
-        return;
-    }
     if (fog.weight == 0) {
-        CopyRows(to, stride, count, walk, v, same);
+        CopyWalk(to, stride, count, walk, v, [](std::uint32_t texel) { return texel; });
         return;
     }
     const FogTerms terms = TermsOf(fog);
-    CopyRows(to, stride, count, walk, v,
+    CopyWalk(to, stride, count, walk, v,
              [terms](std::uint32_t texel) { return Blend(texel, terms); });
 }
 
