@@ -43,12 +43,28 @@ struct Walker {
     }
 };
 
+// A walk that stays inside its texture column over the rows it draws, so
+// its texels need no wrapping.
+struct InsideWalker {
+    const std::uint32_t* texels;
+    std::uint64_t step;
+
+    std::uint32_t At(std::uint64_t v) const { return texels[v >> 32]; }
+};
+
+// Whether `count` rows from v stay inside the column: the walk only climbs,
+// so its last row tells (a sum that wrapped past 2^64 would come out less).
+bool StaysInside(const Walker& walk, std::uint64_t v, int count) {
+    const std::uint64_t last = v + walk.step * static_cast<std::uint64_t>(count - 1);
+    return last >= v && (last >> 32) <= walk.mask;
+}
+
 // `count` rows of the walk from v, each texel passed through `shade`. Four
 // rows a turn: the loop's own counting and stepping would otherwise cost as
 // much as the copy. v + k x step is what k steps one by one give.
-template <typename Shade>
-void CopyRows(std::uint32_t* to, std::ptrdiff_t stride, int count, const Walker walk,
-              std::uint64_t v, Shade shade) {
+template <typename Walk, typename Shade>
+void CopyRows(std::uint32_t* to, std::ptrdiff_t stride, int count, const Walk walk, std::uint64_t v,
+              Shade shade) {
     const std::uint64_t step = walk.step;
     for (; count >= 4; count -= 4, to += 4 * stride, v += 4 * step) {
         to[0] = shade(walk.At(v));
@@ -61,14 +77,26 @@ void CopyRows(std::uint32_t* to, std::ptrdiff_t stride, int count, const Walker 
     }
 }
 
+// `count` rows of the walk from v, shaded; walks that stay inside their
+// column skip the wrapping.
+template <typename Shade>
+void CopyWalk(std::uint32_t* to, std::ptrdiff_t stride, int count, const Walker walk,
+              std::uint64_t v, Shade shade) {
+    if (StaysInside(walk, v, count)) {
+        CopyRows(to, stride, count, InsideWalker{walk.texels, walk.step}, v, shade);
+    } else {
+        CopyRows(to, stride, count, walk, v, shade);
+    }
+}
+
 void CopyRun(std::uint32_t* to, std::ptrdiff_t stride, int count, const Walker walk,
              std::uint64_t v, Fog fog) {
     if (fog.weight == 0) {
-        CopyRows(to, stride, count, walk, v, [](std::uint32_t texel) { return texel; });
+        CopyWalk(to, stride, count, walk, v, [](std::uint32_t texel) { return texel; });
         return;
     }
     const FogTerms terms = TermsOf(fog);
-    CopyRows(to, stride, count, walk, v,
+    CopyWalk(to, stride, count, walk, v,
              [terms](std::uint32_t texel) { return Blend(texel, terms); });
 }
 

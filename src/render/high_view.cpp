@@ -136,6 +136,12 @@ HighColumnPlan PlanColumn(const Frame& frame, const HighRayHits& hits) {
     return plan;
 }
 
+// Whether `strip` has rows from `from` up to `to` - 1: most bands miss most
+// doors, and the bands far from the horizon most walls.
+bool Meets(const FaceStrip& strip, int from, int to) {
+    return strip.first < to && strip.last > from && strip.first < strip.last;
+}
+
 // Rows `from` to `to` - 1: the backdrop row by row (whole rows are written
 // many pixels at a time, far faster than down the columns), then each
 // column's wall and door over it.
@@ -146,8 +152,12 @@ void DrawBand(const Frame& frame, HighView& view, int from, int to) {
     }
     for (int x = 0; x < frame.width; ++x) {
         const HighColumnPlan& plan = view.Plan(x);
-        DrawStripRows(frame.pixels + x, frame.stride, plan.wall, from, to, false);
-        DrawStripRows(frame.pixels + x, frame.stride, plan.door, from, to, true);
+        if (Meets(plan.wall, from, to)) {
+            DrawStripRows(frame.pixels + x, frame.stride, plan.wall, from, to, false);
+        }
+        if (Meets(plan.door, from, to)) {
+            DrawStripRows(frame.pixels + x, frame.stride, plan.door, from, to, true);
+        }
     }
 }
 
