@@ -13,8 +13,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/e2e_session.sh"
 begin_session /tmp/corvennel-controls-e2e-XXXXXX
 
-command -v openbox > /dev/null || fail "no window manager: install openbox (tools/install-deps)"
-
 cp "$game" "$work/corvennel"
 if [ -f "$(dirname "$game")/textures.bmp" ]; then
   cp "$(dirname "$game")/textures.bmp" "$work/"
@@ -22,18 +20,10 @@ fi
 export XDG_CONFIG_HOME="$work/config"
 "$here/write_test_level.sh" "$work/maze1.lvgrd" 2109504
 "$here/write_test_level.sh" "$work/maze2.lvgrd" 32832
-for track in blast trance0 trance1 trance2 trance3; do
-  printf 'MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60MTrk\x00\x00\x00\x04\x00\xff\x2f\x00' \
-    > "$work/$track.mid"
-done
+write_silent_tracks "$work"
 
 start_virtual_screen "$work" 1024x768x24 || fail "no virtual screen"
-openbox --sm-disable > "$work/wm.log" 2>&1 &
-helper_pids+=($!)
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+start_window_manager
 
 start_game() {
   ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} "$work/corvennel" >> "$work/game.log" 2>&1 &

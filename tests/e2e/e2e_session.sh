@@ -74,3 +74,26 @@ wait_for_corvennel_windows() {
   done
   return 1
 }
+
+# write_silent_tracks FOLDER: the game's five tracks as empty MIDI files, so
+# that a run plays no sound.
+write_silent_tracks() {
+  local track
+  for track in blast trance0 trance1 trance2 trance3; do
+    printf 'MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60MTrk\x00\x00\x00\x04\x00\xff\x2f\x00' \
+      > "$1/$track.mid"
+  done
+}
+
+# start_window_manager: openbox on the virtual screen, as desktops have a
+# window manager; waits until it has taken the screen.
+start_window_manager() {
+  command -v openbox > /dev/null || fail "no window manager: install openbox (tools/install-deps)"
+  openbox --sm-disable > "$work/wm.log" 2>&1 &
+  helper_pids+=($!)
+  local _
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+}

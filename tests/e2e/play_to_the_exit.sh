@@ -21,10 +21,7 @@ fi
 export XDG_CONFIG_HOME="$work/config"
 "$here/write_test_level.sh" "$work/maze3.lvgrd" 2109504   # 0x00203040
 "$here/write_test_level.sh" "$work/maze4.lvgrd" 32832     # 0x00008040
-for track in blast trance0 trance1 trance2 trance3; do
-  printf 'MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60MTrk\x00\x00\x00\x04\x00\xff\x2f\x00' \
-    > "$work/$track.mid"
-done
+write_silent_tracks "$work"
 
 start_virtual_screen "$work" 1024x768x24 || fail "no virtual screen"
 

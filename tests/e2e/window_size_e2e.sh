@@ -13,16 +13,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/e2e_session.sh"
 begin_session /tmp/corvennel-window-e2e-XXXXXX
 
-command -v openbox > /dev/null || fail "no window manager: install openbox (tools/install-deps)"
-
 # The game with one test level, silent tracks and its settings in this folder,
 # where the window size 2x was chosen in an earlier run.
 cp "$game" "$work/corvennel"
 "$here/write_test_level.sh" "$work/maze1.lvgrd" 2109504
-for track in blast trance0 trance1 trance2 trance3; do
-  printf 'MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60MTrk\x00\x00\x00\x04\x00\xff\x2f\x00' \
-    > "$work/$track.mid"
-done
+write_silent_tracks "$work"
 export XDG_CONFIG_HOME="$work/config"
 mkdir -p "$XDG_CONFIG_HOME/corvennel"
 printf '[window]\nscale=2\n' > "$XDG_CONFIG_HOME/corvennel/corvennel.conf"
@@ -30,12 +25,7 @@ printf '[window]\nscale=2\n' > "$XDG_CONFIG_HOME/corvennel/corvennel.conf"
 # A virtual screen large enough for 2x.
 start_virtual_screen "$work" 1920x1200x24 || fail "no virtual screen"
 
-openbox --sm-disable > "$work/wm.log" 2>&1 &
-helper_pids+=($!)
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+start_window_manager
 
 ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} "$work/corvennel" > "$work/game.log" 2>&1 &
 game_pid=$!
