@@ -28,8 +28,13 @@ void SmoothMotion::SetFramesPerSecond(double rate) {
     frames_.setInterval(std::max(1, static_cast<int>(std::floor(1000.0 / frames))));
 }
 
+bool SmoothMotion::Moving() const {
+    return on_ && presenter_.Detail() == ViewDetail::High && loop_.IsRunning() &&
+           loop_.Poses().Moving(state_);
+}
+
 ViewPose SmoothMotion::PoseNow() const {
-    if (!on_ || presenter_.Detail() != ViewDetail::High || !loop_.Poses().Moving(state_)) {
+    if (!Moving()) {
         return PoseOf(state_);
     }
     const float fraction = FrameFraction(clock_.Now(), loop_.LatestPassTime(), kPassInterval);
@@ -37,9 +42,7 @@ ViewPose SmoothMotion::PoseNow() const {
 }
 
 void SmoothMotion::PassesRan() {
-    const bool moving = on_ && presenter_.Detail() == ViewDetail::High && loop_.IsRunning() &&
-                        loop_.Poses().Moving(state_);
-    if (!moving) {
+    if (!Moving()) {
         frames_.stop();
     } else if (!frames_.isActive()) {
         frames_.start();
@@ -47,7 +50,7 @@ void SmoothMotion::PassesRan() {
 }
 
 void SmoothMotion::DrawFrame() {
-    if (!on_ || presenter_.Detail() != ViewDetail::High || !loop_.IsRunning() || loop_.IsHeld()) {
+    if (!Moving() || loop_.IsHeld()) {
         frames_.stop();
         return;
     }

@@ -38,6 +38,9 @@ class SmoothMotion : public QObject {
     bool DrawingBetweenPasses() const { return frames_.isActive(); }
 
   private:
+    // Frames between passes are wanted: on, High detail, play running, and
+    // the last two passes apart.
+    bool Moving() const;
     void DrawFrame();
 
     ViewPresenter& presenter_;
