@@ -2,6 +2,7 @@
 
 #include "level/cell_codes.h"
 #include "level/world_units.h"
+#include "render/whole_part.h"
 
 #include <cmath>
 #include <cstdint>
@@ -27,7 +28,7 @@ struct AxisStep {
 };
 
 AxisStep StartAxis(double position, double direction) {
-    AxisStep axis{static_cast<std::int64_t>(std::floor(position)), 0,
+    AxisStep axis{static_cast<std::int64_t>(FloorOf(position)), 0,
                   std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
     if (direction > 0) {
         axis.step = 1;
@@ -42,7 +43,7 @@ AxisStep StartAxis(double position, double direction) {
 }
 
 double Fraction(double value) {
-    return value - std::floor(value);
+    return value - FloorOf(value);
 }
 
 } // namespace

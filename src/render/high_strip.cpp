@@ -1,6 +1,8 @@
 #include "render/high_strip.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace corvennel {
 
@@ -112,6 +114,66 @@ void CopyMaskedRun(std::uint32_t* to, std::ptrdiff_t stride, int count, const Wa
     }
 }
 
+// Two neighbouring pixels written by one store.
+void StorePair(std::uint32_t* to, std::uint32_t left, std::uint32_t right) {
+    const std::uint64_t pair = std::endian::native == std::endian::little
+                                   ? left | std::uint64_t{right} << 32
+                                   : right | std::uint64_t{left} << 32;
+    std::memcpy(to, &pair, sizeof pair);
+}
+
+// `count` rows of four walks side by side, row i of walk k reading
+// texels[(v[k] + i x step[k]) >> 32]: each walk's own texture column is folded
+// into its v, so that all four share one base and the loop fits in registers.
+void CopyFourRows(std::uint32_t* to, std::ptrdiff_t stride, int count,
+                  const std::uint32_t* texels, std::array<std::uint64_t, 4> v,
+                  const std::array<std::uint64_t, 4>& step) {
+    const std::uint64_t a = step[0];
+    const std::uint64_t b = step[1];
+    const std::uint64_t c = step[2];
+    const std::uint64_t d = step[3];
+    for (; count > 0; --count, to += stride) {
+        StorePair(to, texels[v[0] >> 32], texels[v[1] >> 32]);
+        StorePair(to + 2, texels[v[2] >> 32], texels[v[3] >> 32]);
+        v[0] += a;
+        v[1] += b;
+        v[2] += c;
+        v[3] += d;
+    }
+}
+
+// Rows `begin` to `end` - 1 of the upper or lower parts of four strips;
+// false, with nothing drawn, when a walk would wrap in its texture column.
+bool DrawFourParts(std::uint32_t* columns, std::ptrdiff_t stride,
+                   const std::array<const FaceStrip*, 4>& strips, int begin, int end, bool upper) {
+    if (begin >= end) {
+        return true;
+    }
+    const std::uint32_t* base = nullptr;
+    for (const FaceStrip* strip : strips) {
+        const std::uint32_t* texels = (upper ? strip->upper : strip->lower).texels;
+        base = base == nullptr ? texels : std::min(base, texels);
+    }
+    std::array<std::uint64_t, 4> v{};
+    std::array<std::uint64_t, 4> step{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const FaceStrip& strip = *strips[i];
+        const TexelWalk& walk = upper ? strip.upper : strip.lower;
+        const int start = upper ? strip.first : strip.split;
+        const std::uint64_t from = walk.first + walk.step * static_cast<std::uint64_t>(begin - start);
+        if (!StaysInside(Walker{walk.texels, walk.step, walk.mask}, from, end - begin)) {
+            return false;
+        }
+        // Texture columns lie a few million texels apart at most, far within
+        // the 32 bits above the walk's texel.
+        const auto offset = static_cast<std::uint64_t>(walk.texels - base);
+        v[i] = from + (offset << 32);
+        step[i] = walk.step;
+    }
+    CopyFourRows(columns + begin * stride, stride, end - begin, base, v, step);
+    return true;
+}
+
 // Rows `begin` to `end` - 1 of the part that starts at row `start` with `walk`.
 void DrawPart(std::uint32_t* column, std::ptrdiff_t stride, int start, int begin, int end,
               const TexelWalk& walk, Fog fog, bool masked) {
@@ -130,6 +192,13 @@ void DrawPart(std::uint32_t* column, std::ptrdiff_t stride, int start, int begin
 }
 
 } // namespace
+
+bool DrawFourStripRows(std::uint32_t* columns, std::ptrdiff_t stride,
+                       const std::array<const FaceStrip*, 4>& strips, int from, int to) {
+    const int split = strips[0]->split;
+    return DrawFourParts(columns, stride, strips, from, std::min(split, to), true) &&
+           DrawFourParts(columns, stride, strips, std::max(split, from), to, false);
+}
 
 std::uint32_t Faded(std::uint32_t texel, Fog fog) {
     return Blend(texel, TermsOf(fog));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -41,6 +42,15 @@ struct FaceStrip {
 // masked strip (the exit door) writes only texels whose alpha is set.
 void DrawStripRows(std::uint32_t* column, std::ptrdiff_t stride, const FaceStrip& strip, int from,
                    int to, bool masked);
+
+// Writes rows `from` to `to` - 1 of four neighbouring view columns, the first
+// one's row 0 at `columns`, rows `stride` pixels apart: each row's four
+// pixels are stored together, far fewer stores than a column at a time. The
+// strips must be unfaded and unmasked, cover all those rows and share their
+// split. False when a walk would wrap in its texture column: the rows are
+// then left for a column at a time.
+bool DrawFourStripRows(std::uint32_t* columns, std::ptrdiff_t stride,
+                       const std::array<const FaceStrip*, 4>& strips, int from, int to);
 
 // `texel` faded by `fog`, opaque: each channel (t x (256 - w) + b x w) / 256,
 // rounded down.

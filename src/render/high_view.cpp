@@ -6,8 +6,10 @@
 #include "render/high_strip.h"
 #include "render/ray_direction.h"
 #include "render/viewpoint.h"
+#include "render/whole_part.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace corvennel {
@@ -35,12 +37,9 @@ std::uint32_t Opaque(std::int32_t colour) {
     return 0xFF000000u | (bits & 0xFFu) << 16 | (bits & 0xFF00u) | (bits >> 16 & 0xFFu);
 }
 
-// How many view rows are drawn at a time: a band of rows is filled with the
-// backdrop, then every column's walls are drawn into it while it is still
-// in the cache; the 16 columns that share a cache line find the band's
-// lines still in the first-level cache (a whole column of a tall view
-// would not fit).
-constexpr int kBandRows = 128;
+// How many columns are drawn together: one cache line of pixels, whose
+// rows above and below every one of their walls are plain ceiling and floor.
+constexpr int kBlockColumns = 16;
 
 // The picture's parts that stay the same over a frame.
 struct Frame {
@@ -69,7 +68,7 @@ Slice SliceAt(double distance, int viewHeight) {
     const double bottom = viewHeight / 2.0 + half;
     const auto row = [viewHeight](double edge) {
         return static_cast<int>(
-            std::clamp(std::ceil(edge - 0.5), 0.0, static_cast<double>(viewHeight)));
+            std::clamp(CeilOf(edge - 0.5), 0.0, static_cast<double>(viewHeight)));
     };
     return {top, bottom - top, row(top), row(bottom)};
 }
@@ -89,19 +88,14 @@ int LevelFor(double sliceHeight) {
 // backdrop at kHighReach.
 std::uint32_t FogWeight(double distance) {
     const double share = (distance - kHighFogStart) / (kHighReach - kHighFogStart);
-    return static_cast<std::uint32_t>(std::floor(std::clamp(share, 0.0, 1.0) * 256 + 0.5));
+    return static_cast<std::uint32_t>(FloorOf(std::clamp(share, 0.0, 1.0) * 256 + 0.5));
 }
 
-// The walk down the face's texture column from view row `row` of the slice.
-TexelWalk WalkOf(const Frame& frame, const HighFace& face, const Slice& slice, int slot, int row) {
-    const int level = LevelFor(slice.height);
-    const int size = kHighLevelSizes[level];
-    const int u = std::min(static_cast<int>(face.along * size), size - 1);
-    const double perRow = size / slice.height;
-    const double first = (row + 0.5 - slice.top) * perRow + kEdgeNudge;
-    return {frame.atlas.Column(level, face.side, slot, u),
-            static_cast<std::uint64_t>(first * kWalkUnit),
-            static_cast<std::uint64_t>(perRow * kWalkUnit), static_cast<std::uint32_t>(size - 1)};
+// A texel position in the 32.32 units of a texel walk. Positions are never
+// negative and far below 2^31 texels, so the signed conversion (one
+// instruction, where the unsigned one branches) gives the same bits.
+std::uint64_t InWalkUnits(double texels) {
+    return static_cast<std::uint64_t>(static_cast<std::int64_t>(texels * kWalkUnit));
 }
 
 // The strip of `slot` that `face` shows in its column, in two parts, above
@@ -112,52 +106,128 @@ FaceStrip StripOf(const Frame& frame, const HighFace& face, int slot) {
     const Slice slice = SliceAt(face.distance, frame.height);
     const std::uint32_t weight = FogWeight(face.distance);
     const int split = std::clamp(frame.horizon, slice.first, slice.last);
+    const int level = LevelFor(slice.height);
+    const int size = kHighLevelSizes[level];
+    const int u = std::min(static_cast<int>(face.along * size), size - 1);
+    const double perRow = size / slice.height;
+    const std::uint32_t* texels = frame.atlas.Column(level, face.side, slot, u);
+    const std::uint64_t step = InWalkUnits(perRow);
+    const auto mask = static_cast<std::uint32_t>(size - 1);
+    // The walk down the texture column from view row `row` of the slice.
+    const auto walkFrom = [&](int row) {
+        return TexelWalk{texels, InWalkUnits((row + 0.5 - slice.top) * perRow + kEdgeNudge),
+                         step, mask};
+    };
     return {slice.first,
             split,
             slice.last,
-            WalkOf(frame, face, slice, slot, slice.first),
-            WalkOf(frame, face, slice, slot, split),
+            walkFrom(slice.first),
+            walkFrom(split),
             Fog{weight, frame.ceiling},
             Fog{weight, frame.floor}};
 }
 
-HighColumnPlan PlanColumn(const Frame& frame, const HighRayHits& hits) {
-    HighColumnPlan plan;
-    plan.wall.first = plan.wall.split = plan.wall.last = frame.horizon;
-    if (!frame.atlas.Loaded()) {
-        return plan;
-    }
-    if (hits.wall.found && hits.wall.code - 1 < kHighDoorSlot) {
+// A strip with no rows, at the horizon.
+void Clear(FaceStrip& strip, int horizon) {
+    strip.first = strip.split = strip.last = horizon;
+}
+
+void PlanColumn(const Frame& frame, const HighRayHits& hits, HighColumnPlan& plan) {
+    const bool wall = hits.wall.found && hits.wall.code - 1 < kHighDoorSlot;
+    if (wall && frame.atlas.Loaded()) {
         plan.wall = StripOf(frame, hits.wall, hits.wall.code - 1);
+    } else {
+        Clear(plan.wall, frame.horizon);
     }
-    if (hits.door.found) {
+    if (hits.door.found && frame.atlas.Loaded()) {
         plan.door = StripOf(frame, hits.door, kHighDoorSlot);
+    } else {
+        Clear(plan.door, frame.horizon);
     }
-    return plan;
 }
 
-// Whether `strip` has rows from `from` up to `to` - 1: most bands miss most
-// doors, and the bands far from the horizon most walls.
-bool Meets(const FaceStrip& strip, int from, int to) {
-    return strip.first < to && strip.last > from && strip.first < strip.last;
+void FillRows(std::uint32_t* to, std::ptrdiff_t stride, int count, std::uint32_t colour) {
+    for (; count > 0; --count, to += stride) {
+        *to = colour;
+    }
 }
 
-// Rows `from` to `to` - 1: the backdrop row by row (whole rows are written
-// many pixels at a time, far faster than down the columns), then each
-// column's wall and door over it.
-void DrawBand(const Frame& frame, HighView& view, int from, int to) {
-    for (int y = from; y < to; ++y) {
-        std::fill_n(frame.pixels + y * frame.stride, frame.width,
-                    y < frame.horizon ? frame.ceiling : frame.floor);
+// Rows `from` to `to` - 1 of column x, one pixel at a time: the ceiling above
+// its wall, the wall, the floor below it.
+void DrawColumn(const Frame& frame, const FaceStrip& wall, int x, int from, int to) {
+    if (from >= to) {
+        return;
     }
-    for (int x = 0; x < frame.width; ++x) {
-        const HighColumnPlan& plan = view.Plan(x);
-        if (Meets(plan.wall, from, to)) {
-            DrawStripRows(frame.pixels + x, frame.stride, plan.wall, from, to, false);
+    std::uint32_t* column = frame.pixels + x;
+    const int wallTop = std::clamp(wall.first, from, to);
+    const int wallBottom = std::clamp(wall.last, wallTop, to);
+    FillRows(column + from * frame.stride, frame.stride, wallTop - from, frame.ceiling);
+    DrawStripRows(column, frame.stride, wall, wallTop, wallBottom, false);
+    FillRows(column + wallBottom * frame.stride, frame.stride, to - wallBottom, frame.floor);
+}
+
+// Rows `from` to `to` - 1 of columns x to x + 3. The rows where all four
+// show an unfaded wall, as neighbouring columns mostly do, are stored four
+// pixels at a time; the rest a column at a time.
+void DrawFourColumns(const Frame& frame, HighView& view, int x, int from, int to) {
+    const std::array<const FaceStrip*, 4> walls = {&view.Plan(x).wall, &view.Plan(x + 1).wall,
+                                                   &view.Plan(x + 2).wall, &view.Plan(x + 3).wall};
+    int shareTop = from;
+    int shareBottom = to;
+    bool unfaded = true;
+    for (const FaceStrip* wall : walls) {
+        shareTop = std::max(shareTop, wall->first);
+        shareBottom = std::min(shareBottom, wall->last);
+        unfaded = unfaded && wall->upperFog.weight == 0 && wall->lowerFog.weight == 0 &&
+                  wall->split == walls[0]->split;
+    }
+    if (!unfaded || shareTop >= shareBottom) {
+        for (int i = 0; i < 4; ++i) {
+            DrawColumn(frame, *walls[static_cast<std::size_t>(i)], x + i, from, to);
         }
-        if (Meets(plan.door, from, to)) {
-            DrawStripRows(frame.pixels + x, frame.stride, plan.door, from, to, true);
+        return;
+    }
+    const bool together =
+        DrawFourStripRows(frame.pixels + x, frame.stride, walls, shareTop, shareBottom);
+    for (int i = 0; i < 4; ++i) {
+        const FaceStrip& wall = *walls[static_cast<std::size_t>(i)];
+        if (together) {
+            DrawColumn(frame, wall, x + i, from, shareTop);
+            DrawColumn(frame, wall, x + i, shareBottom, to);
+        } else {
+            DrawColumn(frame, wall, x + i, from, to);
         }
+    }
+}
+
+// Columns `left` to `right` - 1. Rows that no column's wall reaches are
+// plain ceiling or floor across the block and are written many pixels at a
+// time; between them the columns draw their own ceiling, wall and floor,
+// four at a time where they can. Doors go over the lot.
+void DrawBlock(const Frame& frame, HighView& view, int left, int right) {
+    int top = frame.horizon;
+    int bottom = frame.horizon;
+    for (int x = left; x < right; ++x) {
+        top = std::min(top, view.Plan(x).wall.first);
+        bottom = std::max(bottom, view.Plan(x).wall.last);
+    }
+    const int columns = right - left;
+    for (int y = 0; y < top; ++y) {
+        std::fill_n(frame.pixels + y * frame.stride + left, columns, frame.ceiling);
+    }
+    for (int y = bottom; y < frame.height; ++y) {
+        std::fill_n(frame.pixels + y * frame.stride + left, columns, frame.floor);
+    }
+    int x = left;
+    for (; x + 4 <= right; x += 4) {
+        DrawFourColumns(frame, view, x, top, bottom);
+    }
+    for (; x < right; ++x) {
+        DrawColumn(frame, view.Plan(x).wall, x, top, bottom);
+    }
+    for (x = left; x < right; ++x) {
+        const FaceStrip& door = view.Plan(x).door;
+        DrawStripRows(frame.pixels + x, frame.stride, door, door.first, door.last, true);
     }
 }
 
@@ -175,6 +245,7 @@ void HighView::Resize(int width, int height) {
     width_ = width;
     height_ = height;
     across_.resize(static_cast<std::size_t>(std::max(width, 0)));
+    hits_.resize(static_cast<std::size_t>(std::max(width, 0)));
     plans_.resize(static_cast<std::size_t>(std::max(width, 0)));
     for (int x = 0; x < width; ++x) {
         across_[static_cast<std::size_t>(x)] = kHalfWidth * (2 * (x + 0.5) / width - 1);
@@ -206,17 +277,23 @@ void RenderHighView(HighView& view, const HighAtlas& atlas, const ViewPose& pose
                       HighFloorColour(lgMazeColor)};
     const ViewPose from = ViewpointOutsideWalls(pose, grid);
     const RayDirection ahead = DirectionOf(from.Heading);
+    // Every ray first, then every column's plan: the plans' long chains of
+    // divisions then overlap one another instead of each waiting on its ray.
     for (int x = 0; x < width; ++x) {
-        HighRayHits hits;
+        HighRayHits& hits = view.Hits(x);
         if (IsFinite(pose)) {
             const double across = view.Across(x);
             hits = CastHighRay(grid, from.PlayerX, from.PlayerY, ahead.cosine - ahead.sine * across,
                                ahead.sine + ahead.cosine * across, kHighReach);
+        } else {
+            hits = HighRayHits{};
         }
-        view.Plan(x) = PlanColumn(frame, hits);
     }
-    for (int band = 0; band < height; band += kBandRows) {
-        DrawBand(frame, view, band, std::min(band + kBandRows, height));
+    for (int x = 0; x < width; ++x) {
+        PlanColumn(frame, view.Hits(x), view.Plan(x));
+    }
+    for (int left = 0; left < width; left += kBlockColumns) {
+        DrawBlock(frame, view, left, std::min(left + kBlockColumns, width));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "level/level_grid.h"
 #include "render/high_atlas.h"
+#include "render/high_ray.h"
 #include "render/high_strip.h"
 #include "render/view_pose.h"
 
@@ -24,8 +25,8 @@ struct HighColumnPlan {
     FaceStrip door;
 };
 
-// What the high view keeps for one view size: the ray of each column and
-// what each column shows. Made again only when the size changes, so a frame
+// What the high view keeps for one view size: the ray of each column, what
+// it meets and what each column shows. Made again only when the size changes, so a frame
 // allocates nothing.
 class HighView {
   public:
@@ -41,6 +42,9 @@ class HighView {
     // classic view's 60 degrees, through the middle of each pixel.
     double Across(int x) const { return across_[static_cast<std::size_t>(x)]; }
 
+    // What column x's ray meets in the frame being drawn.
+    HighRayHits& Hits(int x) { return hits_[static_cast<std::size_t>(x)]; }
+
     // What column x shows in the frame being drawn.
     HighColumnPlan& Plan(int x) { return plans_[static_cast<std::size_t>(x)]; }
 
@@ -48,6 +52,7 @@ class HighView {
     int width_ = 0;
     int height_ = 0;
     std::vector<double> across_;
+    std::vector<HighRayHits> hits_;
     std::vector<HighColumnPlan> plans_;
 };
 
