@@ -1,8 +1,8 @@
 #include "render/high_strip.h"
 
+#include "render/four_pixels.h"
+
 #include <algorithm>
-#include <bit>
-#include <cstring>
 
 namespace corvennel {
 
@@ -114,27 +114,18 @@ void CopyMaskedRun(std::uint32_t* to, std::ptrdiff_t stride, int count, const Wa
     }
 }
 
-// Two neighbouring pixels written by one store.
-void StorePair(std::uint32_t* to, std::uint32_t left, std::uint32_t right) {
-    const std::uint64_t pair = std::endian::native == std::endian::little
-                                   ? left | std::uint64_t{right} << 32
-                                   : right | std::uint64_t{left} << 32;
-    std::memcpy(to, &pair, sizeof pair);
-}
-
 // `count` rows of four walks side by side, row i of walk k reading
 // texels[(v[k] + i x step[k]) >> 32]: each walk's own texture column is folded
 // into its v, so that all four share one base and the loop fits in registers.
-void CopyFourRows(std::uint32_t* to, std::ptrdiff_t stride, int count,
-                  const std::uint32_t* texels, std::array<std::uint64_t, 4> v,
-                  const std::array<std::uint64_t, 4>& step) {
+void CopyFourRows(std::uint32_t* to, std::ptrdiff_t stride, int count, const std::uint32_t* texels,
+                  std::array<std::uint64_t, 4> v, const std::array<std::uint64_t, 4>& step) {
     const std::uint64_t a = step[0];
     const std::uint64_t b = step[1];
     const std::uint64_t c = step[2];
     const std::uint64_t d = step[3];
     for (; count > 0; --count, to += stride) {
-        StorePair(to, texels[v[0] >> 32], texels[v[1] >> 32]);
-        StorePair(to + 2, texels[v[2] >> 32], texels[v[3] >> 32]);
+        StoreFour(to, texels[v[0] >> 32], texels[v[1] >> 32], texels[v[2] >> 32],
+                  texels[v[3] >> 32]);
         v[0] += a;
         v[1] += b;
         v[2] += c;
@@ -160,7 +151,8 @@ bool DrawFourParts(std::uint32_t* columns, std::ptrdiff_t stride,
         const FaceStrip& strip = *strips[i];
         const TexelWalk& walk = upper ? strip.upper : strip.lower;
         const int start = upper ? strip.first : strip.split;
-        const std::uint64_t from = walk.first + walk.step * static_cast<std::uint64_t>(begin - start);
+        const std::uint64_t from =
+            walk.first + walk.step * static_cast<std::uint64_t>(begin - start);
         if (!StaysInside(Walker{walk.texels, walk.step, walk.mask}, from, end - begin)) {
             return false;
         }
@@ -198,6 +190,12 @@ bool DrawFourStripRows(std::uint32_t* columns, std::ptrdiff_t stride,
     const int split = strips[0]->split;
     return DrawFourParts(columns, stride, strips, from, std::min(split, to), true) &&
            DrawFourParts(columns, stride, strips, std::max(split, from), to, false);
+}
+
+void FillFourRows(std::uint32_t* to, std::ptrdiff_t stride, int count, std::uint32_t colour) {
+    for (; count > 0; --count, to += stride) {
+        StoreFour(to, colour, colour, colour, colour);
+    }
 }
 
 std::uint32_t Faded(std::uint32_t texel, Fog fog) {

@@ -52,6 +52,9 @@ void DrawStripRows(std::uint32_t* column, std::ptrdiff_t stride, const FaceStrip
 bool DrawFourStripRows(std::uint32_t* columns, std::ptrdiff_t stride,
                        const std::array<const FaceStrip*, 4>& strips, int from, int to);
 
+// Writes `colour` to four neighbouring pixels of `count` rows from `to`.
+void FillFourRows(std::uint32_t* to, std::ptrdiff_t stride, int count, std::uint32_t colour);
+
 // `texel` faded by `fog`, opaque: each channel (t x (256 - w) + b x w) / 256,
 // rounded down.
 std::uint32_t Faded(std::uint32_t texel, Fog fog);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace corvennel {
 
@@ -36,10 +37,6 @@ std::uint32_t Opaque(std::int32_t colour) {
     const auto bits = static_cast<std::uint32_t>(colour);
     return 0xFF000000u | (bits & 0xFFu) << 16 | (bits & 0xFF00u) | (bits >> 16 & 0xFFu);
 }
-
-// How many columns are drawn together: one cache line of pixels, whose
-// rows above and below every one of their walls are plain ceiling and floor.
-constexpr int kBlockColumns = 16;
 
 // The picture's parts that stay the same over a frame.
 struct Frame {
@@ -91,6 +88,15 @@ std::uint32_t FogWeight(double distance) {
     return static_cast<std::uint32_t>(FloorOf(std::clamp(share, 0.0, 1.0) * 256 + 0.5));
 }
 
+// Asks for a texture column's texels well before they are drawn: the
+// columns of one frame lie all over an atlas far larger than the caches.
+void PrefetchColumn(const std::uint32_t* texels, int size) {
+    constexpr int kTexelsPerCacheLine = 16;
+    for (int k = 0; k < size; k += kTexelsPerCacheLine) {
+        __builtin_prefetch(texels + k);
+    }
+}
+
 // A texel position in the 32.32 units of a texel walk. Positions are never
 // negative and far below 2^31 texels, so the signed conversion (one
 // instruction, where the unsigned one branches) gives the same bits.
@@ -112,11 +118,12 @@ FaceStrip StripOf(const Frame& frame, const HighFace& face, int slot) {
     const double perRow = size / slice.height;
     const std::uint32_t* texels = frame.atlas.Column(level, face.side, slot, u);
     const std::uint64_t step = InWalkUnits(perRow);
+    PrefetchColumn(texels, size);
     const auto mask = static_cast<std::uint32_t>(size - 1);
     // The walk down the texture column from view row `row` of the slice.
     const auto walkFrom = [&](int row) {
-        return TexelWalk{texels, InWalkUnits((row + 0.5 - slice.top) * perRow + kEdgeNudge),
-                         step, mask};
+        return TexelWalk{texels, InWalkUnits((row + 0.5 - slice.top) * perRow + kEdgeNudge), step,
+                         mask};
     };
     return {slice.first,
             split,
@@ -166,67 +173,75 @@ void DrawColumn(const Frame& frame, const FaceStrip& wall, int x, int from, int 
     FillRows(column + wallBottom * frame.stride, frame.stride, to - wallBottom, frame.floor);
 }
 
-// Rows `from` to `to` - 1 of columns x to x + 3. The rows where all four
-// show an unfaded wall, as neighbouring columns mostly do, are stored four
-// pixels at a time; the rest a column at a time.
-void DrawFourColumns(const Frame& frame, HighView& view, int x, int from, int to) {
-    const std::array<const FaceStrip*, 4> walls = {&view.Plan(x).wall, &view.Plan(x + 1).wall,
-                                                   &view.Plan(x + 2).wall, &view.Plan(x + 3).wall};
-    int shareTop = from;
-    int shareBottom = to;
-    bool unfaded = true;
-    for (const FaceStrip* wall : walls) {
-        shareTop = std::max(shareTop, wall->first);
-        shareBottom = std::min(shareBottom, wall->last);
-        unfaded = unfaded && wall->upperFog.weight == 0 && wall->lowerFog.weight == 0 &&
-                  wall->split == walls[0]->split;
+// The rows that no column's wall reaches: rows 0 to top - 1 and bottom to
+// the last are plain ceiling and floor across the whole view.
+struct OpenRows {
+    int top;
+    int bottom;
+};
+
+OpenRows OpenRowsOf(const Frame& frame, HighView& view) {
+    OpenRows open{frame.horizon, frame.horizon};
+    for (int x = 0; x < frame.width; ++x) {
+        open.top = std::min(open.top, view.Plan(x).wall.first);
+        open.bottom = std::max(open.bottom, view.Plan(x).wall.last);
     }
-    if (!unfaded || shareTop >= shareBottom) {
-        for (int i = 0; i < 4; ++i) {
-            DrawColumn(frame, *walls[static_cast<std::size_t>(i)], x + i, from, to);
-        }
+    return open;
+}
+
+// Rows `from` to `to` - 1 all `colour`: the first written pixel by pixel, the
+// rest copied from it. A copy of whole rows writes the cache lines without
+// reading them first, several times faster than storing the pixels again.
+void FillWholeRows(const Frame& frame, int from, int to, std::uint32_t colour) {
+    if (from >= to) {
         return;
     }
-    const bool together =
-        DrawFourStripRows(frame.pixels + x, frame.stride, walls, shareTop, shareBottom);
-    for (int i = 0; i < 4; ++i) {
-        const FaceStrip& wall = *walls[static_cast<std::size_t>(i)];
+    std::uint32_t* const first = frame.pixels + from * frame.stride;
+    std::fill_n(first, frame.width, colour);
+    const std::size_t bytes = static_cast<std::size_t>(frame.width) * sizeof(std::uint32_t);
+    for (int y = from + 1; y < to; ++y) {
+        std::memcpy(frame.pixels + y * frame.stride, first, bytes);
+    }
+}
+
+// Columns x to x + 3, the rows between the open ones. Above and below all
+// four walls the rows are plain ceiling and floor, and where all four show
+// an unfaded wall, as neighbouring columns mostly do, the walls are walked
+// side by side: either way each row's four pixels are stored together. The
+// few rows between, where the walls' ends differ, go a column at a time.
+void DrawFourColumns(const Frame& frame, HighView& view, int x, OpenRows open) {
+    const std::array<const FaceStrip*, 4> walls = {&view.Plan(x).wall, &view.Plan(x + 1).wall,
+                                                   &view.Plan(x + 2).wall, &view.Plan(x + 3).wall};
+    int top = frame.horizon;
+    int bottom = frame.horizon;
+    int shareTop = 0;
+    int shareBottom = frame.height;
+    bool unfaded = true;
+    for (const FaceStrip* wall : walls) {
+        top = std::min(top, wall->first);
+        bottom = std::max(bottom, wall->last);
+        shareTop = std::max(shareTop, wall->first);
+        shareBottom = std::min(shareBottom, wall->last);
+        unfaded = unfaded && wall->upperFog.weight == 0 && wall->split == walls[0]->split;
+    }
+    std::uint32_t* const columns = frame.pixels + x;
+    FillFourRows(columns + open.top * frame.stride, frame.stride, top - open.top, frame.ceiling);
+    FillFourRows(columns + bottom * frame.stride, frame.stride, open.bottom - bottom, frame.floor);
+    const bool together = unfaded && shareTop < shareBottom &&
+                          DrawFourStripRows(columns, frame.stride, walls, shareTop, shareBottom);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const int column = x + static_cast<int>(i);
         if (together) {
-            DrawColumn(frame, wall, x + i, from, shareTop);
-            DrawColumn(frame, wall, x + i, shareBottom, to);
+            DrawColumn(frame, *walls[i], column, top, shareTop);
+            DrawColumn(frame, *walls[i], column, shareBottom, bottom);
         } else {
-            DrawColumn(frame, wall, x + i, from, to);
+            DrawColumn(frame, *walls[i], column, top, bottom);
         }
     }
 }
 
-// Columns `left` to `right` - 1. Rows that no column's wall reaches are
-// plain ceiling or floor across the block and are written many pixels at a
-// time; between them the columns draw their own ceiling, wall and floor,
-// four at a time where they can. Doors go over the lot.
-void DrawBlock(const Frame& frame, HighView& view, int left, int right) {
-    int top = frame.horizon;
-    int bottom = frame.horizon;
-    for (int x = left; x < right; ++x) {
-        top = std::min(top, view.Plan(x).wall.first);
-        bottom = std::max(bottom, view.Plan(x).wall.last);
-    }
-    const int columns = right - left;
-    for (int y = 0; y < top; ++y) {
-        std::fill_n(frame.pixels + y * frame.stride + left, columns, frame.ceiling);
-    }
-    for (int y = bottom; y < frame.height; ++y) {
-        std::fill_n(frame.pixels + y * frame.stride + left, columns, frame.floor);
-    }
-    int x = left;
-    for (; x + 4 <= right; x += 4) {
-        DrawFourColumns(frame, view, x, top, bottom);
-    }
-    for (; x < right; ++x) {
-        DrawColumn(frame, view.Plan(x).wall, x, top, bottom);
-    }
-    for (x = left; x < right; ++x) {
-        const FaceStrip& door = view.Plan(x).door;
+void DrawDoor(const Frame& frame, const FaceStrip& door, int x) {
+    if (door.first < door.last) {
         DrawStripRows(frame.pixels + x, frame.stride, door, door.first, door.last, true);
     }
 }
@@ -292,8 +307,19 @@ void RenderHighView(HighView& view, const HighAtlas& atlas, const ViewPose& pose
     for (int x = 0; x < width; ++x) {
         PlanColumn(frame, view.Hits(x), view.Plan(x));
     }
-    for (int left = 0; left < width; left += kBlockColumns) {
-        DrawBlock(frame, view, left, std::min(left + kBlockColumns, width));
+    const OpenRows open = OpenRowsOf(frame, view);
+    FillWholeRows(frame, 0, open.top, frame.ceiling);
+    FillWholeRows(frame, open.bottom, height, frame.floor);
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        DrawFourColumns(frame, view, x, open);
+    }
+    for (; x < width; ++x) {
+        DrawColumn(frame, view.Plan(x).wall, x, open.top, open.bottom);
+    }
+    // Last, as a door lies in front of its column's wall.
+    for (x = 0; x < width; ++x) {
+        DrawDoor(frame, view.Plan(x).door, x);
     }
 }
 
