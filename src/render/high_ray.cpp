@@ -27,17 +27,18 @@ struct AxisStep {
     double delta;
 };
 
-AxisStep StartAxis(double position, double direction) {
-    AxisStep axis{static_cast<std::int64_t>(FloorOf(position)), 0,
-                  std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+// The axis from `position` in `cell` along `direction`.
+AxisStep StartAxis(double position, std::int64_t cell, double direction) {
+    AxisStep axis{cell, 0, std::numeric_limits<double>::infinity(),
+                  std::numeric_limits<double>::infinity()};
     if (direction > 0) {
         axis.step = 1;
         axis.delta = 1 / direction;
-        axis.next = (static_cast<double>(axis.cell) + 1 - position) * axis.delta;
+        axis.next = (static_cast<double>(cell) + 1 - position) * axis.delta;
     } else if (direction < 0) {
         axis.step = -1;
         axis.delta = -1 / direction;
-        axis.next = (position - static_cast<double>(axis.cell)) * axis.delta;
+        axis.next = (position - static_cast<double>(cell)) * axis.delta;
     }
     return axis;
 }
@@ -48,20 +49,31 @@ double Fraction(double value) {
 
 } // namespace
 
-HighRayHits CastHighRay(const LevelGrid& grid, double x, double y, double dx, double dy,
+HighRayOrigin HighRayOriginAt(const LevelGrid& grid, double x, double y) {
+    HighRayOrigin origin;
+    origin.x = (x + kFaceShift) / kCellSize;
+    origin.y = (y + kFaceShift) / kCellSize;
+    if (!(std::fabs(origin.x) < kFarCells && std::fabs(origin.y) < kFarCells)) {
+        return origin;
+    }
+    origin.cellX = static_cast<std::int64_t>(FloorOf(origin.x));
+    origin.cellY = static_cast<std::int64_t>(FloorOf(origin.y));
+    origin.open =
+        LevelGrid::Contains(origin.cellX, origin.cellY) &&
+        !IsGameWall(grid.at(static_cast<int>(origin.cellX), static_cast<int>(origin.cellY)));
+    return origin;
+}
+
+HighRayHits CastHighRay(const LevelGrid& grid, const HighRayOrigin& origin, double dx, double dy,
                         double reach) {
     HighRayHits hits;
-    const double gx = (x + kFaceShift) / kCellSize;
-    const double gy = (y + kFaceShift) / kCellSize;
-    if (!(std::fabs(gx) < kFarCells && std::fabs(gy) < kFarCells)) {
+    if (!origin.open) {
         return hits;
     }
-    AxisStep ax = StartAxis(gx, dx);
-    AxisStep ay = StartAxis(gy, dy);
-    if (!LevelGrid::Contains(ax.cell, ay.cell) ||
-        IsGameWall(grid.at(static_cast<int>(ax.cell), static_cast<int>(ay.cell)))) {
-        return hits;
-    }
+    const double gx = origin.x;
+    const double gy = origin.y;
+    AxisStep ax = StartAxis(gx, origin.cellX, dx);
+    AxisStep ay = StartAxis(gy, origin.cellY, dy);
     const double reachCells = reach / kCellSize;
     while (true) {
         const int side = ax.next < ay.next ? 0 : 1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "level/level_grid.h"
 
 namespace corvennel {
@@ -23,15 +25,28 @@ struct HighRayHits {
     HighFace door;
 };
 
-// A ray of the high view from (x, y) in world units along (dx, dy), where
-// the component of (dx, dy) along the heading is 1, so that the walk's
-// parameter is the distance straight ahead. Cells are those the game puts a
-// coordinate into (CellHolding: cell n holds n x 32 - 0.5 up to n x 32 +
-// 31.5). Walks through the grid's cells, exactly, until a wall or until
-// `reach` world units ahead; leaving the grid ends the ray with no hit. A ray
-// that starts in a wall or outside the grid meets nothing; one that starts
-// in the exit cell sees no door there.
-HighRayHits CastHighRay(const LevelGrid& grid, double x, double y, double dx, double dy,
+// Where every ray of one view starts: the viewer's place in cells (cell n
+// spanning [n, n + 1)) and the cell it stands in. Cells are those the game
+// puts a coordinate into (CellHolding: cell n holds n x 32 - 0.5 up to
+// n x 32 + 31.5). Rays from a wall, from outside the grid or from far off it
+// meet nothing.
+struct HighRayOrigin {
+    double x = 0;
+    double y = 0;
+    std::int64_t cellX = 0;
+    std::int64_t cellY = 0;
+    bool open = false;
+};
+
+// The origin of the rays from (x, y) in world units.
+HighRayOrigin HighRayOriginAt(const LevelGrid& grid, double x, double y);
+
+// A ray of the high view from `origin` along (dx, dy), where the component of
+// (dx, dy) along the heading is 1, so that the walk's parameter is the
+// distance straight ahead. Walks through the grid's cells, exactly, until a
+// wall or until `reach` world units ahead; leaving the grid ends the ray with
+// no hit. A ray that starts in the exit cell sees no door there.
+HighRayHits CastHighRay(const LevelGrid& grid, const HighRayOrigin& origin, double dx, double dy,
                         double reach);
 
 } // namespace corvennel

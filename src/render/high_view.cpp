@@ -84,6 +84,9 @@ int LevelFor(double sliceHeight) {
 // The fog weight 0..256 at `distance`: none up to kHighFogStart, all
 // backdrop at kHighReach.
 std::uint32_t FogWeight(double distance) {
+    if (distance <= kHighFogStart) {
+        return 0; // most walls, and no division for them
+    }
     const double share = (distance - kHighFogStart) / (kHighReach - kHighFogStart);
     return static_cast<std::uint32_t>(FloorOf(std::clamp(share, 0.0, 1.0) * 256 + 0.5));
 }
@@ -294,15 +297,12 @@ void RenderHighView(HighView& view, const HighAtlas& atlas, const ViewPose& pose
     const RayDirection ahead = DirectionOf(from.Heading);
     // Every ray first, then every column's plan: the plans' long chains of
     // divisions then overlap one another instead of each waiting on its ray.
+    const HighRayOrigin origin =
+        IsFinite(pose) ? HighRayOriginAt(grid, from.PlayerX, from.PlayerY) : HighRayOrigin{};
     for (int x = 0; x < width; ++x) {
-        HighRayHits& hits = view.Hits(x);
-        if (IsFinite(pose)) {
-            const double across = view.Across(x);
-            hits = CastHighRay(grid, from.PlayerX, from.PlayerY, ahead.cosine - ahead.sine * across,
-                               ahead.sine + ahead.cosine * across, kHighReach);
-        } else {
-            hits = HighRayHits{};
-        }
+        const double across = view.Across(x);
+        view.Hits(x) = CastHighRay(grid, origin, ahead.cosine - ahead.sine * across,
+                                   ahead.sine + ahead.cosine * across, kHighReach);
     }
     for (int x = 0; x < width; ++x) {
         PlanColumn(frame, view.Hits(x), view.Plan(x));
