@@ -198,6 +198,16 @@ void FillFourRows(std::uint32_t* to, std::ptrdiff_t stride, int count, std::uint
     }
 }
 
+std::uint32_t StripPixel(const FaceStrip& strip, int row) {
+    const bool upper = row < strip.split;
+    const TexelWalk& walk = upper ? strip.upper : strip.lower;
+    const Fog fog = upper ? strip.upperFog : strip.lowerFog;
+    const std::uint64_t v = walk.first + walk.step * static_cast<std::uint64_t>(
+                                                         row - (upper ? strip.first : strip.split));
+    const std::uint32_t texel = walk.texels[static_cast<std::uint32_t>(v >> 32) & walk.mask];
+    return fog.weight == 0 ? texel : Faded(texel, fog);
+}
+
 std::uint32_t Faded(std::uint32_t texel, Fog fog) {
     return Blend(texel, TermsOf(fog));
 }

@@ -52,6 +52,11 @@ void DrawStripRows(std::uint32_t* column, std::ptrdiff_t stride, const FaceStrip
 bool DrawFourStripRows(std::uint32_t* columns, std::ptrdiff_t stride,
                        const std::array<const FaceStrip*, 4>& strips, int from, int to);
 
+// The pixel `strip` shows at view row `row`, one of its rows: the texel its
+// part's walk reads there, faded. The same pixel DrawStripRows writes, for
+// a row or two where a whole run would cost more to start than to draw.
+std::uint32_t StripPixel(const FaceStrip& strip, int row);
+
 // Writes `colour` to four neighbouring pixels of `count` rows from `to`.
 void FillFourRows(std::uint32_t* to, std::ptrdiff_t stride, int count, std::uint32_t colour);
 

@@ -176,6 +176,17 @@ void DrawColumn(const Frame& frame, const FaceStrip& wall, int x, int from, int 
     FillRows(column + wallBottom * frame.stride, frame.stride, to - wallBottom, frame.floor);
 }
 
+// Rows `from` to `to` - 1 of column x a pixel at a time: the few rows where
+// four neighbouring walls' ends differ.
+void DrawEdgeRows(const Frame& frame, const FaceStrip& wall, int x, int from, int to) {
+    std::uint32_t* pixel = frame.pixels + x + from * frame.stride;
+    for (int y = from; y < to; ++y, pixel += frame.stride) {
+        *pixel = y < wall.first   ? frame.ceiling
+                 : y >= wall.last ? frame.floor
+                                  : StripPixel(wall, y);
+    }
+}
+
 // The rows that no column's wall reaches: rows 0 to top - 1 and bottom to
 // the last are plain ceiling and floor across the whole view.
 struct OpenRows {
@@ -235,8 +246,8 @@ void DrawFourColumns(const Frame& frame, HighView& view, int x, OpenRows open) {
     for (std::size_t i = 0; i < 4; ++i) {
         const int column = x + static_cast<int>(i);
         if (together) {
-            DrawColumn(frame, *walls[i], column, top, shareTop);
-            DrawColumn(frame, *walls[i], column, shareBottom, bottom);
+            DrawEdgeRows(frame, *walls[i], column, top, shareTop);
+            DrawEdgeRows(frame, *walls[i], column, shareBottom, bottom);
         } else {
             DrawColumn(frame, *walls[i], column, top, bottom);
         }
