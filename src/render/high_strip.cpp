@@ -133,20 +133,28 @@ void CopyFourRows(std::uint32_t* to, std::ptrdiff_t stride, int count, const std
     }
 }
 
-// Rows `begin` to `end` - 1 of the upper or lower parts of four strips;
-// false, with nothing drawn, when a walk would wrap in its texture column.
-bool DrawFourParts(std::uint32_t* columns, std::ptrdiff_t stride,
-                   const std::array<const FaceStrip*, 4>& strips, int begin, int end, bool upper) {
+// Rows `begin` to `end` - 1 of the upper or lower parts of four strips, as
+// four walks from one base.
+struct FourWalks {
+    int begin = 0;
+    int end = 0;
+    const std::uint32_t* base = nullptr;
+    std::array<std::uint64_t, 4> v{};
+    std::array<std::uint64_t, 4> step{};
+};
+
+// The walks of those rows; false when one would wrap in its texture column.
+bool WalksOf(const std::array<const FaceStrip*, 4>& strips, int begin, int end, bool upper,
+             FourWalks& walks) {
+    walks.begin = begin;
+    walks.end = end;
     if (begin >= end) {
         return true;
     }
-    const std::uint32_t* base = nullptr;
     for (const FaceStrip* strip : strips) {
         const std::uint32_t* texels = (upper ? strip->upper : strip->lower).texels;
-        base = base == nullptr ? texels : std::min(base, texels);
+        walks.base = walks.base == nullptr ? texels : std::min(walks.base, texels);
     }
-    std::array<std::uint64_t, 4> v{};
-    std::array<std::uint64_t, 4> step{};
     for (std::size_t i = 0; i < 4; ++i) {
         const FaceStrip& strip = *strips[i];
         const TexelWalk& walk = upper ? strip.upper : strip.lower;
@@ -158,12 +166,18 @@ bool DrawFourParts(std::uint32_t* columns, std::ptrdiff_t stride,
         }
         // Texture columns lie a few million texels apart at most, far within
         // the 32 bits above the walk's texel.
-        const auto offset = static_cast<std::uint64_t>(walk.texels - base);
-        v[i] = from + (offset << 32);
-        step[i] = walk.step;
+        const auto offset = static_cast<std::uint64_t>(walk.texels - walks.base);
+        walks.v[i] = from + (offset << 32);
+        walks.step[i] = walk.step;
     }
-    CopyFourRows(columns + begin * stride, stride, end - begin, base, v, step);
     return true;
+}
+
+void DrawFourWalks(std::uint32_t* columns, std::ptrdiff_t stride, const FourWalks& walks) {
+    if (walks.begin < walks.end) {
+        CopyFourRows(columns + walks.begin * stride, stride, walks.end - walks.begin, walks.base,
+                     walks.v, walks.step);
+    }
 }
 
 // Rows `begin` to `end` - 1 of the part that starts at row `start` with `walk`.
@@ -188,8 +202,15 @@ void DrawPart(std::uint32_t* column, std::ptrdiff_t stride, int start, int begin
 bool DrawFourStripRows(std::uint32_t* columns, std::ptrdiff_t stride,
                        const std::array<const FaceStrip*, 4>& strips, int from, int to) {
     const int split = strips[0]->split;
-    return DrawFourParts(columns, stride, strips, from, std::min(split, to), true) &&
-           DrawFourParts(columns, stride, strips, std::max(split, from), to, false);
+    FourWalks upper;
+    FourWalks lower;
+    if (!WalksOf(strips, from, std::min(split, to), true, upper) ||
+        !WalksOf(strips, std::max(split, from), to, false, lower)) {
+        return false;
+    }
+    DrawFourWalks(columns, stride, upper);
+    DrawFourWalks(columns, stride, lower);
+    return true;
 }
 
 void FillFourRows(std::uint32_t* to, std::ptrdiff_t stride, int count, std::uint32_t colour) {
