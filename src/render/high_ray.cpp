@@ -103,4 +103,12 @@ HighRayHits CastHighRay(const LevelGrid& grid, const HighRayOrigin& origin, doub
     }
 }
 
+void CastHighRays(const LevelGrid& grid, const HighRayOrigin& origin, double cosine, double sine,
+                  std::span<const double> across, std::span<HighRayHits> hits, double reach) {
+    for (std::size_t x = 0; x < across.size() && x < hits.size(); ++x) {
+        hits[x] =
+            CastHighRay(grid, origin, cosine - sine * across[x], sine + cosine * across[x], reach);
+    }
+}
+
 } // namespace corvennel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "level/level_grid.h"
 
@@ -48,5 +49,12 @@ HighRayOrigin HighRayOriginAt(const LevelGrid& grid, double x, double y);
 // no hit. A ray that starts in the exit cell sees no door there.
 HighRayHits CastHighRay(const LevelGrid& grid, const HighRayOrigin& origin, double dx, double dy,
                         double reach);
+
+// The rays of a whole view, one a column, seen along the heading (cosine,
+// sine): ray x runs along (cosine - sine x across[x], sine + cosine x
+// across[x]) and what it meets goes to hits[x]. All in one loop here, where
+// each ray's walk is inlined.
+void CastHighRays(const LevelGrid& grid, const HighRayOrigin& origin, double cosine, double sine,
+                  std::span<const double> across, std::span<HighRayHits> hits, double reach);
 
 } // namespace corvennel

@@ -310,13 +310,9 @@ void RenderHighView(HighView& view, const HighAtlas& atlas, const ViewPose& pose
     // divisions then overlap one another instead of each waiting on its ray.
     const HighRayOrigin origin =
         IsFinite(pose) ? HighRayOriginAt(grid, from.PlayerX, from.PlayerY) : HighRayOrigin{};
+    CastHighRays(grid, origin, ahead.cosine, ahead.sine, view.Across(), view.Hits(), kHighReach);
     for (int x = 0; x < width; ++x) {
-        const double across = view.Across(x);
-        view.Hits(x) = CastHighRay(grid, origin, ahead.cosine - ahead.sine * across,
-                                   ahead.sine + ahead.cosine * across, kHighReach);
-    }
-    for (int x = 0; x < width; ++x) {
-        PlanColumn(frame, view.Hits(x), view.Plan(x));
+        PlanColumn(frame, view.Hits()[static_cast<std::size_t>(x)], view.Plan(x));
     }
     const OpenRows open = OpenRowsOf(frame, view);
     FillWholeRows(frame, 0, open.top, frame.ceiling);

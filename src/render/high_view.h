@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace corvennel {
@@ -37,13 +38,14 @@ class HighView {
     int Width() const { return width_; }
     int Height() const { return height_; }
 
-    // How far right of the heading column x's ray runs, for each unit ahead:
-    // tan(30 degrees) x (2 (x + 0.5) / width - 1), so the view spans the
-    // classic view's 60 degrees, through the middle of each pixel.
-    double Across(int x) const { return across_[static_cast<std::size_t>(x)]; }
+    // How far right of the heading each column's ray runs, for each unit
+    // ahead: tan(30 degrees) x (2 (x + 0.5) / width - 1) for column x, so the
+    // view spans the classic view's 60 degrees, through the middle of each
+    // pixel.
+    std::span<const double> Across() const { return across_; }
 
-    // What column x's ray meets in the frame being drawn.
-    HighRayHits& Hits(int x) { return hits_[static_cast<std::size_t>(x)]; }
+    // What each column's ray meets in the frame being drawn.
+    std::span<HighRayHits> Hits() { return hits_; }
 
     // What column x shows in the frame being drawn.
     HighColumnPlan& Plan(int x) { return plans_[static_cast<std::size_t>(x)]; }
