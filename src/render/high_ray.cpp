@@ -2,7 +2,7 @@
 
 #include "level/cell_codes.h"
 #include "level/world_units.h"
-#include "render/whole_part.h"
+#include "render/inline_floor.h"
 
 #include <cmath>
 #include <cstdint>

@@ -4,9 +4,9 @@
 #include "level/world_units.h"
 #include "render/high_ray.h"
 #include "render/high_strip.h"
+#include "render/inline_floor.h"
 #include "render/ray_direction.h"
 #include "render/viewpoint.h"
-#include "render/whole_part.h"
 
 #include <algorithm>
 #include <array>
