@@ -54,6 +54,12 @@ struct InsideWalker {
     std::uint32_t At(std::uint64_t v) const { return texels[v >> 32]; }
 };
 
+// Where `walk` stands `rows` rows past its first: what that many steps one
+// by one give.
+std::uint64_t WalkAfter(const TexelWalk& walk, int rows) {
+    return walk.first + walk.step * static_cast<std::uint64_t>(rows);
+}
+
 // Whether `count` rows from v stay inside the column: the walk only climbs,
 // so its last row tells (a sum that wrapped past 2^64 would come out less).
 bool StaysInside(const Walker& walk, std::uint64_t v, int count) {
@@ -159,8 +165,7 @@ bool WalksOf(const std::array<const FaceStrip*, 4>& strips, int begin, int end, 
         const FaceStrip& strip = *strips[i];
         const TexelWalk& walk = upper ? strip.upper : strip.lower;
         const int start = upper ? strip.first : strip.split;
-        const std::uint64_t from =
-            walk.first + walk.step * static_cast<std::uint64_t>(begin - start);
+        const std::uint64_t from = WalkAfter(walk, begin - start);
         if (!StaysInside(Walker{walk.texels, walk.step, walk.mask}, from, end - begin)) {
             return false;
         }
@@ -186,8 +191,7 @@ void DrawPart(std::uint32_t* column, std::ptrdiff_t stride, int start, int begin
     if (begin >= end) {
         return;
     }
-    // Row start + n reads first + n x step, as n steps one by one would.
-    const std::uint64_t v = walk.first + walk.step * static_cast<std::uint64_t>(begin - start);
+    const std::uint64_t v = WalkAfter(walk, begin - start);
     std::uint32_t* to = column + begin * stride;
     const Walker walker{walk.texels, walk.step, walk.mask};
     if (masked) {
@@ -223,9 +227,8 @@ std::uint32_t StripPixel(const FaceStrip& strip, int row) {
     const bool upper = row < strip.split;
     const TexelWalk& walk = upper ? strip.upper : strip.lower;
     const Fog fog = upper ? strip.upperFog : strip.lowerFog;
-    const std::uint64_t v = walk.first + walk.step * static_cast<std::uint64_t>(
-                                                         row - (upper ? strip.first : strip.split));
-    const std::uint32_t texel = walk.texels[static_cast<std::uint32_t>(v >> 32) & walk.mask];
+    const std::uint64_t v = WalkAfter(walk, row - (upper ? strip.first : strip.split));
+    const std::uint32_t texel = Walker{walk.texels, walk.step, walk.mask}.At(v);
     return fog.weight == 0 ? texel : Faded(texel, fog);
 }
 

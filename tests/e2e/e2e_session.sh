@@ -97,3 +97,19 @@ start_window_manager() {
     sleep 0.1
   done
 }
+
+# start_game_at_2x: the game in the work folder, at window size 2x (as chosen
+# in an earlier run, its settings kept in the work folder), on a virtual
+# screen large enough for it and under a window manager; sets main to its
+# main window's id.
+start_game_at_2x() {
+  export XDG_CONFIG_HOME="$work/config"
+  mkdir -p "$XDG_CONFIG_HOME/corvennel"
+  printf '[window]\nscale=2\n' > "$XDG_CONFIG_HOME/corvennel/corvennel.conf"
+  start_virtual_screen "$work" 1920x1200x24 || fail "no virtual screen"
+  start_window_manager
+  ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} "$work/corvennel" > "$work/game.log" 2>&1 &
+  game_pid=$!
+  main=$(wait_window '^Corvennel$' 300)
+  sleep 1
+}

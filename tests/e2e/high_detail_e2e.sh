@@ -16,17 +16,7 @@ begin_session /tmp/corvennel-high-e2e-XXXXXX
 cp "$bin/corvennel" "$bin/textures.bmp" "$bin/textures-high.bmp" "$work/"
 cp "$bin/maze8.lvgrd" "$work/maze1.lvgrd"
 write_silent_tracks "$work"
-export XDG_CONFIG_HOME="$work/config"
-mkdir -p "$XDG_CONFIG_HOME/corvennel"
-printf '[window]\nscale=2\n' > "$XDG_CONFIG_HOME/corvennel/corvennel.conf"
-
-start_virtual_screen "$work" 1920x1200x24 || fail "no virtual screen"
-start_window_manager
-
-ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} "$work/corvennel" > "$work/game.log" 2>&1 &
-game_pid=$!
-main=$(wait_window '^Corvennel$' 300)
-sleep 1
+start_game_at_2x
 eval "$(xdotool getwindowgeometry --shell "$main")"
 mb=$((HEIGHT - 960))
 [ "$WIDTH" -eq 1280 ] && [ "$mb" -gt 0 ] || fail "the window is ${WIDTH}x$HEIGHT, not 2x"

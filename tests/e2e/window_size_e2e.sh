@@ -18,20 +18,7 @@ begin_session /tmp/corvennel-window-e2e-XXXXXX
 cp "$game" "$work/corvennel"
 "$here/write_test_level.sh" "$work/maze1.lvgrd" 2109504
 write_silent_tracks "$work"
-export XDG_CONFIG_HOME="$work/config"
-mkdir -p "$XDG_CONFIG_HOME/corvennel"
-printf '[window]\nscale=2\n' > "$XDG_CONFIG_HOME/corvennel/corvennel.conf"
-
-# A virtual screen large enough for 2x.
-start_virtual_screen "$work" 1920x1200x24 || fail "no virtual screen"
-
-start_window_manager
-
-ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} "$work/corvennel" > "$work/game.log" 2>&1 &
-game_pid=$!
-
-main=$(wait_window '^Corvennel$' 300)
-sleep 1
+start_game_at_2x
 
 # Prints the window's inside width and height.
 size() {
