@@ -72,29 +72,38 @@ HighRayHits CastHighRay(const LevelGrid& grid, const HighRayOrigin& origin, doub
     }
     const double gx = origin.x;
     const double gy = origin.y;
-    AxisStep ax = StartAxis(gx, origin.cellX, dx);
-    AxisStep ay = StartAxis(gy, origin.cellY, dy);
+    const AxisStep ax = StartAxis(gx, origin.cellX, dx);
+    const AxisStep ay = StartAxis(gy, origin.cellY, dy);
     const double reachCells = reach / kCellSize;
+    // The walk's state in locals, so that it stays in registers.
+    std::int64_t cellX = ax.cell;
+    std::int64_t cellY = ay.cell;
+    double nextX = ax.next;
+    double nextY = ay.next;
     while (true) {
-        const int side = ax.next < ay.next ? 0 : 1;
-        AxisStep& axis = side == 0 ? ax : ay;
-        const double t = axis.next;
+        const bool xFace = nextX < nextY;
+        const double t = xFace ? nextX : nextY;
         if (!(t <= reachCells)) {
             return hits;
         }
-        axis.cell += axis.step;
-        axis.next += axis.delta;
-        if (!LevelGrid::Contains(ax.cell, ay.cell)) {
+        if (xFace) {
+            cellX += ax.step;
+            nextX += ax.delta;
+        } else {
+            cellY += ay.step;
+            nextY += ay.delta;
+        }
+        if (!LevelGrid::Contains(cellX, cellY)) {
             return hits;
         }
-        const std::int16_t code = grid.at(static_cast<int>(ax.cell), static_cast<int>(ay.cell));
+        const std::int16_t code = grid.at(static_cast<int>(cellX), static_cast<int>(cellY));
         const bool wall = IsGameWall(code);
-        HighFace& face = wall ? hits.wall : hits.door;
         if (wall || (code == kExitDoorCode && !hits.door.found)) {
+            HighFace& face = wall ? hits.wall : hits.door;
             face.found = true;
             face.distance = t * kCellSize;
-            face.along = Fraction(side == 0 ? gy + t * dy : gx + t * dx);
-            face.side = side;
+            face.along = Fraction(xFace ? gy + t * dy : gx + t * dx);
+            face.side = xFace ? 0 : 1;
             face.code = code;
         }
         if (wall) {
