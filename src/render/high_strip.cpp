@@ -121,32 +121,49 @@ void CopyMaskedRun(std::uint32_t* to, std::ptrdiff_t stride, int count, const Wa
 }
 
 // `count` rows of four walks side by side, row i of walk k reading
-// texels[(v[k] + i x step[k]) >> 32]: each walk's own texture column is folded
-// into its v, so that all four share one base and the loop fits in registers.
+// texels[(v[k] + i x step[k]) >> 32] and `store` writing each row's four:
+// each walk's own texture column is folded into its v, so that all four
+// share one base and the loop fits in registers.
+template <typename Store>
 void CopyFourRows(std::uint32_t* to, std::ptrdiff_t stride, int count, const std::uint32_t* texels,
-                  std::array<std::uint64_t, 4> v, const std::array<std::uint64_t, 4>& step) {
+                  std::array<std::uint64_t, 4> v, const std::array<std::uint64_t, 4>& step,
+                  const Store& store) {
     const std::uint64_t a = step[0];
     const std::uint64_t b = step[1];
     const std::uint64_t c = step[2];
     const std::uint64_t d = step[3];
-    for (; count > 0; --count, to += stride) {
-        StoreFour(to, texels[v[0] >> 32], texels[v[1] >> 32], texels[v[2] >> 32],
-                  texels[v[3] >> 32]);
-        v[0] += a;
-        v[1] += b;
-        v[2] += c;
-        v[3] += d;
+    // Two rows a turn: the second row's places are fresh sums that the
+    // shifts may consume, and the loop's own counting is paid half as often.
+    for (; count >= 2; count -= 2, to += 2 * stride) {
+        const std::uint64_t e = v[0] + a;
+        const std::uint64_t f = v[1] + b;
+        const std::uint64_t g = v[2] + c;
+        const std::uint64_t h = v[3] + d;
+        store(to, texels[v[0] >> 32], texels[v[1] >> 32], texels[v[2] >> 32], texels[v[3] >> 32]);
+        store(to + stride, texels[e >> 32], texels[f >> 32], texels[g >> 32], texels[h >> 32]);
+        v[0] = e + a;
+        v[1] = f + b;
+        v[2] = g + c;
+        v[3] = h + d;
+    }
+    if (count > 0) {
+        store(to, texels[v[0] >> 32], texels[v[1] >> 32], texels[v[2] >> 32], texels[v[3] >> 32]);
     }
 }
 
 // Rows `begin` to `end` - 1 of the upper or lower parts of four strips, as
-// four walks from one base.
+// four walks from one base, and the fog of each. Filled by WalksOf, and
+// left unset when there are no rows: clearing them costs more than a short
+// run of rows.
 struct FourWalks {
     int begin = 0;
     int end = 0;
     const std::uint32_t* base = nullptr;
-    std::array<std::uint64_t, 4> v{};
-    std::array<std::uint64_t, 4> step{};
+    bool faded = false;
+    std::array<std::uint64_t, 4> v;
+    std::array<std::uint64_t, 4> step;
+    std::array<std::uint32_t, 4> fogWeight;
+    std::array<std::uint32_t, 4> fogColour;
 };
 
 // The walks of those rows; false when one would wrap in its texture column.
@@ -174,15 +191,30 @@ bool WalksOf(const std::array<const FaceStrip*, 4>& strips, int begin, int end, 
         const auto offset = static_cast<std::uint64_t>(walk.texels - walks.base);
         walks.v[i] = from + (offset << 32);
         walks.step[i] = walk.step;
+        const Fog fog = upper ? strip.upperFog : strip.lowerFog;
+        walks.fogWeight[i] = fog.weight;
+        walks.fogColour[i] = fog.colour;
+        walks.faded = walks.faded || fog.weight != 0;
     }
     return true;
 }
 
 void DrawFourWalks(std::uint32_t* columns, std::ptrdiff_t stride, const FourWalks& walks) {
-    if (walks.begin < walks.end) {
-        CopyFourRows(columns + walks.begin * stride, stride, walks.end - walks.begin, walks.base,
-                     walks.v, walks.step);
+    if (walks.begin >= walks.end) {
+        return;
     }
+    std::uint32_t* const to = columns + walks.begin * stride;
+    const int count = walks.end - walks.begin;
+    if (!walks.faded) {
+        CopyFourRows(to, stride, count, walks.base, walks.v, walks.step, StoreFour);
+        return;
+    }
+    // Wall texels are opaque, so an unfaded one among faded ones comes out
+    // of the fade as it went in.
+    const FourFade fade(walks.fogWeight, walks.fogColour);
+    CopyFourRows(to, stride, count, walks.base, walks.v, walks.step,
+                 [&fade](std::uint32_t* at, std::uint32_t a, std::uint32_t b, std::uint32_t c,
+                         std::uint32_t d) { fade.Store(at, a, b, c, d); });
 }
 
 // Rows `begin` to `end` - 1 of the part that starts at row `start` with `walk`.

@@ -220,9 +220,9 @@ void FillWholeRows(const Frame& frame, int from, int to, std::uint32_t colour) {
 
 // Columns x to x + 3, the rows between the open ones. Above and below all
 // four walls the rows are plain ceiling and floor, and where all four show
-// an unfaded wall, as neighbouring columns mostly do, the walls are walked
-// side by side: either way each row's four pixels are stored together. The
-// few rows between, where the walls' ends differ, go a column at a time.
+// a wall, as neighbouring columns mostly do, the walls are walked side by
+// side: either way each row's four pixels are stored together. The few rows
+// between, where the walls' ends differ, go a column at a time.
 void DrawFourColumns(const Frame& frame, HighView& view, int x, OpenRows open) {
     const std::array<const FaceStrip*, 4> walls = {&view.Plan(x).wall, &view.Plan(x + 1).wall,
                                                    &view.Plan(x + 2).wall, &view.Plan(x + 3).wall};
@@ -230,18 +230,18 @@ void DrawFourColumns(const Frame& frame, HighView& view, int x, OpenRows open) {
     int bottom = frame.horizon;
     int shareTop = 0;
     int shareBottom = frame.height;
-    bool unfaded = true;
+    bool sameSplit = true;
     for (const FaceStrip* wall : walls) {
         top = std::min(top, wall->first);
         bottom = std::max(bottom, wall->last);
         shareTop = std::max(shareTop, wall->first);
         shareBottom = std::min(shareBottom, wall->last);
-        unfaded = unfaded && wall->upperFog.weight == 0 && wall->split == walls[0]->split;
+        sameSplit = sameSplit && wall->split == walls[0]->split;
     }
     std::uint32_t* const columns = frame.pixels + x;
     FillFourRows(columns + open.top * frame.stride, frame.stride, top - open.top, frame.ceiling);
     FillFourRows(columns + bottom * frame.stride, frame.stride, open.bottom - bottom, frame.floor);
-    const bool together = unfaded && shareTop < shareBottom &&
+    const bool together = sameSplit && shareTop < shareBottom &&
                           DrawFourStripRows(columns, frame.stride, walls, shareTop, shareBottom);
     for (std::size_t i = 0; i < 4; ++i) {
         const int column = x + static_cast<int>(i);

@@ -1,6 +1,7 @@
 // Four neighbouring columns of the high view are drawn side by side where
-// their walls share rows, and the few rows where they do not are drawn a
-// pixel at a time: both must write exactly what a column at a time writes.
+// their walls share rows, faded or not, and the few rows where they do not
+// are drawn a pixel at a time: both must write exactly what a column at a
+// time writes.
 #include "render/four_pixels.h"
 #include "render/high_strip.h"
 
@@ -59,6 +60,7 @@ struct FourCase {
     int split;
     int from;
     int to;
+    std::array<std::uint32_t, 4> fogWeights{}; // none unless given
 };
 
 class FourColumns : public ::testing::TestWithParam<FourCase> {};
@@ -69,7 +71,8 @@ TEST_P(FourColumns, DrawWhatEachColumnDraws) {
     std::array<FaceStrip, 4> strips;
     for (std::size_t i = 0; i < 4; ++i) {
         strips[i] =
-            Strip(texels, c.columns[i], c.firsts[i], c.split, c.lasts[i], c.starts[i], c.steps[i]);
+            Strip(texels, c.columns[i], c.firsts[i], c.split, c.lasts[i], c.starts[i], c.steps[i],
+                  c.fogWeights[i]);
     }
     View together;
     View alone;
@@ -127,7 +130,27 @@ INSTANTIATE_TEST_SUITE_P(Strips, FourColumns,
                                                     {40, 40, 40, 40},
                                                     20,
                                                     4,
-                                                    40}),
+                                                    40},
+                                           FourCase{"FadedEachItsOwnWay",
+                                                    {0, 1, 2, 3},
+                                                    {0.5, 0.5, 0.5, 0.5},
+                                                    {2.0, 2.01, 2.02, 2.03},
+                                                    {10, 10, 11, 11},
+                                                    {50, 51, 50, 51},
+                                                    30,
+                                                    11,
+                                                    50,
+                                                    {0, 1, 255, 256}},
+                                           FourCase{"AllFadedAlike",
+                                                    {4, 4, 5, 5},
+                                                    {1, 2, 3, 4},
+                                                    {3.0, 3.0, 3.0, 3.0},
+                                                    {20, 20, 20, 20},
+                                                    {44, 44, 44, 44},
+                                                    32,
+                                                    20,
+                                                    44,
+                                                    {128, 128, 128, 128}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FourColumnsWrapping, AWalkThatWouldWrapIsLeftToTheColumns) {
@@ -172,6 +195,34 @@ TEST(StoreFour, WritesWhatTwoPairsWrite) {
         StoreFourPortable(portable.data() + 1, a, b, c, d);
         EXPECT_EQ(fast, portable);
         EXPECT_EQ(portable, (std::array<std::uint32_t, 6>{0, a, b, c, d, 0}));
+    }
+}
+
+TEST(FourFade, FadesEachPixelAsAColumnDoes) {
+    std::mt19937 random(27);
+    for (int i = 0; i < 200; ++i) {
+        std::array<std::uint32_t, 4> texels{};
+        std::array<std::uint32_t, 4> weights{};
+        std::array<std::uint32_t, 4> colours{};
+        for (std::size_t k = 0; k < 4; ++k) {
+            // Opaque texels, as walls' are, and weights from none to all.
+            texels[k] = 0xFF000000u | (random() & 0xFFFFFFu);
+            weights[k] = i < 4 ? std::array<std::uint32_t, 4>{0, 1, 255, 256}[(k + i) % 4]
+                               : random() % 257;
+            colours[k] = random();
+        }
+        const FourFade fade(weights, colours);
+        std::array<std::uint32_t, 6> fast{};
+        std::array<std::uint32_t, 6> portable{};
+        fade.Store(fast.data() + 1, texels[0], texels[1], texels[2], texels[3]);
+        fade.StorePortable(portable.data() + 1, texels[0], texels[1], texels[2], texels[3]);
+        EXPECT_EQ(fast, portable);
+        for (std::size_t k = 0; k < 4; ++k) {
+            EXPECT_EQ(portable[k + 1], Faded(texels[k], Fog{weights[k], colours[k]}))
+                << "texel " << std::hex << texels[k] << " weight " << std::dec << weights[k];
+        }
+        EXPECT_EQ(portable[0], 0u);
+        EXPECT_EQ(portable[5], 0u);
     }
 }
 
