@@ -4,6 +4,8 @@
 #include "level/world_units.h"
 #include "render/inline_floor.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -27,20 +29,18 @@ struct AxisStep {
     double delta;
 };
 
-// The axis from `position` in `cell` along `direction`.
-AxisStep StartAxis(double position, std::int64_t cell, double direction) {
-    AxisStep axis{cell, 0, std::numeric_limits<double>::infinity(),
-                  std::numeric_limits<double>::infinity()};
+// The axis from `position` in `cell` along `direction`, `delta` being
+// 1 / |direction| (infinite for 0): how far the ray runs from one face of
+// the axis to the next.
+AxisStep StartAxis(double position, std::int64_t cell, double direction, double delta) {
     if (direction > 0) {
-        axis.step = 1;
-        axis.delta = 1 / direction;
-        axis.next = (static_cast<double>(cell) + 1 - position) * axis.delta;
-    } else if (direction < 0) {
-        axis.step = -1;
-        axis.delta = -1 / direction;
-        axis.next = (position - static_cast<double>(cell)) * axis.delta;
+        return {cell, 1, (static_cast<double>(cell) + 1 - position) * delta, delta};
     }
-    return axis;
+    if (direction < 0) {
+        return {cell, -1, (position - static_cast<double>(cell)) * delta, delta};
+    }
+    return {cell, 0, std::numeric_limits<double>::infinity(),
+            std::numeric_limits<double>::infinity()};
 }
 
 double Fraction(double value) {
@@ -64,17 +64,27 @@ HighRayOrigin HighRayOriginAt(const LevelGrid& grid, double x, double y) {
     return origin;
 }
 
-HighRayHits CastHighRay(const LevelGrid& grid, const HighRayOrigin& origin, double dx, double dy,
-                        double reach) {
-    HighRayHits hits;
-    if (!origin.open) {
-        return hits;
-    }
+namespace {
+
+// One ray's direction, and 1 / |direction| along each axis.
+struct RayDirectionOf {
+    double dx;
+    double dy;
+    double deltaX;
+    double deltaY;
+};
+
+// Walks from an open origin through the grid's cells until a wall, the
+// grid's edge or `reachCells`, into `hits`. Written there field by field: a
+// copy of the whole from a local would read back the local's fields before
+// their stores had settled, a stall on every ray.
+void Walk(const LevelGrid& grid, const HighRayOrigin& origin, const RayDirectionOf& ray,
+          double reachCells, HighRayHits& hits) {
+    hits = HighRayHits{};
     const double gx = origin.x;
     const double gy = origin.y;
-    const AxisStep ax = StartAxis(gx, origin.cellX, dx);
-    const AxisStep ay = StartAxis(gy, origin.cellY, dy);
-    const double reachCells = reach / kCellSize;
+    const AxisStep ax = StartAxis(gx, origin.cellX, ray.dx, ray.deltaX);
+    const AxisStep ay = StartAxis(gy, origin.cellY, ray.dy, ray.deltaY);
     // The walk's state in locals, so that it stays in registers.
     std::int64_t cellX = ax.cell;
     std::int64_t cellY = ay.cell;
@@ -84,7 +94,7 @@ HighRayHits CastHighRay(const LevelGrid& grid, const HighRayOrigin& origin, doub
         const bool xFace = nextX < nextY;
         const double t = xFace ? nextX : nextY;
         if (!(t <= reachCells)) {
-            return hits;
+            return;
         }
         if (xFace) {
             cellX += ax.step;
@@ -94,7 +104,7 @@ HighRayHits CastHighRay(const LevelGrid& grid, const HighRayOrigin& origin, doub
             nextY += ay.delta;
         }
         if (!LevelGrid::Contains(cellX, cellY)) {
-            return hits;
+            return;
         }
         const std::int16_t code = grid.at(static_cast<int>(cellX), static_cast<int>(cellY));
         const bool wall = IsGameWall(code);
@@ -102,21 +112,52 @@ HighRayHits CastHighRay(const LevelGrid& grid, const HighRayOrigin& origin, doub
             HighFace& face = wall ? hits.wall : hits.door;
             face.found = true;
             face.distance = t * kCellSize;
-            face.along = Fraction(xFace ? gy + t * dy : gx + t * dx);
+            face.along = Fraction(xFace ? gy + t * ray.dy : gx + t * ray.dx);
             face.side = xFace ? 0 : 1;
             face.code = code;
         }
         if (wall) {
-            return hits;
+            return;
         }
     }
 }
 
+} // namespace
+
+HighRayHits CastHighRay(const LevelGrid& grid, const HighRayOrigin& origin, double dx, double dy,
+                        double reach) {
+    if (!origin.open) {
+        return {};
+    }
+    HighRayHits hits;
+    Walk(grid, origin, {dx, dy, 1 / std::fabs(dx), 1 / std::fabs(dy)}, reach / kCellSize, hits);
+    return hits;
+}
+
 void CastHighRays(const LevelGrid& grid, const HighRayOrigin& origin, double cosine, double sine,
                   std::span<const double> across, std::span<HighRayHits> hits, double reach) {
-    for (std::size_t x = 0; x < across.size() && x < hits.size(); ++x) {
-        hits[x] =
-            CastHighRay(grid, origin, cosine - sine * across[x], sine + cosine * across[x], reach);
+    const std::size_t count = std::min(across.size(), hits.size());
+    if (!origin.open) {
+        std::fill_n(hits.begin(), count, HighRayHits{});
+        return;
+    }
+    // A batch of rays' divisions first, then their walks: each walk ends in
+    // a mispredicted branch that would otherwise throw away, every time, the
+    // next ray's divisions started early.
+    constexpr std::size_t kBatch = 16;
+    std::array<RayDirectionOf, kBatch> rays;
+    const double reachCells = reach / kCellSize;
+    for (std::size_t first = 0; first < count; first += kBatch) {
+        const std::size_t size = std::min(kBatch, count - first);
+        for (std::size_t i = 0; i < size; ++i) {
+            const double side = across[first + i];
+            const double dx = cosine - sine * side;
+            const double dy = sine + cosine * side;
+            rays[i] = {dx, dy, 1 / std::fabs(dx), 1 / std::fabs(dy)};
+        }
+        for (std::size_t i = 0; i < size; ++i) {
+            Walk(grid, origin, rays[i], reachCells, hits[first + i]);
+        }
     }
 }
 

@@ -110,8 +110,10 @@ std::uint64_t InWalkUnits(double texels) {
 // The strip of `slot` that `face` shows in its column, in two parts, above
 // and below the horizon, each fading into its own half of the backdrop. Each
 // part's walk starts afresh from its first row: with an odd number of rows
-// the middle row reads exactly the texture's middle.
-FaceStrip StripOf(const Frame& frame, const HighFace& face, int slot) {
+// the middle row reads exactly the texture's middle. Written into `strip`
+// field by field: a copy of a whole strip from a local would read the
+// local back before its stores had settled, a stall in every column.
+void StripOf(const Frame& frame, const HighFace& face, int slot, FaceStrip& strip) {
     const Slice slice = SliceAt(face.distance, frame.height);
     const std::uint32_t weight = FogWeight(face.distance);
     const int split = std::clamp(frame.horizon, slice.first, slice.last);
@@ -124,17 +126,21 @@ FaceStrip StripOf(const Frame& frame, const HighFace& face, int slot) {
     PrefetchColumn(texels, size);
     const auto mask = static_cast<std::uint32_t>(size - 1);
     // The walk down the texture column from view row `row` of the slice.
-    const auto walkFrom = [&](int row) {
-        return TexelWalk{texels, InWalkUnits((row + 0.5 - slice.top) * perRow + kEdgeNudge), step,
-                         mask};
+    const auto walkFrom = [&](int row, TexelWalk& walk) {
+        walk.texels = texels;
+        walk.first = InWalkUnits((row + 0.5 - slice.top) * perRow + kEdgeNudge);
+        walk.step = step;
+        walk.mask = mask;
     };
-    return {slice.first,
-            split,
-            slice.last,
-            walkFrom(slice.first),
-            walkFrom(split),
-            Fog{weight, frame.ceiling},
-            Fog{weight, frame.floor}};
+    strip.first = slice.first;
+    strip.split = split;
+    strip.last = slice.last;
+    walkFrom(slice.first, strip.upper);
+    walkFrom(split, strip.lower);
+    strip.upperFog.weight = weight;
+    strip.upperFog.colour = frame.ceiling;
+    strip.lowerFog.weight = weight;
+    strip.lowerFog.colour = frame.floor;
 }
 
 // A strip with no rows, at the horizon.
@@ -145,12 +151,12 @@ void Clear(FaceStrip& strip, int horizon) {
 void PlanColumn(const Frame& frame, const HighRayHits& hits, HighColumnPlan& plan) {
     const bool wall = hits.wall.found && hits.wall.code - 1 < kHighDoorSlot;
     if (wall && frame.atlas.Loaded()) {
-        plan.wall = StripOf(frame, hits.wall, hits.wall.code - 1);
+        StripOf(frame, hits.wall, hits.wall.code - 1, plan.wall);
     } else {
         Clear(plan.wall, frame.horizon);
     }
     if (hits.door.found && frame.atlas.Loaded()) {
-        plan.door = StripOf(frame, hits.door, kHighDoorSlot);
+        StripOf(frame, hits.door, kHighDoorSlot, plan.door);
     } else {
         Clear(plan.door, frame.horizon);
     }
