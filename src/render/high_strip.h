@@ -47,8 +47,9 @@ void DrawStripRows(std::uint32_t* column, std::ptrdiff_t stride, const FaceStrip
 // one's row 0 at `columns`, rows `stride` pixels apart: each row's four
 // pixels are stored together, far fewer stores than a column at a time, and
 // faded together where any is faded. The strips must be unmasked walls
-// (opaque texels), cover all those rows and share their split. False, with nothing drawn, when a walk would wrap in its texture
-// column: the rows are then left for a column at a time.
+// (opaque texels), cover all those rows and share their split. False, with
+// nothing drawn, when a walk would wrap in its texture column: the rows are
+// then left for a column at a time.
 bool DrawFourStripRows(std::uint32_t* columns, std::ptrdiff_t stride,
                        const std::array<const FaceStrip*, 4>& strips, int from, int to);
 

@@ -70,9 +70,8 @@ TEST_P(FourColumns, DrawWhatEachColumnDraws) {
     const std::vector<std::uint32_t> texels = Texels();
     std::array<FaceStrip, 4> strips;
     for (std::size_t i = 0; i < 4; ++i) {
-        strips[i] =
-            Strip(texels, c.columns[i], c.firsts[i], c.split, c.lasts[i], c.starts[i], c.steps[i],
-                  c.fogWeights[i]);
+        strips[i] = Strip(texels, c.columns[i], c.firsts[i], c.split, c.lasts[i], c.starts[i],
+                          c.steps[i], c.fogWeights[i]);
     }
     View together;
     View alone;
@@ -207,8 +206,8 @@ TEST(FourFade, FadesEachPixelAsAColumnDoes) {
         for (std::size_t k = 0; k < 4; ++k) {
             // Opaque texels, as walls' are, and weights from none to all.
             texels[k] = 0xFF000000u | (random() & 0xFFFFFFu);
-            weights[k] = i < 4 ? std::array<std::uint32_t, 4>{0, 1, 255, 256}[(k + i) % 4]
-                               : random() % 257;
+            weights[k] =
+                i < 4 ? std::array<std::uint32_t, 4>{0, 1, 255, 256}[(k + i) % 4] : random() % 257;
             colours[k] = random();
         }
         const FourFade fade(weights, colours);
