@@ -141,9 +141,9 @@ void CastHighRays(const LevelGrid& grid, const HighRayOrigin& origin, double cos
         std::fill_n(hits.begin(), count, HighRayHits{});
         return;
     }
-    // A batch of rays' divisions first, then their walks: each walk ends in
-    // a mispredicted branch that would otherwise throw away, every time, the
-    // next ray's divisions started early.
+    // A batch of rays' directions and divisions first, in a loop of plain
+    // arithmetic that the compiler turns into packed divisions, two rays at
+    // a time; then their walks.
     constexpr std::size_t kBatch = 16;
     std::array<RayDirectionOf, kBatch> rays;
     const double reachCells = reach / kCellSize;
