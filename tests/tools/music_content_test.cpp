@@ -126,6 +126,13 @@ Playback PlayOffline(const std::filesystem::path& track) {
 
 // Every shipped track played at once, one thread each, faster than real time.
 std::map<std::string, Playback> PlayEveryTrack() {
+    // FluidSynth sets up its shared tables and default modulators when its
+    // first synthesizer is made, and not safely from several threads at
+    // once: one track came out 6 dB louder, with a warning of a broken
+    // default modulator. One synthesizer made here first, alone, does it.
+    fluid_settings_t* settings = new_fluid_settings();
+    delete_fluid_synth(new_fluid_synth(settings));
+    delete_fluid_settings(settings);
     std::map<std::string, std::future<Playback>> running;
     for (const char* name : kTracks) {
         running[name] = std::async(std::launch::async, PlayOffline, ShippedTrack(name));
