@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "render/pixel_fade.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -48,20 +50,21 @@ inline void StoreFour(std::uint32_t* to, std::uint32_t a, std::uint32_t b, std::
 }
 
 // Four neighbouring pixels, each faded into the backdrop by its own fog:
-// weight 0 (none) to 256 (all backdrop) and the colour it fades into. Each
-// channel becomes (t x (256 - w) + b x w) / 256, rounded down, and the pixel
-// opaque. Every term fits in 16 bits (at most 255 x 256), so SSE2 fades the
-// four pixels' channels together with exactly that sum.
+// weight 0 (none) to 256 (all backdrop) and the colour it fades into, as
+// Blend fades one. Every term of that sum fits in 16 bits (at most
+// 255 x 256), so SSE2 fades the four pixels' channels together exactly.
 class FourFade {
   public:
     FourFade(const std::array<std::uint32_t, 4>& weights,
-             const std::array<std::uint32_t, 4>& colours)
-        : weights_(weights), colours_(colours) {
+             const std::array<std::uint32_t, 4>& colours) {
+        for (std::size_t lane = 0; lane < 4; ++lane) {
+            terms_[lane] = FogTermsOf(weights[lane], colours[lane]);
+        }
 #if defined(__SSE2__)
         keepLow_ = KeepTerms(weights[0], weights[1]);
         keepHigh_ = KeepTerms(weights[2], weights[3]);
-        addLow_ = BackdropTerms(0, 1);
-        addHigh_ = BackdropTerms(2, 3);
+        addLow_ = BackdropTerms(weights, colours, 0, 1);
+        addHigh_ = BackdropTerms(weights, colours, 2, 3);
 #endif
     }
 
@@ -81,26 +84,14 @@ class FourFade {
 #endif
     }
 
-    // The same, a channel at a time: what any machine can do.
+    // The same, a pixel at a time: what any machine can do.
     void StorePortable(std::uint32_t* to, std::uint32_t a, std::uint32_t b, std::uint32_t c,
                        std::uint32_t d) const {
-        StoreFourPortable(to, Faded(a, 0), Faded(b, 1), Faded(c, 2), Faded(d, 3));
+        StoreFourPortable(to, Blend(a, terms_[0]), Blend(b, terms_[1]), Blend(c, terms_[2]),
+                          Blend(d, terms_[3]));
     }
 
   private:
-    std::uint32_t Faded(std::uint32_t texel, std::size_t lane) const {
-        const std::uint32_t weight = weights_[lane];
-        const std::uint32_t colour = colours_[lane];
-        std::uint32_t faded = 0xFF000000u;
-        for (const int shift : {0, 8, 16}) {
-            const std::uint32_t channel =
-                ((texel >> shift & 0xFFu) * (256 - weight) + (colour >> shift & 0xFFu) * weight) >>
-                8;
-            faded |= channel << shift;
-        }
-        return faded;
-    }
-
 #if defined(__SSE2__)
     // Each channel of two pixels, widened to 16 bits: (t x keep + add) / 256.
     static __m128i Fade(__m128i channels, __m128i keep, __m128i add) {
@@ -116,9 +107,11 @@ class FourFade {
 
     // b x weight for the channels of two pixels (blue, green, red, alpha from
     // the lowest byte up; alpha ends opaque whatever its sum).
-    __m128i BackdropTerms(std::size_t first, std::size_t second) const {
-        const auto term = [this](std::size_t lane, int shift) {
-            return static_cast<short>((colours_[lane] >> shift & 0xFFu) * weights_[lane]);
+    static __m128i BackdropTerms(const std::array<std::uint32_t, 4>& weights,
+                                 const std::array<std::uint32_t, 4>& colours, std::size_t first,
+                                 std::size_t second) {
+        const auto term = [&](std::size_t lane, int shift) {
+            return static_cast<short>((colours[lane] >> shift & 0xFFu) * weights[lane]);
         };
         return _mm_set_epi16(0, term(second, 16), term(second, 8), term(second, 0), 0,
                              term(first, 16), term(first, 8), term(first, 0));
@@ -129,8 +122,7 @@ class FourFade {
     __m128i addLow_;
     __m128i addHigh_;
 #endif
-    std::array<std::uint32_t, 4> weights_;
-    std::array<std::uint32_t, 4> colours_;
+    std::array<FogTerms, 4> terms_;
 };
 
 } // namespace corvennel

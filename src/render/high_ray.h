@@ -52,7 +52,7 @@ HighRayHits CastHighRay(const LevelGrid& grid, const HighRayOrigin& origin, doub
 
 // The rays of a whole view, one a column, seen along the heading (cosine,
 // sine): ray x runs along (cosine - sine x across[x], sine + cosine x
-// across[x]) and what it meets goes to hits[x]. All in one loop here, where
+// across[x]) and what it meets goes to hits[x]. Cast together here, where
 // each ray's walk is inlined.
 void CastHighRays(const LevelGrid& grid, const HighRayOrigin& origin, double cosine, double sine,
                   std::span<const double> across, std::span<HighRayHits> hits, double reach);

@@ -1,6 +1,7 @@
 #include "render/high_strip.h"
 
 #include "render/four_pixels.h"
+#include "render/pixel_fade.h"
 
 #include <algorithm>
 
@@ -8,29 +9,8 @@ namespace corvennel {
 
 namespace {
 
-constexpr std::uint32_t kOpaque = 0xFF000000u;
-constexpr std::uint32_t kRedBlue = 0x00FF00FFu;
-constexpr std::uint32_t kGreen = 0x0000FF00u;
-// The fog weight that leaves nothing of a texel.
-constexpr std::uint32_t kFullFog = 256;
-
-// The backdrop's share of a fade, worked once per run of rows: red and blue
-// are blended together in one multiply, green in another.
-struct FogTerms {
-    std::uint32_t keep;
-    std::uint32_t redBlue;
-    std::uint32_t green;
-};
-
 FogTerms TermsOf(Fog fog) {
-    return {kFullFog - fog.weight, (fog.colour & kRedBlue) * fog.weight,
-            (fog.colour & kGreen) * fog.weight};
-}
-
-std::uint32_t Blend(std::uint32_t texel, FogTerms terms) {
-    const std::uint32_t redBlue = ((texel & kRedBlue) * terms.keep + terms.redBlue) >> 8;
-    const std::uint32_t green = ((texel & kGreen) * terms.keep + terms.green) >> 8;
-    return kOpaque | (redBlue & kRedBlue) | (green & kGreen);
+    return FogTermsOf(fog.weight, fog.colour);
 }
 
 // The walk's fields held in locals: the view's pixels could alias the
