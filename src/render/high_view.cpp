@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <cwchar>
 
 namespace corvennel {
 
@@ -209,14 +210,25 @@ OpenRows OpenRowsOf(const Frame& frame, HighView& view) {
     return open;
 }
 
-// Rows `from` to `to` - 1 all `colour`: the first written pixel by pixel, the
-// rest copied from it. A copy of whole rows writes the cache lines without
-// reading them first, several times faster than storing the pixels again.
+// Rows `from` to `to` - 1 all `colour`. Where the rows lie end to end, as a
+// window's pixels do, they are one run for the C library's wide-character
+// fill: where that character is 32 bits wide it is a vectorised 32-bit fill,
+// a few percent of the whole pass faster than the copies below.
 void FillWholeRows(const Frame& frame, int from, int to, std::uint32_t colour) {
     if (from >= to) {
         return;
     }
     std::uint32_t* const first = frame.pixels + from * frame.stride;
+    if constexpr (sizeof(wchar_t) == sizeof(std::uint32_t)) {
+        if (frame.stride == frame.width) {
+            std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(colour),
+                         static_cast<std::size_t>(frame.width) *
+                             static_cast<std::size_t>(to - from));
+            return;
+        }
+    }
+    // The first row pixel by pixel, the rest copied from it: a copy of a
+    // row is faster than storing its pixels again.
     std::fill_n(first, frame.width, colour);
     const std::size_t bytes = static_cast<std::size_t>(frame.width) * sizeof(std::uint32_t);
     for (int y = from + 1; y < to; ++y) {
