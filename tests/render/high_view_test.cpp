@@ -122,17 +122,23 @@ TEST_F(HighViewTest, APoseThatIsNotANumberDrawsTheBackdrop) {
 }
 
 TEST_F(HighViewTest, WritesOnlyItsOwnPixelsOfAWiderBuffer) {
+    // Rows that lie apart in memory are drawn row by row, where rows end to
+    // end are filled as one run: near the door every row shows a wall
+    // somewhere, in the open room the rows above and below all walls are
+    // plain backdrop.
     constexpr int kStride = 64;
     constexpr std::uint32_t kUntouched = 0x12345678;
-    std::vector<std::uint32_t> pixels(kStride * 40, kUntouched);
-    HighView view;
-    RenderHighView(view, atlas_, {290, 208, 0}, *grid_, colour_, pixels.data(), kStride, 50, 40);
-    const std::vector<std::uint32_t> alone = Render({290, 208, 0}, 50, 40);
-    for (int y = 0; y < 40; ++y) {
-        for (int x = 0; x < kStride; ++x) {
-            const std::uint32_t p = pixels[static_cast<std::size_t>(y) * kStride + x];
-            ASSERT_EQ(p, x < 50 ? alone[static_cast<std::size_t>(y) * 50 + x] : kUntouched)
-                << x << "," << y;
+    for (const ViewPose pose : {ViewPose{290, 208, 0}, ViewPose{112, 176, 0}}) {
+        std::vector<std::uint32_t> pixels(kStride * 40, kUntouched);
+        HighView view;
+        RenderHighView(view, atlas_, pose, *grid_, colour_, pixels.data(), kStride, 50, 40);
+        const std::vector<std::uint32_t> alone = Render(pose, 50, 40);
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < kStride; ++x) {
+                const std::uint32_t p = pixels[static_cast<std::size_t>(y) * kStride + x];
+                ASSERT_EQ(p, x < 50 ? alone[static_cast<std::size_t>(y) * 50 + x] : kUntouched)
+                    << pose.PlayerX << " " << pose.PlayerY << ": " << x << "," << y;
+            }
         }
     }
 }
