@@ -219,13 +219,10 @@ void FillWholeRows(const Frame& frame, int from, int to, std::uint32_t colour) {
         return;
     }
     std::uint32_t* const first = frame.pixels + from * frame.stride;
-    if constexpr (sizeof(wchar_t) == sizeof(std::uint32_t)) {
-        if (frame.stride == frame.width) {
-            std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(colour),
-                         static_cast<std::size_t>(frame.width) *
-                             static_cast<std::size_t>(to - from));
-            return;
-        }
+    if (sizeof(wchar_t) == sizeof(std::uint32_t) && frame.stride == frame.width) {
+        std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(colour),
+                     static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(to - from));
+        return;
     }
     // The first row pixel by pixel, the rest copied from it: a copy of a
     // row is faster than storing its pixels again.
