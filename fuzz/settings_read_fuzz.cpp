@@ -1,9 +1,10 @@
-// Feeds arbitrary bytes to the game as its settings file: the music and window
-// size settings are read from it and written back, as the game does at start
+// Feeds arbitrary bytes to the game as its settings file: the music, window
+// size and view settings are read from it and written back, as the game does at start
 // and from its menus. Whatever the file holds, it must read as some settings
 // and take a new one, never crash, hang or read out of bounds.
 #include "shell/music_setting.h"
 #include "shell/settings_file.h"
+#include "shell/view_detail_setting.h"
 #include "shell/window_size_setting.h"
 
 #include <QString>
@@ -52,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     corvennel::SettingsFile settings(SettingsPath());
     const bool musicOn = corvennel::RememberedMusicOn(settings);
     const int scale = corvennel::RememberedWindowScale(settings);
+    (void)corvennel::RememberedViewDetail(settings);
     corvennel::RememberMusicOn(settings, !musicOn);
     corvennel::RememberWindowScale(settings, scale);
     return 0;

@@ -87,10 +87,14 @@ void GameSession::ShowFinishTime() {
     const std::optional<std::int64_t> best = parts_.progress->BestTime(*fingerprint_);
     std::string caption =
         "Level " + std::to_string(parts_.state.CurrentLevel) + " in " + PlayTimeText(passes);
-    if (parts_.progress->RecordFinish(*fingerprint_, passes)) {
-        caption += ": a new best time!";
-    } else {
-        caption += " (best " + PlayTimeText(*best) + ")";
+    switch (parts_.progress->RecordFinish(*fingerprint_, passes)) {
+    case FinishRecord::NewBestKept: caption += ": a new best time!"; break;
+    case FinishRecord::NewBestNotKept: caption += ": a new best time, but it was not saved"; break;
+    case FinishRecord::NoNewBest:
+        if (best) {
+            caption += " (best " + PlayTimeText(*best) + ")";
+        }
+        break;
     }
     parts_.screen.SetLevelCaption(caption);
 }

@@ -3,7 +3,7 @@
 namespace corvennel {
 
 // How the game lives on this system's desktop: where an installed game keeps
-// its files, where its settings go, and what its windows need.
+// its files and what its windows need.
 
 // Where an installed game's files lie.
 enum class InstallLayout {
@@ -14,9 +14,6 @@ enum class InstallLayout {
     BesideProgram,
 };
 InstallLayout GameInstallLayout();
-
-// Whether the game's settings are kept by the system (the registry) rather than in a file.
-bool SettingsKeptBySystem();
 
 // Whether the game's windows need a display server the environment names
 // (X11, Wayland), which may be missing; false where the desktop is always there.

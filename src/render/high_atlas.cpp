@@ -65,9 +65,17 @@ bool BuildHighAtlas(const DecodedImage& picture, HighAtlas& atlas) {
 }
 
 bool LoadHighAtlas(const std::filesystem::path& path, HighAtlas& atlas) {
+    atlas.texels.clear();
+    // The headers first: a picture of any other size or depth is refused
+    // before it costs memory or time.
+    BmpHeader header;
+    if (!ReadBmpFileHeader(path, header) || header.width != kHighAtlasWidth ||
+        header.height != kHighAtlasHeight ||
+        (header.bitsPerPixel != 24 && header.bitsPerPixel != 32)) {
+        return false;
+    }
     DecodedImage picture;
     if (!DecodeBmpFile(path, picture)) {
-        atlas.texels.clear();
         return false;
     }
     return BuildHighAtlas(picture, atlas);

@@ -45,7 +45,9 @@ struct HighAtlas {
 bool BuildHighAtlas(const DecodedImage& picture, HighAtlas& atlas);
 
 // Loads the atlas file at `path`; false (and the atlas left empty) when it
-// cannot be read or is not a high-detail atlas.
+// cannot be read or is not a high-detail atlas: only a regular file is
+// opened, and only one whose headers give 3584 x 252 at 24 or 32 bits a
+// pixel is decoded.
 bool LoadHighAtlas(const std::filesystem::path& path, HighAtlas& atlas);
 
 } // namespace corvennel

@@ -20,12 +20,6 @@ bool IsModifierAlone(int key) {
            key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_unknown;
 }
 
-// Keys that keep their own meaning in the game window, so they bind nothing.
-bool IsReserved(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F1 ||
-           key == Qt::Key_F11 || key == Qt::Key_Escape;
-}
-
 } // namespace
 
 ControlsDialog::ControlsDialog(const KeyBindings& bindings, QWidget* parent)
@@ -114,7 +108,7 @@ void ControlsDialog::TakeKey(int key, Qt::KeyboardModifiers modifiers) {
         Say(kHowToChange);
         return;
     }
-    if (IsReserved(key)) {
+    if (IsReservedKey(key)) {
         Say(KeyName(QKeyCombination(static_cast<Qt::Key>(key))) +
             " keeps its own meaning in the game; choose another key.");
         return;

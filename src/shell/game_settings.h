@@ -38,11 +38,16 @@ inline constexpr const char* kHighestLevelKey = "progress/highest-level";
 // fingerprint of the level file's bytes, in hexadecimal), the passes from
 // the level's start to its exit.
 inline constexpr const char* kBestTimesGroup = "best-times";
+// When each best time was set, under the same fingerprints, and how many
+// best times were set so far: the oldest goes once too many are kept.
+inline constexpr const char* kBestTimeAgesGroup = "best-time-ages";
+inline constexpr const char* kBestTimesSetKey = "progress/best-times-set";
 
 // Every key above; a new setting is added here too.
 inline constexpr std::array kSettingsKeys = {
-    kMusicKey,     kWindowScaleKey,  kViewDetailKey,    kSmoothMotionKey, kForwardKeysKey,
-    kBackKeysKey,  kTurnLeftKeysKey, kTurnRightKeysKey, kStepLeftKeysKey, kStepRightKeysKey,
-    kPauseKeysKey, kMouseTurningKey, kLastLevelKey,     kHighestLevelKey, kBestTimesGroup};
+    kMusicKey,          kWindowScaleKey,  kViewDetailKey,    kSmoothMotionKey, kForwardKeysKey,
+    kBackKeysKey,       kTurnLeftKeysKey, kTurnRightKeysKey, kStepLeftKeysKey, kStepRightKeysKey,
+    kPauseKeysKey,      kMouseTurningKey, kLastLevelKey,     kHighestLevelKey, kBestTimesGroup,
+    kBestTimeAgesGroup, kBestTimesSetKey};
 
 } // namespace corvennel

@@ -45,11 +45,13 @@ Qt::Key KeypadArrow(int key) {
     }
 }
 
-// The key a settings value names, or nothing when it names none.
+// The key a settings value names, or nothing when it names none that an
+// action can have.
 std::optional<QKeyCombination> ParseKey(const QString& text) {
     const QKeySequence sequence =
         QKeySequence::fromString(text.trimmed(), QKeySequence::PortableText);
-    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) {
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown ||
+        IsReservedKey(sequence[0].key())) {
         return std::nullopt;
     }
     return sequence[0];
@@ -73,6 +75,11 @@ std::optional<std::array<QKeyCombination, kKeysPerAction>> ParseKeys(const QVari
 }
 
 } // namespace
+
+bool IsReservedKey(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F1 ||
+           key == Qt::Key_F11 || key == Qt::Key_Escape;
+}
 
 QString ActionName(GameAction action) {
     return kActionNames[IndexOf(action)].shown;

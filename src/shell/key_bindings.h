@@ -23,6 +23,10 @@ inline constexpr std::array kGameActions = {
 // Keys each action may have.
 inline constexpr int kKeysPerAction = 2;
 
+// Whether `key` keeps its own meaning in the game window (Escape, Enter,
+// F1, F11), so that it can be bound to no action.
+bool IsReservedKey(int key);
+
 // The action's name for the player, such as "Step left".
 QString ActionName(GameAction action);
 // The key's name for the player, such as "Alt+Left" or "W"; empty for no key.
@@ -61,7 +65,8 @@ class KeyBindings {
 };
 
 // The key bindings kept in `settings`: an action whose value is missing or
-// mangled has its default keys, and keys bound twice give every default.
+// mangled (a key reserved or unknown among them) has its default keys, and
+// keys bound twice give every default.
 KeyBindings RememberedKeyBindings(const SettingsFile& settings);
 // Keeps every action's keys in `settings`.
 void RememberKeyBindings(SettingsFile& settings, const KeyBindings& bindings);

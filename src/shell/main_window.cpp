@@ -186,7 +186,7 @@ MainWindow::MainWindow(GameFolders folders, MusicBackend& musicBackend, Dialogs*
     BuildClientArea();
     mouse_ = std::make_unique<MouseTurning>(*view_);
     presenter_ = std::make_unique<ViewPresenter>(*view_, *state_);
-    presenter_->LoadHighAtlas(folders_.shipped / kHighTextureAtlasFileName);
+    presenter_->SetHighAtlasFile(folders_.shipped / kHighTextureAtlasFileName);
     SetViewDetail(RememberedViewDetail(*settings_));
     smooth_ = std::make_unique<corvennel::SmoothMotion>(*presenter_, *state_, *loop_, *clock_);
     smooth_->SetFramesPerSecond(screen()->refreshRate());

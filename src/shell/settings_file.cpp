@@ -1,29 +1,35 @@
 #include "shell/settings_file.h"
 
-#include "platform/desktop_conventions.h"
+#include "level/safe_file_write.h"
+#include "platform/open_file.h"
 #include "shell/game_settings.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSettings>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 namespace corvennel {
 
 namespace {
 
-// Whether standard error has already said that the settings were passed over:
-// it says so once a run, however often the game then asks.
-bool passedOverTold = false;
+// The last thing standard error said about the settings: the same words are
+// not said again, however often the game then asks.
+QString& LastTold() {
+    static QString told;
+    return told;
+}
 
-void TellPassedOver(const QString& what) {
-    if (!passedOverTold) {
-        passedOverTold = true;
+void Tell(const QString& what) {
+    if (LastTold() != what) {
+        LastTold() = what;
         std::fprintf(stderr, "corvennel: %s\n", what.toLocal8Bit().constData());
     }
 }
@@ -45,10 +51,8 @@ const char* KindName(std::filesystem::file_type type) {
     }
 }
 
-// Why the lock file QSettings takes around a save of `path` would hold the
-// game up; empty when a save may go ahead. QSettings waits for its lock
-// without end, so the lock is tried here first, for a short while only.
-QString LockProblem(const QString& path) {
+// Why the lock file beside `path` cannot be used; empty when it can.
+QString LockFileProblem(const QString& path) {
     const QString lockPath = path + ".lock";
     std::error_code error;
     const auto type = std::filesystem::symlink_status(PathOf(lockPath), error).type();
@@ -56,16 +60,53 @@ QString LockProblem(const QString& path) {
         type != std::filesystem::file_type::regular) {
         return "its lock " + lockPath + " is " + KindName(type) + ", not a regular file";
     }
-    // The lock lies beside the file, whose folder a first save makes.
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        return "its folder " + QFileInfo(path).absolutePath() + " cannot be made";
-    }
-    QLockFile lock(lockPath);
-    if (!lock.tryLock(kSettingsLockWaitMs)) {
-        return "its lock " + lockPath + " cannot be taken";
-    }
-    lock.unlock();
     return {};
+}
+
+// The bytes of the settings file at `path`, read without ever waiting on
+// anything but a regular file; nothing when there is no file. `problem` says
+// why when it cannot be read.
+std::optional<QByteArray> ReadBytes(const QString& path, QString& problem) {
+    problem = SettingsFileProblem(path);
+    if (!problem.isEmpty()) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    if (!std::filesystem::exists(PathOf(path), error)) {
+        return QByteArray();
+    }
+    std::string why;
+    const int fd = OpenRegularFile(PathOf(path), why);
+    if (fd < 0) {
+        problem = "it cannot be opened: " + QString::fromStdString(why);
+        return std::nullopt;
+    }
+    // One byte more than the largest file, to see a file that grew too large.
+    QByteArray bytes(kMaxSettingsFileBytes + 1, Qt::Uninitialized);
+    qsizetype size = 0;
+    while (size < bytes.size()) {
+        const auto got =
+            ::read(fd, bytes.data() + size, static_cast<std::size_t>(bytes.size() - size));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            problem = QString("it cannot be read: ") + std::strerror(errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (got == 0) {
+            break;
+        }
+        size += got;
+    }
+    ::close(fd);
+    if (size > kMaxSettingsFileBytes) {
+        problem = "it is larger than a settings file can be";
+        return std::nullopt;
+    }
+    bytes.truncate(size);
+    return bytes;
 }
 
 } // namespace
@@ -94,63 +135,113 @@ QString SettingsFileProblem(const QString& path) {
     return {};
 }
 
-SettingsFile::SettingsFile() {
-    // Settings the system keeps (the registry) have no file in their way.
-    if (SettingsKeptBySystem()) {
-        settings_ = std::make_unique<QSettings>(kSettingsOrganisation, kSettingsApplication);
-        return;
-    }
-    // The file QSettings itself would use for the game's settings.
-    path_ = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/" +
-            kSettingsOrganisation + "/" + kSettingsApplication + ".conf";
-    Open();
-}
+SettingsFile::SettingsFile()
+    : SettingsFile(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/" +
+                   kSettingsOrganisation + "/" + kSettingsApplication + ".conf") {}
 
 SettingsFile::SettingsFile(const QString& path) : path_(path) {
     Open();
 }
 
-SettingsFile::~SettingsFile() = default;
-
 void SettingsFile::Open() {
-    const QString problem = SettingsFileProblem(path_);
-    if (!problem.isEmpty()) {
-        TellPassedOver("the settings file " + path_ + " is passed over: " + problem);
+    QString problem;
+    const std::optional<QByteArray> bytes = ReadBytes(path_, problem);
+    if (!bytes) {
+        Tell("the settings file " + path_ + " is passed over: " + problem);
         return;
     }
-    settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
+    usable_ = true;
+    values_ = ParseSettingsText(*bytes);
 }
 
-bool SettingsFile::MayWrite() {
-    if (!settings_) {
-        return false;
+QVariant SettingsFile::Value(const QString& key, const QVariant& fallback) const {
+    const auto found = values_.find(key);
+    return found != values_.end() ? *found : fallback;
+}
+
+QStringList SettingsFile::KeysUnder(const QString& group) const {
+    QStringList keys;
+    const QString prefix = group + "/";
+    for (auto it = values_.lowerBound(prefix); it != values_.end() && it.key().startsWith(prefix);
+         ++it) {
+        if (!it.key().mid(prefix.size()).contains('/')) {
+            keys << it.key();
+        }
     }
-    if (path_.isEmpty()) {
+    return keys;
+}
+
+bool SettingsFile::SetValue(const QString& key, const QVariant& value) {
+    return Change({{key, value}});
+}
+
+bool SettingsFile::Change(const SettingsChanges& changes) {
+    for (const auto& [key, value] : changes) {
+        if (value) {
+            values_[key] = SettingsValueOf(*value);
+            unwritten_[key] = values_[key];
+        } else {
+            values_.remove(key);
+            unwritten_[key] = std::nullopt;
+        }
+    }
+    return WriteUnwritten();
+}
+
+bool SettingsFile::WriteUnwritten() {
+    if (!usable_) {
+        return false; // said when the file was opened
+    }
+    if (unwritten_.isEmpty()) {
         return true;
     }
-    QString problem = SettingsFileProblem(path_);
-    if (problem.isEmpty()) {
-        problem = LockProblem(path_);
-    }
+    SettingsValues merged;
+    const QString problem = WriteProblem(merged);
     if (!problem.isEmpty()) {
-        TellPassedOver("the setting is not kept in " + path_ + ": " + problem);
+        Tell("the settings are not kept in " + path_ + " for now: " + problem);
         return false;
     }
+    values_ = merged;
+    unwritten_.clear();
     return true;
 }
 
-QVariant SettingsFile::Value(const char* key, const QVariant& fallback) const {
-    return settings_ ? settings_->value(key, fallback) : fallback;
-}
-
-void SettingsFile::SetValue(const char* key, const QVariant& value) {
-    // Nothing is set unless it can be written at once: QSettings would
-    // otherwise write it later, on its own, waiting on the lock without end.
-    if (!MayWrite()) {
-        return;
+QString SettingsFile::WriteProblem(SettingsValues& merged) const {
+    if (QString lock = LockFileProblem(path_); !lock.isEmpty()) {
+        return lock;
     }
-    settings_->setValue(key, value);
-    settings_->sync();
+    // The lock lies beside the file, whose folder a first save makes.
+    if (!QDir().mkpath(QFileInfo(path_).absolutePath())) {
+        return "its folder " + QFileInfo(path_).absolutePath() + " cannot be made";
+    }
+    // Another game may be saving: wait a little, never without end.
+    QLockFile lock(path_ + ".lock");
+    if (!lock.tryLock(kSettingsLockWaitMs)) {
+        return "its lock " + path_ + ".lock is held by another program";
+    }
+    // What another game kept since this one read the file stays.
+    QString problem;
+    const std::optional<QByteArray> bytes = ReadBytes(path_, problem);
+    if (!bytes) {
+        return problem;
+    }
+    merged = ParseSettingsText(*bytes);
+    for (auto it = unwritten_.begin(); it != unwritten_.end(); ++it) {
+        if (it.value()) {
+            merged[it.key()] = *it.value();
+        } else {
+            merged.remove(it.key());
+        }
+    }
+    const QByteArray text = FormatSettingsText(merged);
+    if (text.size() > kMaxSettingsFileBytes) {
+        return "they would make it larger than a settings file can be";
+    }
+    SaveError error;
+    if (!SaveFileSafely(PathOf(path_), std::string_view(text.constData(), text.size()), &error)) {
+        return QString::fromStdString(error.detail);
+    }
+    return {};
 }
 
 } // namespace corvennel

@@ -6,15 +6,30 @@ namespace corvennel {
 
 std::optional<std::int64_t> SettingsProgressStore::Number(const std::string& name) const {
     bool isNumber = false;
-    const qlonglong value = settings_.Value(name.c_str(), {}).toLongLong(&isNumber);
+    const qlonglong value =
+        settings_.Value(QString::fromStdString(name), {}).toString().toLongLong(&isNumber);
     if (!isNumber) {
         return std::nullopt;
     }
     return value;
 }
 
-void SettingsProgressStore::SetNumber(const std::string& name, std::int64_t value) {
-    settings_.SetValue(name.c_str(), static_cast<qlonglong>(value));
+std::vector<std::string> SettingsProgressStore::NamesUnder(const std::string& group) const {
+    std::vector<std::string> names;
+    for (const QString& key : settings_.KeysUnder(QString::fromStdString(group))) {
+        names.push_back(key.toStdString());
+    }
+    return names;
+}
+
+bool SettingsProgressStore::Keep(const ProgressChanges& changes) {
+    SettingsChanges settingsChanges;
+    for (const auto& [name, value] : changes) {
+        settingsChanges.emplace_back(QString::fromStdString(name),
+                                     value ? std::optional<QVariant>(qlonglong(*value))
+                                           : std::nullopt);
+    }
+    return settings_.Change(settingsChanges);
 }
 
 } // namespace corvennel

@@ -12,7 +12,8 @@ class SettingsProgressStore : public ProgressStore {
     explicit SettingsProgressStore(SettingsFile& settings) : settings_(settings) {}
 
     std::optional<std::int64_t> Number(const std::string& name) const override;
-    void SetNumber(const std::string& name, std::int64_t value) override;
+    std::vector<std::string> NamesUnder(const std::string& group) const override;
+    bool Keep(const ProgressChanges& changes) override;
 
   private:
     SettingsFile& settings_;

@@ -16,12 +16,12 @@ bool SamePose(const ViewPose& a, const ViewPose& b) {
 ViewPresenter::ViewPresenter(PictureView& view, const GameState& state)
     : view_(view), state_(state) {}
 
-void ViewPresenter::LoadHighAtlas(const std::filesystem::path& path) {
-    corvennel::LoadHighAtlas(path, highAtlas_);
-}
-
 void ViewPresenter::SetDetail(ViewDetail detail) {
     detail_ = detail;
+    if (detail == ViewDetail::High && highAtlasFile_) {
+        LoadHighAtlas(*highAtlasFile_, highAtlas_);
+        highAtlasFile_.reset();
+    }
     highStale_ = true;
     if (view_.HasLivePicture()) {
         view_.RedrawLive();

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 namespace corvennel {
 
@@ -23,9 +24,10 @@ class ViewPresenter {
   public:
     ViewPresenter(PictureView& view, const GameState& state);
 
-    // Loads the high-detail atlas; without it the high view shows the
-    // backdrop alone.
-    void LoadHighAtlas(const std::filesystem::path& path);
+    // Where the high-detail atlas lies. It is loaded when the high view is
+    // first chosen, so a game in classic detail never reads it; without it
+    // the high view shows the backdrop alone.
+    void SetHighAtlasFile(std::filesystem::path path) { highAtlasFile_ = std::move(path); }
 
     ViewDetail Detail() const { return detail_; }
     // Draws the view anew in `detail`, once something was shown.
@@ -53,7 +55,8 @@ class ViewPresenter {
     PresentedFrame classic_;
     HighView high_;
     HighAtlas highAtlas_;
-    std::optional<ViewPose> shownPose_; // the pose the high view shows
+    std::optional<std::filesystem::path> highAtlasFile_; // until it is loaded
+    std::optional<ViewPose> shownPose_;                  // the pose the high view shows
     bool highStale_ = true;
 };
 

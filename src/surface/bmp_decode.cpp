@@ -1,5 +1,7 @@
 #include "surface/bmp_decode.h"
 
+#include "platform/open_file.h"
+
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_BMP
 #define STBI_NO_STDIO
@@ -21,9 +23,10 @@
 #pragma GCC diagnostic pop
 #endif
 
-#include <fstream>
-#include <iterator>
+#include <cerrno>
 #include <memory>
+#include <string>
+#include <unistd.h>
 
 namespace corvennel {
 
@@ -126,22 +129,72 @@ bool DecodeBmp(const std::uint8_t* data, std::size_t size, DecodedImage& image) 
     return true;
 }
 
+namespace {
+
+// Reads up to `limit` bytes of the regular file at `path` into `bytes`;
+// false when it is no regular file, cannot be read or holds more.
+bool ReadRegularFile(const std::filesystem::path& path, std::size_t limit,
+                     std::vector<std::uint8_t>& bytes) {
+    std::string why;
+    const int fd = OpenRegularFile(path, why);
+    if (fd < 0) {
+        return false;
+    }
+    bytes.resize(limit + 1);
+    std::size_t size = 0;
+    bool failed = false;
+    while (size < bytes.size()) {
+        const ssize_t got = ::read(fd, bytes.data() + size, bytes.size() - size);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            failed = got < 0;
+            break;
+        }
+        size += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    bytes.resize(size);
+    return !failed && size <= limit;
+}
+
+} // namespace
+
 bool DecodeBmpFile(const std::filesystem::path& path, DecodedImage& image) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return false;
-    }
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
-    if (size <= 0 || static_cast<std::uintmax_t>(size) > kMaxBmpFileBytes) {
-        return false;
-    }
-    file.seekg(0, std::ios::beg);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) {
+    std::vector<std::uint8_t> bytes;
+    if (!ReadRegularFile(path, kMaxBmpFileBytes, bytes) || bytes.empty()) {
         return false;
     }
     return DecodeBmp(bytes.data(), bytes.size(), image);
+}
+
+bool ReadBmpFileHeader(const std::filesystem::path& path, BmpHeader& header) {
+    std::string why;
+    const int fd = OpenRegularFile(path, why);
+    if (fd < 0) {
+        return false;
+    }
+    std::uint8_t bytes[kFileHeaderBytes + 40] = {};
+    std::size_t size = 0;
+    while (size < sizeof bytes) {
+        const ssize_t got = ::read(fd, bytes + size, sizeof bytes - size);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            break;
+        }
+        size += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    BmpLayout layout;
+    if (!ReadLayout(bytes, size, layout)) {
+        return false;
+    }
+    header = {layout.width, layout.height < 0 ? -layout.height : layout.height,
+              layout.bitsPerPixel};
+    return true;
 }
 
 } // namespace corvennel

@@ -24,7 +24,20 @@ inline constexpr int kMaxBmpSide = 32767;
 // corrupt file included; never reads outside `size` bytes.
 bool DecodeBmp(const std::uint8_t* data, std::size_t size, DecodedImage& image);
 
-// DecodeBmp on the whole file at `path`; false when it cannot be read.
+// DecodeBmp on the whole file at `path`; false when it cannot be read. Only a
+// regular file is read: a FIFO or device is refused at once, never waited on.
 bool DecodeBmpFile(const std::filesystem::path& path, DecodedImage& image);
+
+// What a BMP file's headers say of its picture.
+struct BmpHeader {
+    std::int64_t width = 0;
+    std::int64_t height = 0; // rows, whichever way they are stored
+    int bitsPerPixel = 0;
+};
+
+// Reads only the headers of the BMP file at `path`, so that a picture can be
+// refused by its size and depth before it costs any memory. False when it is
+// not a regular file or its headers are not a BMP's.
+bool ReadBmpFileHeader(const std::filesystem::path& path, BmpHeader& header);
 
 } // namespace corvennel

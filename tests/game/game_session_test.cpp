@@ -2,7 +2,9 @@
 
 #include "game/load_level.h"
 #include "level/level_file.h"
+#include "level/level_fingerprint.h"
 #include "support/level_builder.h"
+#include "support/memory_progress_store.h"
 #include "support/recording_dialogs.h"
 #include "support/recording_music_backend.h"
 #include "support/temp_dir.h"
@@ -577,16 +579,7 @@ TEST_F(GameSessionTest, LevelsComeFromThePlayersFolderBeforeTheShippedOnes) {
     EXPECT_EQ(state->lgMazeColor, 22) << "the player's level 2";
 }
 
-// Progress kept in memory, as the settings file would keep it.
-class MemoryStore : public ProgressStore {
-  public:
-    std::optional<std::int64_t> Number(const std::string& name) const override {
-        const auto found = numbers.find(name);
-        return found != numbers.end() ? std::optional(found->second) : std::nullopt;
-    }
-    void SetNumber(const std::string& name, std::int64_t value) override { numbers[name] = value; }
-    std::map<std::string, std::int64_t> numbers;
-};
+using MemoryStore = testing::MemoryProgressStore;
 
 // A session that keeps the player's progress.
 class SessionProgressTest : public GameSessionTest {
@@ -700,6 +693,27 @@ TEST_F(SessionProgressTest, ReachingTheExitShowsTheTimeAndKeepsTheBestOfTheLevel
     state->PassesPlayed = 500;
     played.WinLevel();
     EXPECT_EQ(FinishCaption(), "caption Level 1 in 0:20.0: a new best time!");
+}
+
+// A time that could not be saved says so instead of claiming a record, and
+// a finish with no plausible time claims nothing.
+TEST_F(SessionProgressTest, TheCaptionSaysWhenABestTimeWasNotSaved) {
+    WriteLevel(1, 1);
+    WriteLevel(2, 2);
+    store.keeps = false;
+    Play(1);
+    state->PassesPlayed = 250;
+    played.WinLevel();
+    EXPECT_EQ(FinishCaption(), "caption Level 1 in 0:10.0: a new best time, but it was not saved");
+    EXPECT_EQ(store.kept.count("progress/last-level"), 0u);
+    store.keeps = true;
+    Play(1);
+    EXPECT_EQ(progress.BestTime(*LevelFingerprint(dir.path() / "maze1.lvgrd")), 250);
+    EXPECT_EQ(store.kept.size(), store.numbers.size()) << "kept when the next level started";
+
+    state->PassesPlayed = 0;
+    played.WinLevel();
+    EXPECT_EQ(FinishCaption(), "caption Level 1 in 0:00.0 (best 0:10.0)");
 }
 
 TEST_F(SessionProgressTest, ATestPlayKeepsNoProgress) {

@@ -132,6 +132,14 @@ class ControlsTest : public QObject {
             {"[controls]\npause=\n", defaults},
             {"[controls]\npause=Up\n", defaults}, // bound twice: every default
             {"\x01\x02 not a settings file", defaults},
+            // Keys the game keeps for itself count as mangled: the action has
+            // its defaults and the others keep theirs.
+            {"[controls]\npause=F\nforward=F11\n", pauseOnF},
+            {"[controls]\npause=F\nforward=Escape, I\n", pauseOnF},
+            {"[controls]\npause=F\nback=Down, Return\n", pauseOnF},
+            {"[controls]\npause=F\nturn-left=Enter\n", pauseOnF},
+            {"[controls]\npause=F\nstep-left=F1\n", pauseOnF},
+            {"[controls]\npause=Escape\n", defaults},
         };
         for (const auto& c : cases) {
             WriteSettings(c.text);
