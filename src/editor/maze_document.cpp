@@ -4,6 +4,7 @@
 #include "editor/change_colour.h"
 #include "editor/clear_cells.h"
 #include "editor/connected_cells.h"
+#include "editor/starter_room.h"
 #include "level/cell_codes.h"
 #include "level/level_file.h"
 #include "level/level_file_error.h"
@@ -54,7 +55,8 @@ bool MazeDocument::StrokeChangedSomething() const {
 }
 
 std::string MazeDocument::Caption() const {
-    return "Maze Editor [Level" + std::to_string(LevelNumber()) + "]" + (IsModified() ? "*" : "");
+    const std::string name = fileLevel_ ? "Level" + std::to_string(*fileLevel_) : "New Maze";
+    return "Maze Editor [" + name + "]" + (IsModified() ? "*" : "");
 }
 
 std::string MazeDocument::ExitCheckText() const {
@@ -115,7 +117,7 @@ void MazeDocument::New() {
     EndStroke();
     grid_->Fill(kEmptyCell);
     content_.Map = modMap(levels_, *grid_);
-    content_.HasExit = false;
+    LayStarterRoom(content_);
     fileLevel_.reset();
     StartOver();
 }

@@ -49,8 +49,9 @@ class MazeDocument {
     bool CanUndo() const;
     bool CanRedo() const;
 
-    // The window's caption: "Maze Editor [Level3]", with "*" after it while the
-    // maze has unsaved changes.
+    // The window's caption: "Maze Editor [Level3]", or "Maze Editor [New Maze]"
+    // for a maze that has no level file yet, with "*" after it while the maze
+    // has unsaved changes.
     std::string Caption() const;
     // Whether the exit can be reached from the entrance, as the game would play
     // the maze now; false while the maze has no exit.
@@ -74,7 +75,8 @@ class MazeDocument {
     // Whether level `level` can be read, so that Load would succeed; when it
     // cannot, `why` (when given) says why as Load would.
     bool CanLoad(std::int16_t level, std::string* why = nullptr) const;
-    // Starts a fresh maze, as the constructor makes one, with a new history.
+    // Starts a new maze with a new history: the starter room, ready to play,
+    // with no level file or number of its own yet.
     void New();
     // Saves the maze as level `level`, replacing any file of that number. On
     // success the maze takes that number and counts as saved; on failure false,

@@ -698,7 +698,7 @@ void EditMazeWindow::NewLevel() {
     if (MayDiscardChanges()) {
         document_->New();
         select_.Deselect();
-        ScrollToCell({0, 0});
+        ScrollToCell({Map().EntranceX, Map().EntranceY});
         ShowToolOutline();
     }
 }
@@ -758,16 +758,20 @@ void EditMazeWindow::PasteCells() {
 }
 
 void EditMazeWindow::SaveLevel() {
+    SaveUnderAskedNumber();
+}
+
+bool EditMazeWindow::SaveUnderAskedNumber() {
     const auto level = AskLevelNumber("Save Maze", document_->LevelNumber());
     if (!level) {
-        return;
+        return false;
     }
     if (document_->WouldReplaceAnotherLevel(*level) &&
         !dialogs_->AskYesNo("Level " + std::to_string(*level) + " already exists. Replace it?",
                             "Save Maze")) {
-        return;
+        return false;
     }
-    SaveAs(*level);
+    return SaveAs(*level);
 }
 
 bool EditMazeWindow::SaveAs(std::int16_t level) {
@@ -810,6 +814,15 @@ void EditMazeWindow::ChooseColour() {
 bool EditMazeWindow::MayDiscardChanges() {
     if (!document_->IsModified()) {
         return true;
+    }
+    // A new maze has no number yet: saving it asks for one, as Save... does.
+    if (!document_->HasLevelFile()) {
+        switch (dialogs_->AskSaveChanges("Save the new maze?", "Maze Editor")) {
+        case UnsavedChanges::Save: return SaveUnderAskedNumber();
+        case UnsavedChanges::Discard: return true;
+        case UnsavedChanges::Cancel: return false;
+        }
+        return false;
     }
     const std::int16_t level = document_->LevelNumber();
     switch (dialogs_->AskSaveChanges("Save changes to level " + std::to_string(level) + "?",

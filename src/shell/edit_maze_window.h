@@ -131,6 +131,9 @@ class EditMazeWindow : public QMainWindow {
     void OnDocumentChanged(const CellRect& cells);
     bool MayDiscardChanges();
     void ShowDocument();
+    // Asks for a level number and saves the maze under it, asking first
+    // before it replaces another level; false when it was not saved.
+    bool SaveUnderAskedNumber();
     bool SaveAs(std::int16_t level);
     void ScrollTileStrip(int value);
     void FillSwatch(std::int32_t colour);

@@ -80,8 +80,8 @@ menu 1 1 # Edit > "Maze Editor"
 editor=$(wait_window 'Maze Editor \[Level1\]')
 locate "$editor"
 xdotool search --onlyvisible --name '^Corvennel$' >/dev/null 2>&1 && fail "the main window stays visible"
-# The editor opens on level 1, scrolled to its entrance: File > "New" starts an
-# empty maze with the view at the top-left corner.
+# The editor opens on level 1, scrolled to its entrance: File > "New" starts a
+# new maze, a walled room at the top-left corner, which Edit > "Clear" empties.
 menu 0 1 # File > "New"
 menu 1 1 # Edit > "Clear" (Undo and Redo above it are disabled, so skipped): nothing left to clear
 

@@ -5,6 +5,7 @@
 #include "editor/cell_line.h"
 #include "editor/map_tool.h"
 #include "editor/maze_document.h"
+#include "editor/starter_room.h"
 #include "level/cell_codes.h"
 #include "level/level_file.h"
 #include "support/level_builder.h"
@@ -244,18 +245,29 @@ TEST_F(MapToolsTest, CutThenUndoGivesTheCellsBack) {
     EXPECT_EQ(doc.Grid().at(22, 20), kEmptyCell) << "the cut's empty cells are pasted too";
 }
 
-TEST_F(MapToolsTest, NewStartsAnEmptyMazeWithANewHistory) {
+TEST_F(MapToolsTest, NewStartsAPlayableRoomWithANewHistoryAndNoNumber) {
     ASSERT_TRUE(WriteLevelFile(dir.path() / "Maze4.lvgrd", LevelFromPicture({"#E.X#"}, 0x123)));
     ASSERT_TRUE(doc.Load(4));
-    doc.FillRectangle({0, 0, 3, 3}, 50);
+    doc.FillRectangle({20, 20, 23, 23}, 25);
     doc.New();
-    EXPECT_EQ(CellsHolding(doc.Grid(), kEmptyCell).size(), std::size_t(kGridSize * kGridSize));
-    EXPECT_FALSE(doc.HasExit());
+    const CellRect& room = kStarterRoom;
+    const std::size_t edge = std::size_t(2 * room.Width() + 2 * room.Height() - 4);
+    EXPECT_EQ(CellsHolding(doc.Grid(), kStarterWallTile).size(), edge);
+    EXPECT_EQ(CellsHolding(doc.Grid(), kEmptyCell).size(),
+              std::size_t(kGridSize * kGridSize) - edge);
+    for (const CellPoint corner : {CellPoint{room.Left, room.Top}, {room.Right, room.Bottom}}) {
+        EXPECT_EQ(doc.Grid().at(corner.X, corner.Y), kStarterWallTile);
+    }
+    EXPECT_TRUE(doc.HasExit());
+    EXPECT_TRUE(doc.IsExitReachable());
+    EXPECT_FALSE(doc.TestPlayRefusal());
+    EXPECT_EQ(doc.Map().EntranceX, kStarterEntrance.X);
+    EXPECT_EQ(doc.Map().ExitY, kStarterExit.Y);
+    EXPECT_EQ(doc.Map().lgMazeColor, kStarterColour);
     EXPECT_FALSE(doc.HasLevelFile());
     EXPECT_FALSE(doc.CanUndo());
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(doc.Caption(), "Maze Editor [Level1]");
-    EXPECT_EQ(doc.Map().lgMazeColor, 0);
+    EXPECT_EQ(doc.Caption(), "Maze Editor [New Maze]");
     EXPECT_EQ(changed.back(), CellRect::WholeGrid());
 }
 

@@ -87,7 +87,7 @@ class MazeDocumentTest : public ::testing::Test {
 
 TEST_F(MazeDocumentTest, AFreshMazeIsLevelOneWithNoExitAndNothingToUndo) {
     EXPECT_EQ(doc.LevelNumber(), 1);
-    EXPECT_EQ(doc.Caption(), "Maze Editor [Level1]");
+    EXPECT_EQ(doc.Caption(), "Maze Editor [New Maze]");
     EXPECT_FALSE(doc.IsModified());
     EXPECT_FALSE(doc.CanUndo());
     EXPECT_FALSE(doc.CanRedo());
@@ -308,7 +308,7 @@ TEST_F(MazeDocumentTest, AFailedSaveChangesNothing) {
     MazeDocument nowhere(dir / "missing" / "folder", *grid);
     nowhere.EditAt(Left(2, 1), 50);
     EXPECT_FALSE(nowhere.Save(2));
-    EXPECT_EQ(nowhere.Caption(), "Maze Editor [Level1]*");
+    EXPECT_EQ(nowhere.Caption(), "Maze Editor [New Maze]*");
     EXPECT_TRUE(nowhere.CanUndo());
 }
 

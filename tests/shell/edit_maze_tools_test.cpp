@@ -346,12 +346,46 @@ class EditMazeToolsTest : public QObject {
         QVERIFY(ReadLevelFile(Dir() / "Maze3.lvgrd", *saved));
         QCOMPARE(saved->grid.at(3, 1), std::int16_t{25});
         QCOMPARE(window_->windowTitle(),
-                 load ? QString("Maze Editor [Level5]") : QString("Maze Editor [Level1]"));
+                 load ? QString("Maze Editor [Level5]") : QString("Maze Editor [New Maze]"));
         QCOMPARE(Grid().at(3, 1), kEmptyCell);
         Click({9, 9});
         replace(); // Discard
         QCOMPARE(Grid().at(9, 9), kEmptyCell);
         QCOMPARE(dialogs_->questions.size(), std::size_t{3});
+    }
+
+    // A new maze is a room ready to play, and it has no number: leaving it
+    // with changes asks for one and asks before replacing a level there.
+    void aNewMazeIsPlayableAndEverySaveOfItAsksForANumber() {
+        WriteLevel(Dir(), 1, Corridor());
+        Open();
+        Key(Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(window_->windowTitle(), QString("Maze Editor [New Maze]"));
+        QCOMPARE(Child<QLabel>("ExitCheck")->text(), QString("Exit reachable"));
+        const modMap& map = window_->Document().Map();
+        QVERIFY(map.EntranceX != map.ExitX || map.EntranceY != map.ExitY);
+        QVERIFY(map.lgMazeColor != 0);
+        QVERIFY(!window_->Document().TestPlayRefusal());
+
+        Click({5, 5});
+        QCOMPARE(window_->windowTitle(), QString("Maze Editor [New Maze]*"));
+        dialogs_->unsaved = {UnsavedChanges::Save};
+        dialogs_->texts = {std::string("1")};
+        dialogs_->yesNo = {false};
+        QVERIFY2(!window_->close(), "No to the replacement keeps the editor open");
+        QCOMPARE(dialogs_->questions,
+                 (std::vector<std::string>{"Maze Editor|Save the new maze?",
+                                           "Save Maze|Level 1 already exists. Replace it?"}));
+        auto saved = std::make_unique<LevelData>();
+        QVERIFY(ReadLevelFile(Dir() / "Maze1.lvgrd", *saved));
+        QCOMPARE(*saved, Corridor());
+
+        dialogs_->texts = {std::string("1")};
+        dialogs_->yesNo = {true};
+        Key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level1]"));
+        QVERIFY(ReadLevelFile(Dir() / "Maze1.lvgrd", *saved));
+        QCOMPARE(saved->grid.at(5, 5), std::int16_t{25});
     }
 
     void saveWritesTheMazesOwnNumberWithoutAsking() {

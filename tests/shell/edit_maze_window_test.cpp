@@ -124,7 +124,7 @@ class EditMazeWindowTest : public QObject {
 
     void opensOnAnEmptyMazeWithoutLevelOnesFile() {
         Open();
-        QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level1]"));
+        QCOMPARE(window_->windowTitle(), QString("Maze Editor [New Maze]"));
         QCOMPARE(window_->Map().EntranceX, 0);
         QCOMPARE(window_->Map().ExitY, 0);
         QCOMPARE(window_->Map().lgMazeColor, 0);
@@ -417,7 +417,7 @@ class EditMazeWindowTest : public QObject {
         window_->SaveLevel();
         window_->SaveLevel();
         QCOMPARE(dialogs_->messages.size(), std::size_t{3});
-        QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level1]"));
+        QCOMPARE(window_->windowTitle(), QString("Maze Editor [New Maze]"));
         QVERIFY(fs::is_empty(Dir()));
     }
 
@@ -468,7 +468,7 @@ class EditMazeWindowTest : public QObject {
         dialogs_->texts = {std::string("5")};
         dialogs_->yesNo = {true};
         window_->SaveLevel();
-        QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level1]"));
+        QCOMPARE(window_->windowTitle(), QString("Maze Editor [New Maze]"));
         const std::string second =
             cause.replace("DIR", QString::fromStdString(Dir().string())).toStdString();
         QCOMPARE(dialogs_->messages, std::vector<std::string>{"Cannot save level 5.\n" + second});
@@ -633,7 +633,11 @@ class EditMazeWindowTest : public QObject {
         Open();
         Stroke(Child<EditPictureBox>("picMap"), Qt::LeftButton, {{2, 1}});
         fs::create_directory(Dir() / "Maze1.lvgrd");
+        // The maze has no level file: saving it asks for a number, and
+        // before replacing what lies there.
         dialogs_->unsaved = {UnsavedChanges::Save};
+        dialogs_->texts = {std::string("1")};
+        dialogs_->yesNo = {true};
         window_->ReturnToGame();
         QCOMPARE(closed_, 0);
         QCOMPARE(dialogs_->messages,
@@ -755,7 +759,7 @@ class EditMazeWindowTest : public QObject {
         QVERIFY(music.Count("music stop") >= 1);
         QVERIFY(music.Count("music close") >= 1);
         QVERIFY(!music.HasPlayer());
-        QCOMPARE(editor->windowTitle(), QString("Maze Editor [Level1]"));
+        QCOMPARE(editor->windowTitle(), QString("Maze Editor [New Maze]"));
 
         editor->ReturnToGame();
         QVERIFY(main->isVisible());

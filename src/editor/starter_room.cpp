@@ -1,0 +1,24 @@
+#include "editor/starter_room.h"
+
+namespace corvennel {
+
+void LayStarterRoom(MazeContent& content) {
+    const CellRect& room = kStarterRoom;
+    for (int x = room.Left; x <= room.Right; ++x) {
+        for (int y = room.Top; y <= room.Bottom; ++y) {
+            const bool edge =
+                x == room.Left || x == room.Right || y == room.Top || y == room.Bottom;
+            if (edge) {
+                content.Grid.at(x, y) = kStarterWallTile;
+            }
+        }
+    }
+    content.Map.EntranceX = static_cast<std::int16_t>(kStarterEntrance.X);
+    content.Map.EntranceY = static_cast<std::int16_t>(kStarterEntrance.Y);
+    content.Map.ExitX = static_cast<std::int16_t>(kStarterExit.X);
+    content.Map.ExitY = static_cast<std::int16_t>(kStarterExit.Y);
+    content.Map.lgMazeColor = kStarterColour;
+    content.HasExit = true;
+}
+
+} // namespace corvennel
