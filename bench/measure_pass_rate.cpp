@@ -44,9 +44,10 @@ class CountingPasses : public LoopServices {
   public:
     explicit CountingPasses(int frameWorkMs) : frameWorkMs_(frameWorkMs) {}
     HeldKeys HeldArrowKeys() override { return {}; }
-    void Render() override { Work(frameWorkMs_); }
-    void UpdateOverview() override {}
-    void Present() override { ++frames; }
+    void DrawFrame() override {
+        Work(frameWorkMs_);
+        ++frames;
+    }
     void WinLevel() override {}
 
     long frames = 0;

@@ -17,14 +17,8 @@ PassResult RunPass(GameState& state, PassServices& services) {
     TurnPlayer(state, keys);
     MovePlayer(state, keys);
     StrafePlayer(state, keys);
-    services.Render();
     UpdatePlayerCell(state);
-    services.UpdateOverview();
-    if (state.PlayerCellX == state.ExitX && state.PlayerCellY == state.ExitY) {
-        return {.exitReached = true};
-    }
-    services.Present();
-    return {};
+    return {.exitReached = state.PlayerCellX == state.ExitX && state.PlayerCellY == state.ExitY};
 }
 
 } // namespace corvennel

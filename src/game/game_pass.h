@@ -7,8 +7,8 @@ namespace corvennel {
 
 // How a pass ended.
 struct PassResult {
-    // The exit test fired: the frame was not presented, and the loop goes on
-    // to the next level before the next pass.
+    // The exit test fired: the loop goes on to the next level before the
+    // next pass, and no picture of this one is shown.
     bool exitReached = false;
 };
 
@@ -17,9 +17,10 @@ struct PassResult {
 // counted in LevelStarts.
 void BeginPlay(GameState& state);
 
-// Runs one pass of play, counted in PassesPlayed: turn, move, step sideways, render, find the
-// player's cell corner, update the overview, test for the exit, present. A pass that reaches the
-// exit stops before presenting, so the old level's frame is never shown.
+// Runs one pass of play, counted in PassesPlayed: read the controls, turn, move, step sideways,
+// find the player's cell corner and test for the exit. A pass draws nothing: the loop has the
+// picture drawn once the passes due have run, and never after a pass that reached the exit, so
+// the old level's last view is never shown.
 PassResult RunPass(GameState& state, PassServices& services);
 
 } // namespace corvennel

@@ -4,26 +4,6 @@
 
 namespace corvennel {
 
-namespace {
-
-// The steps of a pass whose frame a later pass of the same wake replaces: the
-// keys are read as ever, nothing is drawn. The rules never read what the
-// renderer keeps, and the ray state it carries from frame to frame only ever
-// decides slices of height 0, so a skipped frame changes no later one.
-class UndrawnPass : public PassServices {
-  public:
-    explicit UndrawnPass(PassServices& services) : services_(services) {}
-    HeldKeys HeldArrowKeys() override { return services_.HeldArrowKeys(); }
-    void Render() override {}
-    void UpdateOverview() override {}
-    void Present() override {}
-
-  private:
-    PassServices& services_;
-};
-
-} // namespace
-
 PlayLoop::PlayLoop(GameState& state, LoopServices& services, PassClock& clock)
     : state_(state), services_(services), clock_(clock) {}
 
@@ -72,11 +52,18 @@ int PlayLoop::RunPasses(int count) {
     // Escape and the failure paths set StopFlag between passes; the loop then
     // ends without drawing another frame.
     int run = 0;
+    bool lastReachedExit = false;
     while (run < count && running_ && !state_.StopFlag) {
         ++run;
-        if (!RunOnePass(run == count)) {
+        lastReachedExit = !RunOnePass();
+        if (lastReachedExit) {
             break;
         }
+    }
+    // One picture for all the passes run: the view after the last of them.
+    // The pass that reached the exit shows none; the next level's passes will.
+    if (run > 0 && !lastReachedExit) {
+        services_.DrawFrame();
     }
     if (state_.StopFlag) {
         Stop();
@@ -84,12 +71,11 @@ int PlayLoop::RunPasses(int count) {
     return run;
 }
 
-bool PlayLoop::RunOnePass(bool drawn) {
+bool PlayLoop::RunOnePass() {
     // WinLevel belongs to the pass: its message box runs an event loop of its
     // own, where the clock keeps waking the loop.
     inPass_ = true;
-    UndrawnPass undrawn(services_);
-    const PassResult result = drawn ? RunPass(state_, services_) : RunPass(state_, undrawn);
+    const PassResult result = RunPass(state_, services_);
     poses_.Record(state_);
     if (result.exitReached) {
         services_.WinLevel();

@@ -43,8 +43,8 @@ class PlayLoop {
     // Ends the loop; no further pass runs until Start.
     void Stop();
 
-    // A wake of the clock: runs the passes due by now (see PassSchedule), the
-    // frame drawn only by the last of them, then asks for the next wake.
+    // A wake of the clock: runs the passes due by now (see PassSchedule), has
+    // the picture drawn once after them, then asks for the next wake.
     // Nothing runs while the loop is held or a pass is under way (a modal box
     // inside a pass runs its own event loop); that time is not owed, play goes
     // on afterwards as from a start. StopFlag, set since the last pass, ends
@@ -68,12 +68,12 @@ class PlayLoop {
     PassTime LatestPassTime() const { return latestPassTime_; }
 
   private:
-    // Runs up to `count` passes, ending the loop when StopFlag is set; the
-    // passes run.
+    // Runs up to `count` passes and draws the picture once after them,
+    // ending the loop when StopFlag is set; the passes run.
     int RunPasses(int count);
-    // Runs one pass, drawing its frame when `drawn`; false when it reached
-    // the exit, which ends the passes of its wake.
-    bool RunOnePass(bool drawn);
+    // Runs one pass; false when it reached the exit, which ends the passes of
+    // its wake.
+    bool RunOnePass();
 
     GameState& state_;
     LoopServices& services_;

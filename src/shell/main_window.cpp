@@ -131,10 +131,8 @@ class MainWindow::Passes : public LoopServices {
         held.mouseTurn = window_.mouse_->TakeTurn();
         return held;
     }
-    void Render() override { window_.Render(); }
-    void UpdateOverview() override { window_.UpdateOverview(); }
+    void DrawFrame() override { window_.DrawFrame(); }
     void WinLevel() override { window_.session_->WinLevel(); }
-    void Present() override { window_.Present(); }
 
   private:
     MainWindow& window_;
@@ -146,7 +144,7 @@ MainWindow::MainWindow(GameFolders folders, MusicBackend& musicBackend, Dialogs*
       bindings_(RememberedKeyBindings(*settings_)),
       progressStore_(std::make_unique<SettingsProgressStore>(*settings_)),
       progress_(std::make_unique<PlayerProgress>(*progressStore_)),
-      state_(std::make_unique<GameState>()), render_(std::make_unique<RenderState>()),
+      state_(std::make_unique<GameState>()),
       music_(musicBackend, folders_.shipped, std::move(drawTrack)),
       pictures_(LoadBuiltInPictures()) {
     setObjectName("frmMain");
@@ -187,6 +185,7 @@ MainWindow::MainWindow(GameFolders folders, MusicBackend& musicBackend, Dialogs*
     mouse_ = std::make_unique<MouseTurning>(*view_);
     presenter_ = std::make_unique<ViewPresenter>(*view_, *state_);
     presenter_->SetHighAtlasFile(folders_.shipped / kHighTextureAtlasFileName);
+    presenter_->Load(folders_.shipped / kTextureAtlasFileName);
     SetViewDetail(RememberedViewDetail(*settings_));
     smooth_ = std::make_unique<corvennel::SmoothMotion>(*presenter_, *state_, *loop_, *clock_);
     smooth_->SetFramesPerSecond(screen()->refreshRate());
@@ -197,12 +196,7 @@ MainWindow::MainWindow(GameFolders folders, MusicBackend& musicBackend, Dialogs*
                            {ScreenSpace().width(), ScreenSpace().height()});
     ApplyWindowSize();
 
-    // The load step: the atlas (unchecked: a missing file draws nothing), the
-    // frame, the projection tables, then the title music.
-    SurfaceLoadBmp(TextureSurface, folders_.shipped / kTextureAtlasFileName, 0, 0);
-    SurfaceCreate(FrameSurface, kFrameSurfaceWidth, kFrameSurfaceHeight);
-    BuildCosineTable(*render_);
-    BuildColumnTables(*render_);
+    // The rest of the load step: the title music.
     music_.SetMusicOn(musicOn);
     session_->Startup();
     musicItem_->setChecked(music_.MusicOn());
@@ -273,17 +267,11 @@ void MainWindow::ShowDetailChoices() {
 }
 
 void MainWindow::SetViewDetail(ViewDetail detail) {
-    const bool changed = detail != presenter_->Detail();
     presenter_->SetDetail(detail);
     ShowDetailChoices();
     smoothItem_->setEnabled(detail == ViewDetail::High);
     if (detail != RememberedViewDetail(*settings_)) {
         RememberViewDetail(*settings_, detail);
-    }
-    // The classic frame is not cast while the high view shows: cast it now.
-    if (changed && detail == ViewDetail::Classic && view_->HasLivePicture()) {
-        Render();
-        Present();
     }
 }
 
@@ -538,8 +526,7 @@ void MainWindow::EndProgram() {
 }
 
 void MainWindow::PaintBackdrop() {
-    corvennel::PaintBackdrop(*render_, state_->lgMazeColor);
-    presenter_->LevelStarted();
+    presenter_->PaintBackdrop();
 }
 
 void MainWindow::DrawMiniMap() {
@@ -548,16 +535,13 @@ void MainWindow::DrawMiniMap() {
 }
 
 void MainWindow::ReleaseSurfaces() {
-    SurfaceDestroy(TextureSurface);
-    SurfaceDestroy(FrameSurface);
+    presenter_->ReleaseSurfaces();
 }
 
-void MainWindow::Render() {
-    if (presenter_->Detail() == ViewDetail::High) {
-        return; // drawn as the view is painted, at the size it shows
-    }
-    CastWalls(*render_, PoseOf(*state_), state_->GameGrid, TextureSurface, FrameSurface);
-    CastExitDoor(*render_, PoseOf(*state_), state_->GameGrid, TextureSurface, FrameSurface);
+void MainWindow::DrawFrame() {
+    presenter_->ShowPasses(smooth_->PoseNow());
+    smooth_->PassesRan();
+    UpdateOverview();
 }
 
 void MainWindow::UpdateOverview() {
@@ -570,11 +554,6 @@ void MainWindow::UpdateOverview() {
     overview_.Refresh(cell.first, cell.second);
     overview_.Show(shownMiniMap_);
     CopySurfaceToImage(shownMiniMap_, miniMap_->Canvas());
-}
-
-void MainWindow::Present() {
-    presenter_->Present(FrameSurface, smooth_->PoseNow());
-    smooth_->PassesRan();
 }
 
 void MainWindow::ShowAbout() {

@@ -163,10 +163,9 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     void BuildDetailItems(QMenu* options);
     void ShowDetailChoices();
     void ToggleMusic();
-    // The pass steps the loop calls through Passes.
-    void Render();
+    // The picture after the passes, which the loop asks for through Passes.
+    void DrawFrame();
     void UpdateOverview();
-    void Present();
 
     GameFolders folders_;
     // The settings file, the keys, and the progress kept in it.
@@ -175,10 +174,6 @@ class MainWindow : public QMainWindow, public Screen, public LevelView {
     std::unique_ptr<SettingsProgressStore> progressStore_;
     std::unique_ptr<PlayerProgress> progress_;
     std::unique_ptr<GameState> state_;
-    std::unique_ptr<RenderState> render_;
-    // The game's own names for the texture atlas and the frame drawn into.
-    Surface24 TextureSurface;
-    Surface24 FrameSurface;
     OverviewMap overview_;
     Surface24 shownMiniMap_;
     // The player's cell the overview shows; none until drawn for this level.

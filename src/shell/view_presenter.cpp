@@ -1,6 +1,7 @@
 #include "shell/view_presenter.h"
 
 #include "render/render_state.h"
+#include "render/renderer.h"
 #include "shell/picture_view.h"
 
 namespace corvennel {
@@ -14,22 +15,60 @@ bool SamePose(const ViewPose& a, const ViewPose& b) {
 } // namespace
 
 ViewPresenter::ViewPresenter(PictureView& view, const GameState& state)
-    : view_(view), state_(state) {}
+    : view_(view), state_(state), render_(std::make_unique<RenderState>()) {}
+
+ViewPresenter::~ViewPresenter() = default;
+
+void ViewPresenter::Load(const std::filesystem::path& classicAtlas) {
+    SurfaceLoadBmp(TextureSurface, classicAtlas, 0, 0);
+    SurfaceCreate(FrameSurface, kFrameSurfaceWidth, kFrameSurfaceHeight);
+    BuildCosineTable(*render_);
+    BuildColumnTables(*render_);
+}
+
+void ViewPresenter::PaintBackdrop() {
+    corvennel::PaintBackdrop(*render_, state_.lgMazeColor);
+    highStale_ = true; // the high view's colours and walls change even where the pose stays
+}
+
+void ViewPresenter::ReleaseSurfaces() {
+    SurfaceDestroy(TextureSurface);
+    SurfaceDestroy(FrameSurface);
+}
 
 void ViewPresenter::SetDetail(ViewDetail detail) {
+    const bool changed = detail != detail_;
     detail_ = detail;
     if (detail == ViewDetail::High && highAtlasFile_) {
         LoadHighAtlas(*highAtlasFile_, highAtlas_);
         highAtlasFile_.reset();
     }
     highStale_ = true;
-    if (view_.HasLivePicture()) {
-        view_.RedrawLive();
+    if (!view_.HasLivePicture()) {
+        return;
+    }
+    view_.RedrawLive();
+    // The classic frame is not cast while the high view shows: cast it now.
+    if (changed && detail == ViewDetail::Classic) {
+        CastClassicFrame();
+        Present(PoseOf(state_));
     }
 }
 
-void ViewPresenter::Present(const Surface24& classicFrame, const ViewPose& pose) {
-    const bool classicChanged = classic_.Take(classicFrame);
+void ViewPresenter::ShowPasses(const ViewPose& pose) {
+    if (detail_ == ViewDetail::Classic) {
+        CastClassicFrame();
+    }
+    Present(pose);
+}
+
+void ViewPresenter::CastClassicFrame() {
+    CastWalls(*render_, PoseOf(state_), state_.GameGrid, TextureSurface, FrameSurface);
+    CastExitDoor(*render_, PoseOf(state_), state_.GameGrid, TextureSurface, FrameSurface);
+}
+
+void ViewPresenter::Present(const ViewPose& pose) {
+    const bool classicChanged = classic_.Take(FrameSurface);
     if (!view_.HasLivePicture()) {
         shownPose_ = pose;
         ShowFirstPicture();

@@ -9,20 +9,32 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <utility>
 
 namespace corvennel {
 
 class PictureView;
+struct RenderState;
 
-// Shows the 3D view in the window in the chosen detail. Classic: the
-// renderer's frame of the last pass, stretched. High: drawn while the view is
-// painted, at the size it is shown (1x, 2x, 3x or full screen), from the pose
-// it is given, so the window can hand it poses between passes.
+// Draws and shows the 3D view in the chosen detail; the only place that
+// tells the two apart. Classic: the frame cast by the classic renderer from
+// the player's pose, stretched. High: drawn while the view is painted, at the
+// size it is shown (1x, 2x, 3x or full screen), from the pose it is given, so
+// the window can hand it poses between passes.
 class ViewPresenter {
   public:
     ViewPresenter(PictureView& view, const GameState& state);
+    ~ViewPresenter();
+
+    // The load step: the classic atlas at `classicAtlas` (unchecked: a missing
+    // file draws nothing), the frame and the projection tables.
+    void Load(const std::filesystem::path& classicAtlas);
+    // A new level's colours: the backdrop painted anew, the high view redrawn.
+    void PaintBackdrop();
+    // Lets go of the classic atlas and frame at the end of the program.
+    void ReleaseSurfaces();
 
     // Where the high-detail atlas lies. It is loaded when the high view is
     // first chosen, so a game in classic detail never reads it; without it
@@ -33,25 +45,28 @@ class ViewPresenter {
     // Draws the view anew in `detail`, once something was shown.
     void SetDetail(ViewDetail detail);
 
-    // A new level or a restart: the high view's colours and walls change
-    // even where the pose stays.
-    void LevelStarted() { highStale_ = true; }
-
-    // Shows a pass: the classic frame just rendered, or the high view from
-    // `pose`. Repaints only when what shows has changed.
-    void Present(const Surface24& classicFrame, const ViewPose& pose);
+    // Shows the view once passes have run: the classic frame cast from the
+    // player's pose, or the high view from `pose`. Repaints only when what
+    // shows has changed.
+    void ShowPasses(const ViewPose& pose);
 
     // The high view from `pose` between passes (smooth motion); nothing
     // before the first pass.
     void ShowBetweenPasses(const ViewPose& pose);
 
   private:
+    void CastClassicFrame();
+    void Present(const ViewPose& pose);
     void ShowFirstPicture();
     void DrawLive(std::uint32_t* pixels, std::ptrdiff_t stride, int scale);
 
     PictureView& view_;
     const GameState& state_;
     ViewDetail detail_ = ViewDetail::Classic;
+    std::unique_ptr<RenderState> render_;
+    // The game's own names for the classic atlas and the frame cast into.
+    Surface24 TextureSurface;
+    Surface24 FrameSurface;
     PresentedFrame classic_;
     HighView high_;
     HighAtlas highAtlas_;

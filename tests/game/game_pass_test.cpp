@@ -10,11 +10,9 @@
 namespace corvennel {
 namespace {
 
-// Records each call of a pass, with the player's cell corner where it matters.
+// Records each reading of the controls.
 class RecordingServices : public PassServices {
   public:
-    explicit RecordingServices(GameState& state) : state_(state) {}
-
     HeldKeys keys;
     std::vector<std::string> calls;
 
@@ -22,15 +20,6 @@ class RecordingServices : public PassServices {
         calls.push_back("keys");
         return keys;
     }
-    void Render() override { calls.push_back("render"); }
-    void UpdateOverview() override {
-        calls.push_back("overview " + std::to_string(state_.PlayerCellX) + "," +
-                        std::to_string(state_.PlayerCellY));
-    }
-    void Present() override { calls.push_back("present"); }
-
-  private:
-    GameState& state_;
 };
 
 class GamePassTest : public ::testing::Test {
@@ -43,14 +32,15 @@ class GamePassTest : public ::testing::Test {
         BeginPlay(*state);
     }
     std::unique_ptr<GameState> state = std::make_unique<GameState>();
-    RecordingServices services{*state};
+    RecordingServices services;
 };
 
-TEST_F(GamePassTest, APassRunsItsStepsInOrder) {
+TEST_F(GamePassTest, APassReadsTheControlsOnceAndMovesThePlayer) {
     services.keys = HeldKeys{.right = true, .up = true};
     const PassResult result = RunPass(*state, services);
-    EXPECT_EQ(services.calls,
-              (std::vector<std::string>{"keys", "render", "overview 2,3", "present"}));
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"keys"}));
+    EXPECT_EQ(state->PlayerCellX, 2);
+    EXPECT_EQ(state->PlayerCellY, 3);
     EXPECT_EQ(state->Heading, 50);
     EXPECT_GT(state->PlayerX, 64);
     EXPECT_FALSE(result.exitReached);
@@ -69,13 +59,10 @@ TEST_F(GamePassTest, TheSidewaysStepComesAfterTheStepForward) {
     EXPECT_NEAR(state->PlayerY, 125, 1e-3);
 }
 
-TEST_F(GamePassTest, APassOnTheExitCornerEndsBeforeThePresent) {
+TEST_F(GamePassTest, APassOnTheExitCornerReachesTheExit) {
     state->ExitX = 2;
     state->ExitY = 3;
-    const PassResult result = RunPass(*state, services);
-    EXPECT_TRUE(result.exitReached);
-    EXPECT_EQ(services.calls, (std::vector<std::string>{"keys", "render", "overview 2,3"}))
-        << "the old level's frame is not shown again";
+    EXPECT_TRUE(RunPass(*state, services).exitReached);
 }
 
 TEST_F(GamePassTest, TheExitTestUsesTheNearestCorner) {

@@ -65,10 +65,8 @@ class RecordingView : public LevelView {
 class NoPasses : public LoopServices {
   public:
     HeldKeys HeldArrowKeys() override { return {}; }
-    void Render() override {}
-    void UpdateOverview() override {}
+    void DrawFrame() override {}
     void WinLevel() override {}
-    void Present() override {}
 };
 
 // Logs when the loop's clock starts waking it, and when it stops.

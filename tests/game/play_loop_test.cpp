@@ -18,19 +18,15 @@ class CountingPasses : public LoopServices {
         ++keyReads;
         return keys;
     }
-    void Render() override { ++renders; }
-    void UpdateOverview() override { ++overviews; }
+    void DrawFrame() override { ++frames; }
     void WinLevel() override {
         ++wins;
         onWin();
     }
-    void Present() override { ++presents; }
 
     HeldKeys keys;
     int keyReads = 0; // one a pass
-    int renders = 0;
-    int overviews = 0;
-    int presents = 0;
+    int frames = 0;   // one a wake that ran passes
     int wins = 0;
     std::function<void()> onWin = [] {};
 };
@@ -73,12 +69,12 @@ TEST_F(PlayLoopTest, EachTickRunsOnePassWithOneStepOfMovement) {
     passes.keys.up = true;
     passes.keys.left = true;
     loop.Tick();
-    EXPECT_EQ(passes.presents, 1);
+    EXPECT_EQ(passes.frames, 1);
     EXPECT_EQ(passes.wins, 0);
     EXPECT_EQ(state->Heading, 0);
     EXPECT_FLOAT_EQ(state->PlayerX, 6);
     loop.Tick();
-    EXPECT_EQ(passes.presents, 2);
+    EXPECT_EQ(passes.frames, 2);
     EXPECT_EQ(state->Heading, 695);
 }
 
@@ -92,11 +88,11 @@ TEST_F(PlayLoopTest, AStopSetBetweenPassesEndsTheLoopWithoutAnotherFrame) {
     loop.Tick();
     state->StopFlag = true; // Escape, handled between passes
     loop.Tick();
-    EXPECT_EQ(passes.presents, 1);
+    EXPECT_EQ(passes.frames, 1);
     EXPECT_FALSE(loop.IsRunning());
     EXPECT_FALSE(clock.ticking);
     loop.Tick();
-    EXPECT_EQ(passes.presents, 1);
+    EXPECT_EQ(passes.frames, 1);
 }
 
 TEST_F(PlayLoopTest, AHeldLoopRunsNoPassUntilReleased) {
@@ -105,10 +101,10 @@ TEST_F(PlayLoopTest, AHeldLoopRunsNoPassUntilReleased) {
         const PlayHold nestedBox(loop);
         loop.Tick();
         loop.Tick();
-        EXPECT_EQ(passes.presents, 0);
+        EXPECT_EQ(passes.frames, 0);
     }
     loop.Tick();
-    EXPECT_EQ(passes.presents, 1);
+    EXPECT_EQ(passes.frames, 1);
 }
 
 TEST_F(PlayLoopTest, ATickFromInsideAPassRunsNothing) {
@@ -116,15 +112,15 @@ TEST_F(PlayLoopTest, ATickFromInsideAPassRunsNothing) {
     // the clock keeps ticking.
     state->ExitX = 0;
     state->ExitY = 0;
-    int nestedPresents = -1;
+    int nestedFrames = -1;
     passes.onWin = [&] {
         loop.Tick();
-        nestedPresents = passes.presents;
+        nestedFrames = passes.frames;
         BeginPlay(*state); // the next level starts
     };
     loop.Tick();
-    EXPECT_EQ(nestedPresents, 0);
-    EXPECT_EQ(passes.presents, 0); // the rest of the won pass is dropped
+    EXPECT_EQ(nestedFrames, 0);
+    EXPECT_EQ(passes.frames, 0); // the rest of the won pass is dropped
     EXPECT_EQ(passes.wins, 1);
     EXPECT_TRUE(loop.IsRunning());
 }
@@ -136,7 +132,7 @@ TEST_F(PlayLoopTest, AFailureInsideAPassEndsTheLoopAfterIt) {
     loop.Tick();
     EXPECT_FALSE(loop.IsRunning());
     EXPECT_FALSE(clock.ticking);
-    EXPECT_EQ(passes.presents, 0);
+    EXPECT_EQ(passes.frames, 0);
 }
 
 // What one wake of the clock does after a start at 0 ms (first pass due at 40 ms).
@@ -144,7 +140,7 @@ struct WakeCase {
     std::string name;
     int wakeMs;
     int passes;     // passes played
-    int frames;     // frames rendered, overviews updated and presented: one a wake with passes
+    int frames;     // frames drawn: one a wake with passes
     int nextWakeMs; // the wake asked for next
 };
 
@@ -156,9 +152,7 @@ TEST_P(PlayLoopWakeTest, RunsThePassesDueAndDrawsOnceAfterThem) {
     loop.Wake();
     EXPECT_EQ(state->PassesPlayed, wake.passes);
     EXPECT_EQ(passes.keyReads, wake.passes);
-    EXPECT_EQ(passes.renders, wake.frames);
-    EXPECT_EQ(passes.overviews, wake.frames);
-    EXPECT_EQ(passes.presents, wake.frames);
+    EXPECT_EQ(passes.frames, wake.frames);
     EXPECT_TRUE(clock.ticking);
     EXPECT_EQ(clock.wakeAt, Ms(wake.nextWakeMs));
 }
@@ -197,8 +191,8 @@ TEST_F(PlayLoopTest, PassesRunTogetherPlayAsPassesRunOneByOne) {
     EXPECT_EQ(state->PlayerY, alone->PlayerY);
     EXPECT_EQ(state->Heading, alone->Heading);
     EXPECT_EQ(state->PassesPlayed, alone->PassesPlayed);
-    EXPECT_EQ(passes.presents, 1);
-    EXPECT_EQ(alonePasses.presents, 4);
+    EXPECT_EQ(passes.frames, 1);
+    EXPECT_EQ(alonePasses.frames, 4);
 }
 
 TEST_F(PlayLoopTest, TimeHeldIsNotOwed) {
@@ -267,13 +261,13 @@ TEST_F(PlayLoopTest, AWinDropsThePassesStillDueAndTheNextLevelStartsAfresh) {
     EXPECT_EQ(passesBeforeWin, 3);
     EXPECT_EQ(passes.wins, 1);
     EXPECT_EQ(state->PassesPlayed, 0);
-    EXPECT_EQ(passes.presents, 0); // the won pass's frame is never shown
+    EXPECT_EQ(passes.frames, 0); // the won pass's frame is never shown
     EXPECT_TRUE(loop.IsRunning());
     EXPECT_EQ(clock.wakeAt, Ms(4040));
     clock.now = Ms(4040);
     loop.Wake();
     EXPECT_EQ(state->PassesPlayed, 1);
-    EXPECT_EQ(passes.presents, 1);
+    EXPECT_EQ(passes.frames, 1);
 }
 
 TEST_F(PlayLoopTest, APassRunByHandFallsDueWhenItRuns) {

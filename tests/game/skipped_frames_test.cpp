@@ -32,12 +32,10 @@ class DrawingPasses : public LoopServices {
         SurfaceCreate(frame, kFrameSurfaceWidth, kFrameSurfaceHeight);
     }
     HeldKeys HeldArrowKeys() override { return keys; }
-    void Render() override {
+    void DrawFrame() override {
         CastWalls(render_, PoseOf(state_), state_.GameGrid, texture_, frame);
         CastExitDoor(render_, PoseOf(state_), state_.GameGrid, texture_, frame);
     }
-    void UpdateOverview() override {}
-    void Present() override {}
     void WinLevel() override {}
 
     HeldKeys keys;
