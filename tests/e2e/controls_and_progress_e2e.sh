@@ -37,6 +37,10 @@ start_game() {
   sleep 1
   eval "$(xdotool getwindowgeometry --shell "$main")"
   menu_height=$((HEIGHT - 480 * scale))
+  # Where the window's inside begins on the screen (xdotool counts the window
+  # manager's frame in twice).
+  X=$(xwininfo -id "$main" | awk '/Absolute upper-left X/ {print $4}')
+  Y=$(xwininfo -id "$main" | awk '/Absolute upper-left Y/ {print $4}')
 }
 
 # area WIDTH HEIGHT LEFT TOP: where that part of the client area shows on the
