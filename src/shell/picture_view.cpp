@@ -47,9 +47,8 @@ void PictureView::RedrawLive() {
 
 void PictureView::RedirectChanges(std::function<void()> notice) {
     notice_ = std::move(notice);
-    if (!notice_) {
-        update();
-    }
+    // The picture the box has may never have been shown where it goes now.
+    Changed();
 }
 
 void PictureView::Changed() {

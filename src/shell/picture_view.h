@@ -49,7 +49,8 @@ class PictureView : public QWidget {
     // coordinates) is being painted.
     void PaintScaled(QPainter& painter, QPoint corner, int scale, const QRegion& region) const;
     // From now on each new picture calls `notice` instead of repainting the
-    // box; an empty notice gives the repainting back to the box.
+    // box; an empty notice gives the repainting back to the box. The picture
+    // the box has is shown anew either way.
     void RedirectChanges(std::function<void()> notice);
 
   protected:

@@ -131,8 +131,6 @@ PixelScaler::PixelScaler(QWidget* content, QWidget* parent)
     content_->move(0, 0);
     content_->show();
     picture_->hide();
-    // Nothing under the picture is painted on screen while it shows.
-    picture_->setAttribute(Qt::WA_OpaquePaintEvent);
     Watch(content_);
     setFixedSize(content_->size());
 }
@@ -171,6 +169,11 @@ void PixelScaler::Place(int scale) {
         CentredOffset({content.width(), content.height()}, scale_, {width(), height()});
     offset_ = QPoint(int(offset.x), int(offset.y));
     content_->move(0, 0);
+    // Qt drops a widget's repaint where an opaque widget above covers it, so
+    // the picture is not opaque: the content's repaints reach it where the
+    // content lies under it. While the picture covers the scaler, the scaler
+    // is opaque instead, so that nothing behind the picture is painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent, Scaled());
     if (Scaled()) {
         // The content's own repaints reach the picture where the content lies
         // under it. In the bottom-right corner they meet the scaled picture
@@ -258,7 +261,10 @@ bool PixelScaler::eventFilter(QObject* watched, QEvent* event) {
         QObject* child = static_cast<QChildEvent*>(event)->child();
         if (child->isWidgetType()) {
             Watch(child);
-            RedirectPictureViews();
+            // The child is still being built and is no picture box yet: it is
+            // looked at once it is whole.
+            QMetaObject::invokeMethod(this, &PixelScaler::RedirectPictureViews,
+                                      Qt::QueuedConnection);
         }
         break;
     }

@@ -18,9 +18,9 @@ class PictureView;
 // an opaque picture of it, so that it keeps its state and takes the mouse: the
 // picture hands it the mouse at the content pixel under the pointer.
 //
-// Scaled, the content is never painted on screen. Where it asks to be
-// repainted, the picture renders that part into its copy and shows at scale
-// only what changed, so a still window costs nothing. Picture boxes
+// Scaled, the content never shows. Any repaint of a content widget reaches
+// the picture above it, which renders that part into its copy and shows at
+// scale only what changed, so a still window costs nothing. Picture boxes
 // (PictureView) are not copied: each tells the picture of a new picture and
 // is painted at scale straight into the window.
 class PixelScaler : public QWidget {

@@ -3,12 +3,15 @@
 # screen under a window manager: Enter on the title screen starts level 1, Q
 # steps sideways, P pauses (W then moves nothing), the level list restarts the
 # level, W walks to the exit like Up, and after the program is started again
-# the level list shows level 1 finished.
-# Usage: controls_and_progress_e2e.sh PATH_TO_GAME
+# the level list shows level 1 finished. While the congratulations are open,
+# the caption shows the level's time.
+# Usage: controls_and_progress_e2e.sh PATH_TO_GAME [SCALE]
+# SCALE is the window size, 1 (the default) to 3.
 # CORVENNEL_E2E_KEEP names a folder that receives its screenshots.
 set -euo pipefail
 
 game=$1
+scale=${2:-1}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/e2e_session.sh"
 begin_session /tmp/corvennel-controls-e2e-XXXXXX
@@ -18,11 +21,12 @@ if [ -f "$(dirname "$game")/textures.bmp" ]; then
   cp "$(dirname "$game")/textures.bmp" "$work/"
 fi
 export XDG_CONFIG_HOME="$work/config"
+[ "$scale" -eq 1 ] || remember_window_size "$scale"
 "$here/write_test_level.sh" "$work/maze1.lvgrd" 2109504
 "$here/write_test_level.sh" "$work/maze2.lvgrd" 32832
 write_silent_tracks "$work"
 
-start_virtual_screen "$work" 1024x768x24 || fail "no virtual screen"
+start_virtual_screen "$work" "$(screen_size "$scale")" || fail "no virtual screen"
 start_window_manager
 
 start_game() {
@@ -32,13 +36,22 @@ start_game() {
   xdotool windowactivate --sync "$main" 2>/dev/null || true
   sleep 1
   eval "$(xdotool getwindowgeometry --shell "$main")"
-  menu_height=$((HEIGHT - 480))
+  menu_height=$((HEIGHT - 480 * scale))
+  # Where the window's inside begins on the screen (xdotool counts the window
+  # manager's frame in twice).
+  X=$(xwininfo -id "$main" | awk '/Absolute upper-left X/ {print $4}')
+  Y=$(xwininfo -id "$main" | awk '/Absolute upper-left Y/ {print $4}')
+}
+
+# area WIDTH HEIGHT LEFT TOP: where that part of the client area shows on the
+# screen, as WxH+X+Y.
+area() {
+  echo "$(($1 * scale))x$(($2 * scale))+$((X + $3 * scale))+$((Y + menu_height + $4 * scale))"
 }
 
 # view NAME: keeps the 3D view as NAME.png.
 view() {
-  import -window root -crop "540x320+$((X + 50))+$((Y + menu_height + 32))" +repage \
-    "$work/$1.png"
+  import -window root -crop "$(area 540 320 50 32)" +repage "$work/$1.png"
 }
 
 # differing A B: how many pixels of A.png and B.png differ.
@@ -89,10 +102,14 @@ sleep 1
 view 8-level-1-again
 [ "$(differing 3-level-1 8-level-1-again)" = 0 ] || fail "level 1 did not start again on its entrance"
 
-# W walks to the exit as Up does.
+# W walks to the exit as Up does, and the caption then shows the time.
+caption=$(area 519 13 64 360)
+import -window root -crop "$caption" +repage "$work/9-caption-playing.png"
 xdotool keydown w
 wait_for_corvennel_windows 2 150 || { xdotool keyup w; fail "W did not reach the exit"; }
 xdotool keyup w
+wait_area_change 9-caption-playing 9-caption-won "$caption" ||
+  fail "the caption did not change behind the congratulations"
 import -window root "$work/9-congratulations.png"
 xdotool key Return
 wait_for_corvennel_windows 1 50 || fail "the congratulations box did not close"

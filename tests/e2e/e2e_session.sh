@@ -75,6 +75,33 @@ wait_for_corvennel_windows() {
   return 1
 }
 
+# remember_window_size SCALE: the window size SCALE (1 to 3) as chosen in an
+# earlier run, in the settings under $XDG_CONFIG_HOME.
+remember_window_size() {
+  mkdir -p "$XDG_CONFIG_HOME/corvennel"
+  printf '[window]\nscale=%s\n' "$1" > "$XDG_CONFIG_HOME/corvennel/corvennel.conf"
+}
+
+# screen_size SCALE: a virtual screen with room for the window at SCALE.
+screen_size() {
+  if [ "$1" -eq 1 ]; then echo 1024x768x24; else echo 1920x1200x24; fi
+}
+
+# wait_area_change BEFORE AFTER GEOMETRY [TENTHS]: waits up to TENTHS tenths
+# of a second (50 unless given) until the part GEOMETRY (WxH+X+Y) of the
+# screen, kept as AFTER.png, differs from BEFORE.png in the work folder;
+# returns 1 when it never does.
+wait_area_change() {
+  local differing _
+  for _ in $(seq "${4:-50}"); do
+    import -window root -crop "$3" +repage "$work/$2.png"
+    differing=$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1 || true)
+    [ "${differing:-0}" != 0 ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # write_silent_tracks FOLDER: the game's five tracks as empty MIDI files, so
 # that a run plays no sound.
 write_silent_tracks() {

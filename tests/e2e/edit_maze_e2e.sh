@@ -5,11 +5,14 @@
 # one, save and find only the first in the file, redo and save again; draw a
 # rectangle, fill the ring's inside, copy the rectangle and paste it, save
 # with Ctrl+S and check every cell; return to the game, import the new level
-# and see its walls drawn in the 3D view.
-# Usage: edit_maze_e2e.sh BIN_DIR   (the folder holding the game and its files)
+# and see its walls drawn in the 3D view. Each change shows on the screen.
+# Usage: edit_maze_e2e.sh BIN_DIR [SCALE]
+# BIN_DIR holds the game and its files; SCALE is the window size, 1 (the
+# default) to 3.
 set -euo pipefail
 
 bin_dir=$(cd "$1" && pwd)
+scale=${2:-1}
 # CORVENNEL_E2E_KEEP names a folder that receives the screenshots and the game's output.
 . "$(dirname "$0")/e2e_session.sh"
 begin_session /tmp/corvennel-edit-e2e-XXXXXX
@@ -22,10 +25,11 @@ cp "$bin_dir"/*.mid "$bin_dir"/*.lvgrd "$prog/" 2>/dev/null || true
 level=77
 # The game keeps its settings in this folder, not the player's.
 export XDG_CONFIG_HOME="$work/config"
+[ "$scale" -eq 1 ] || remember_window_size "$scale"
 rm -f "$prog"/[Mm]aze$level.lvgrd
 
 # A virtual screen of its own.
-start_virtual_screen "$work" 1024x768x24 || fail "no virtual screen"
+start_virtual_screen "$work" "$(screen_size "$scale")" || fail "no virtual screen"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 "$prog/corvennel" >"$work/game.log" 2>&1 &
@@ -36,7 +40,15 @@ locate() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
   wx=$X
   wy=$Y
-  mb=$((HEIGHT - 480))
+  mb=$((HEIGHT - 480 * scale))
+}
+
+# point X Y: where pixel (X, Y) of the client area shows on the screen.
+point() { echo "$((wx + $1 * scale)) $((wy + mb + $2 * scale))"; }
+# area WIDTH HEIGHT LEFT TOP: where that part of the client area shows, as WxH+X+Y.
+area() {
+  read -r x y <<<"$(point "$3" "$4")"
+  echo "$(($1 * scale))x$(($2 * scale))+$x+$y"
 }
 
 # Opens menu number $1 of the menu bar (0 "File", 1 "Edit") and picks item $2
@@ -68,7 +80,7 @@ answer_box() {
 
 # The 540 x 320 3D view of the main window, as a picture file $1.
 grab_view() {
-  import -window root -crop 540x320+$((wx + 50))+$((wy + mb + 32)) +repage "$1"
+  import -window root -crop "$(area 540 320 50 32)" +repage "$1"
 }
 
 main=$(wait_window '^Corvennel$')
@@ -85,10 +97,14 @@ xdotool search --onlyvisible --name '^Corvennel$' >/dev/null 2>&1 && fail "the m
 menu 0 1 # File > "New"
 menu 1 1 # Edit > "Clear" (Undo and Redo above it are disabled, so skipped): nothing left to clear
 
+# The map's top-left cells, (0, 0) to (5, 5), as the screen shows them.
+cells=$(area 150 150 1 71)
+import -window root -crop "$cells" +repage "$work/map-empty.png"
 # The second tile of the strip (code 25, a wall in the game).
-xdotool mousemove $((wx + 5 + 30)) $((wy + mb + 16 + 12)) click 1
+read -r x y <<<"$(point $((5 + 30)) $((16 + 12)))"
+xdotool mousemove "$x" "$y" click 1
 # Centre of cell ($1, $2) of the map view on the screen.
-cell() { echo "$((wx + 1 + 25 * $1 + 12)) $((wy + mb + 71 + 25 * $2 + 12))"; }
+cell() { point $((1 + 25 * $1 + 12)) $((71 + 25 * $2 + 12)); }
 # A ring of wall cells from (1, 1) to (5, 5), painted in one drag through every cell.
 read -r x y <<<"$(cell 1 1)"
 xdotool mousemove "$x" "$y" mousedown 1
@@ -97,6 +113,7 @@ for c in 2 3 4 5; do read -r x y <<<"$(cell 5 "$c")"; xdotool mousemove "$x" "$y
 for c in 4 3 2 1; do read -r x y <<<"$(cell "$c" 5)"; xdotool mousemove "$x" "$y"; sleep 0.05; done
 for c in 4 3 2; do read -r x y <<<"$(cell 1 "$c")"; xdotool mousemove "$x" "$y"; sleep 0.05; done
 xdotool mouseup 1
+wait_area_change map-empty map-ring "$cells" || fail "the painted ring does not show"
 # Inside the ring: the entrance with Shift and the left button, the exit with Shift and the right.
 read -r x y <<<"$(cell 2 2)"
 xdotool mousemove "$x" "$y" keydown shift click 1 keyup shift
@@ -137,7 +154,8 @@ stroke_row() {
 # A click on the help frame, where it changes nothing, gives the keyboard back
 # to the editor after a box (a desktop's window manager would do that).
 focus_editor() {
-  xdotool mousemove $((wx + 300)) $((wy + mb + 30)) click 1
+  read -r x y <<<"$(point 300 30)"
+  xdotool mousemove "$x" "$y" click 1
   sleep 0.3
 }
 save_as_level() {
@@ -184,11 +202,13 @@ focus_editor
 xdotool key r
 drag 10 3 8 1
 # F with the first tile (code 0, open floor): the ring's inside, (2, 2) to (4, 4).
-xdotool mousemove $((wx + 5 + 5)) $((wy + mb + 16 + 12)) click 1
+read -r x y <<<"$(point $((5 + 5)) $((16 + 12)))"
+xdotool mousemove "$x" "$y" click 1
 xdotool key f
+import -window root -crop "$cells" +repage "$work/map-before-fill.png"
 read -r x y <<<"$(cell 3 3)"
 xdotool mousemove "$x" "$y" click 1
-sleep 0.3
+wait_area_change map-before-fill map-filled "$cells" || fail "the fill does not show"
 # S: select the rectangle, copy it, and paste it with its top-left on (12, 1).
 xdotool key s
 drag 8 1 10 3

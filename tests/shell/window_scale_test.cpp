@@ -8,8 +8,10 @@
 #include "shell/window_scale.h"
 #include "shell/window_size_setting.h"
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -67,6 +69,20 @@ bool AllPixels(const QImage& image, QRect area, QRgb colour) {
         }
     }
     return true;
+}
+
+// Whether what `scaler`, a window, has drawn for the screen becomes its
+// content's own picture scaled.
+bool ShowsContentScaled(PixelScaler& scaler) {
+    return QTest::qWaitFor([&scaler] {
+        const QImage drawn = scaler.screen()->grabWindow(scaler.winId()).toImage();
+        QWidget& content = *scaler.Content();
+        const QImage own = content.grab().toImage().scaled(
+            content.size() * scaler.Scale(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        return drawn.copy(QRect(scaler.ContentOffset(), own.size()))
+                   .convertToFormat(QImage::Format_RGB32) ==
+               own.convertToFormat(QImage::Format_RGB32);
+    });
 }
 
 // Presses or releases the left button at `at` of what `scaler` shows.
@@ -238,6 +254,42 @@ class WindowScaleTest : public QObject {
         QVERIFY(AllPixels(covered, QRect(4, 2, 8, 8), picture.Colour()));
         QCOMPARE(covered.pixelColor(12, 2), QColor(Qt::yellow));
         QCOMPARE(covered.pixelColor(18, 8), QColor(Qt::blue));
+    }
+
+    // Scaled, whatever a content widget repaints reaches the screen: a label's
+    // new text, and a picture box added later, given a picture or drawn on in place.
+    void everyRepaintReachesTheScreen_data() {
+        QTest::addColumn<int>("change");
+        QTest::newRow("a label's text") << 0;
+        QTest::newRow("a new picture box's picture") << 1;
+        QTest::newRow("a new picture box drawn on in place") << 2;
+    }
+    void everyRepaintReachesTheScreen() {
+        QFETCH(int, change);
+        auto* content = new QWidget;
+        content->setFixedSize(40, 20);
+        auto* label = new QLabel("a", content);
+        label->setGeometry(0, 0, 40, 10);
+        PixelScaler scaler(content);
+        scaler.SetScale(2, {100, 40});
+        scaler.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scaler));
+        auto* view = new PictureView(content);
+        view->setGeometry(4, 12, 8, 6);
+        view->show();
+        QImage picture(8, 6, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        view->SetImage(picture);
+        QVERIFY(ShowsContentScaled(scaler));
+        switch (change) {
+        case 0: label->setText("b"); break;
+        case 1:
+            picture.fill(Qt::green);
+            view->SetImage(picture);
+            break;
+        default: view->Canvas().fill(Qt::blue); break;
+        }
+        QVERIFY(ShowsContentScaled(scaler));
     }
 
     void theMouseReachesTheWidgetUnderIt() {
