@@ -49,8 +49,13 @@ differing() {
 }
 
 choose_detail 2
-grep -q '^detail=high' "$XDG_CONFIG_HOME/corvennel/corvennel.conf" ||
-  fail "Options > Detail > High was not kept"
+# The choice is written once the menu's item has been handled.
+kept=no
+for _ in $(seq 50); do
+  grep -q '^detail=high' "$XDG_CONFIG_HOME/corvennel/corvennel.conf" 2>/dev/null && { kept=yes; break; }
+  sleep 0.1
+done
+[ "$kept" = yes ] || fail "Options > Detail > High was not kept"
 xdotool key Return # the title screen's Enter starts level 1
 sleep 2
 
