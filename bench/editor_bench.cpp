@@ -46,16 +46,11 @@ void BM_DrawMapFullView(benchmark::State& state) {
               special = Blank(50, 50), view = Blank(kViewWidth, kViewHeight);
     const MapPictures pictures{&tileset, &keys, &items, &special};
     auto grid = MixedLevel();
-    modMap map(std::filesystem::path("."), *grid);
+    const LevelFields map{5, 5, 10, 6, 0x00336699};
     // A scroll position that cuts the first column and row: 26 x 16 cells meet the view.
-    map.MapX = 80;
-    map.MapY = 30;
-    map.EntranceX = 5;
-    map.EntranceY = 5;
-    map.ExitX = 10;
-    map.ExitY = 6;
+    const MapView at{80, 30, kMapCellPixels};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(DrawMap(view, pictures, *grid, map, 0x00336699));
+        benchmark::DoNotOptimize(DrawMapView(view, pictures, *grid, map, at, 0x00336699));
     }
 }
 BENCHMARK(BM_DrawMapFullView)->Unit(benchmark::kMicrosecond);
@@ -85,14 +80,6 @@ std::unique_ptr<LevelGrid> WindingLevel() {
         }
     }
     return grid;
-}
-
-// The pointer over cell (x, y) of the map view scrolled to `map`.
-MapPointer PointerOver(const modMap& map, int x, int y) {
-    MapPointer pointer;
-    pointer.X = x * kMapCellPixels - map.MapX + 5;
-    pointer.Y = y * kMapCellPixels - map.MapY + 5;
-    return pointer;
 }
 
 // A wall on every cell whose x and y are both odd: the open cells around them
@@ -126,18 +113,13 @@ void BM_ExitCheckPerEdit(benchmark::State& state) {
     auto grid = LevelOfLayout(state.range(0));
     MazeDocument doc(std::filesystem::path("."), *grid);
     doc.SetOnChanged([](const CellRect&) {});
-    MapPointer exit = PointerOver(doc.Map(), 200, 200);
-    exit.Right = exit.Modifier = true;
-    doc.EditAt(exit, 0);
+    doc.EditCell(MapAction::PlaceExit, {200, 200}, 0);
     // A cell of the last corridor, painted and erased in turn: the way is
     // walked to its end each time, found open or found shut.
-    MapPointer pointer = PointerOver(doc.Map(), 200, 100);
     bool paint = true;
     for (auto _ : state) {
-        pointer.Left = paint;
-        pointer.Right = !paint;
+        doc.EditCell(paint ? MapAction::Paint : MapAction::Erase, {200, 100}, kTileCodeStep);
         paint = !paint;
-        doc.EditAt(pointer, kTileCodeStep);
         benchmark::DoNotOptimize(doc.IsExitReachable());
     }
 }
@@ -178,7 +160,7 @@ void BM_DrawMapAtZoom(benchmark::State& state) {
     const int cellPixels = static_cast<int>(state.range(0));
     ZoomedView zoomed(cellPixels);
     auto grid = MixedLevel();
-    modMap map(std::filesystem::path("."), *grid);
+    const LevelFields map{};
     const MapView at{0, 0, cellPixels};
     for (auto _ : state) {
         benchmark::DoNotOptimize(
@@ -200,7 +182,7 @@ void BM_EditWithRedraw(benchmark::State& state) {
         state.PauseTiming();
         auto doc = EmptyMazeWithExit();
         doc->SetOnChanged([&](const CellRect& cells) {
-            const modMap& map = doc->Map();
+            const LevelFields& map = doc->Fields();
             if (cells.Intersected(CellRect::WholeGrid()) == CellRect::WholeGrid()) {
                 DrawMapView(zoomed.view, zoomed.scaled.Pictures(), doc->Grid(), map, at, 0);
             } else {

@@ -19,11 +19,11 @@ std::unique_ptr<LevelData> MixedLevel() {
         seed = seed * 1664525u + 1013904223u;
         cell = codes[(seed >> 16) % std::size(codes)];
     }
-    level->entranceX = 1;
-    level->entranceY = 1;
-    level->exitX = 198;
-    level->exitY = 197;
-    level->mazeColor = 0x00406080;
+    level->EntranceX = 1;
+    level->EntranceY = 1;
+    level->ExitX = 198;
+    level->ExitY = 197;
+    level->lgMazeColor = 0x00406080;
     return level;
 }
 

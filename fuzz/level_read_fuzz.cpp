@@ -26,7 +26,7 @@ struct Result {
 std::unique_ptr<LevelData> Untouched() {
     auto level = std::make_unique<LevelData>();
     level->grid.Fill(7);
-    level->mazeColor = 77;
+    level->lgMazeColor = 77;
     return level;
 }
 

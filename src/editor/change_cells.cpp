@@ -1,7 +1,6 @@
 #include "editor/change_cells.h"
 
 #include <memory>
-#include <ranges>
 
 namespace corvennel {
 
@@ -15,24 +14,19 @@ ChangeCells::ChangeCells(const MazeContent& maze, const std::vector<CellWrite>& 
         }
         std::int16_t& code = after->at(write.X, write.Y);
         if (code != write.Code) {
-            cells_.push_back({static_cast<std::int16_t>(write.X),
-                              static_cast<std::int16_t>(write.Y), code, write.Code});
+            cells_.Add(write.X, write.Y, code, write.Code);
             code = write.Code;
-            region_ = region_.United(CellRect::Cell(write.X, write.Y));
         }
     }
+    cells_.Finish();
 }
 
 void ChangeCells::Redo(MazeContent& maze) const {
-    for (const CellChange& change : cells_) {
-        maze.Grid.at(change.X, change.Y) = change.After;
-    }
+    cells_.Redo(maze.Grid);
 }
 
 void ChangeCells::Undo(MazeContent& maze) const {
-    for (const CellChange& change : std::views::reverse(cells_)) {
-        maze.Grid.at(change.X, change.Y) = change.Before;
-    }
+    cells_.Undo(maze.Grid);
 }
 
 } // namespace corvennel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/cell_changes.h"
 #include "editor/cell_rect.h"
 #include "editor/edit_command.h"
 
@@ -24,19 +25,16 @@ class ChangeCells : public EditCommand {
     ChangeCells(const MazeContent& maze, const std::vector<CellWrite>& writes);
 
     // Whether no write changes anything.
-    bool IsEmpty() const { return cells_.empty(); }
+    bool IsEmpty() const { return cells_.IsEmpty(); }
 
     void Redo(MazeContent& maze) const override;
     void Undo(MazeContent& maze) const override;
-    CellRect Region() const override { return region_; }
+    CellRect Region() const override { return cells_.Region(); }
+    // The cells the step keeps for undo and redo.
+    const CellChanges& Cells() const { return cells_; }
 
   private:
-    struct CellChange {
-        std::int16_t X, Y;
-        std::int16_t Before, After;
-    };
-    std::vector<CellChange> cells_;
-    CellRect region_;
+    CellChanges cells_;
 };
 
 } // namespace corvennel

@@ -3,14 +3,14 @@
 namespace corvennel {
 
 ChangeColour::ChangeColour(const MazeContent& maze, std::int32_t colour)
-    : before_(maze.Map.lgMazeColor), after_(colour) {}
+    : before_(maze.Fields.lgMazeColor), after_(colour) {}
 
 void ChangeColour::Redo(MazeContent& maze) const {
-    maze.Map.lgMazeColor = after_;
+    maze.Fields.lgMazeColor = after_;
 }
 
 void ChangeColour::Undo(MazeContent& maze) const {
-    maze.Map.lgMazeColor = before_;
+    maze.Fields.lgMazeColor = before_;
 }
 
 } // namespace corvennel

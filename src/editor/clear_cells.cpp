@@ -1,13 +1,13 @@
 #include "editor/clear_cells.h"
 
-#include "editor/editor_grid.h"
+#include "level/cell_codes.h"
 
 namespace corvennel {
 
 ClearCells::ClearCells(const MazeContent& maze) : before_(std::make_unique<LevelGrid>(maze.Grid)) {}
 
 void ClearCells::Redo(MazeContent& maze) const {
-    ClearMaze(maze.Grid);
+    maze.Grid.Fill(kEmptyCell);
 }
 
 void ClearCells::Undo(MazeContent& maze) const {

@@ -154,10 +154,6 @@ void DrawCells(const Painter& painter, const LevelGrid& grid, const CellRange& r
     }
 }
 
-MapView ViewOf(const modMap& map) {
-    return {map.MapX, map.MapY, kMapCellPixels};
-}
-
 // Whole-number division rounded down.
 int FloorDiv(int a, int b) {
     return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0);
@@ -176,10 +172,6 @@ CellRange VisibleCells(const MapView& at, int viewWidth, int viewHeight) {
     return range;
 }
 
-CellRange VisibleCells(const modMap& map, int viewWidth, int viewHeight) {
-    return VisibleCells(ViewOf(map), viewWidth, viewHeight);
-}
-
 ViewportRect MapViewport(const MapView& at, int viewWidth, int viewHeight) {
     const double size = at.CellPixels;
     const double cellsAcross = viewWidth / size;
@@ -190,22 +182,18 @@ ViewportRect MapViewport(const MapView& at, int viewWidth, int viewHeight) {
             kOverviewPerCellY * cellsDown};
 }
 
-ViewportRect MapViewport(const modMap& map, int viewWidth, int viewHeight) {
-    return MapViewport(ViewOf(map), viewWidth, viewHeight);
-}
-
 ViewportRect DrawMapView(Surface24& view, const MapPictures& pictures, const LevelGrid& grid,
-                         const modMap& map, const MapView& at, std::int32_t fillColor) {
+                         const LevelFields& level, const MapView& at, std::int32_t fillColor) {
     FillSurface(view, fillColor);
     const Painter painter = PainterOf(view, pictures, at, fillColor);
     DrawCells(painter, grid, VisibleCells(at, view.Width, view.Height));
-    DrawMarker(painter, map.EntranceX, map.EntranceY, 0);
-    DrawMarker(painter, map.ExitX, map.ExitY, kMapCellPixels);
+    DrawMarker(painter, level.EntranceX, level.EntranceY, 0);
+    DrawMarker(painter, level.ExitX, level.ExitY, kMapCellPixels);
     return MapViewport(at, view.Width, view.Height);
 }
 
 void DrawMapCells(Surface24& view, const MapPictures& pictures, const LevelGrid& grid,
-                  const modMap& map, const MapView& at, std::int32_t fillColor,
+                  const LevelFields& level, const MapView& at, std::int32_t fillColor,
                   const CellRect& cells) {
     const CellRange visible = VisibleCells(at, view.Width, view.Height);
     const CellRect shown =
@@ -219,17 +207,12 @@ void DrawMapCells(Surface24& view, const MapPictures& pictures, const LevelGrid&
               shown.Width() * size, shown.Height() * size, painter.Floor);
     DrawCells(painter, grid, {shown.Left, shown.Right, shown.Top, shown.Bottom});
     // A marker is drawn after the cells, so it is drawn again over its cell.
-    if (shown.Contains(map.EntranceX, map.EntranceY)) {
-        DrawMarker(painter, map.EntranceX, map.EntranceY, 0);
+    if (shown.Contains(level.EntranceX, level.EntranceY)) {
+        DrawMarker(painter, level.EntranceX, level.EntranceY, 0);
     }
-    if (shown.Contains(map.ExitX, map.ExitY)) {
-        DrawMarker(painter, map.ExitX, map.ExitY, kMapCellPixels);
+    if (shown.Contains(level.ExitX, level.ExitY)) {
+        DrawMarker(painter, level.ExitX, level.ExitY, kMapCellPixels);
     }
-}
-
-ViewportRect DrawMap(Surface24& view, const MapPictures& pictures, const LevelGrid& grid,
-                     const modMap& map, std::int32_t fillColor) {
-    return DrawMapView(view, pictures, grid, map, ViewOf(map), fillColor);
 }
 
 } // namespace corvennel

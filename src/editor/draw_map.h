@@ -3,7 +3,7 @@
 #include "editor/cell_rect.h"
 #include "editor/map_pictures.h"
 #include "editor/map_view.h"
-#include "editor/mod_map.h"
+#include "level/level_fields.h"
 #include "level/level_grid.h"
 #include "surface/surface24.h"
 
@@ -31,30 +31,23 @@ struct CellRange {
     int LastY = -1;
 };
 CellRange VisibleCells(const MapView& at, int viewWidth, int viewHeight);
-// The same at the map's scroll offsets and 25 pixels a cell.
-CellRange VisibleCells(const modMap& map, int viewWidth, int viewHeight);
 
 // Where the map view lies on the overview: half a pixel per cell across and
 // three tenths down.
 ViewportRect MapViewport(const MapView& at, int viewWidth, int viewHeight);
-ViewportRect MapViewport(const modMap& map, int viewWidth, int viewHeight);
 
 // Paints the map view as `at` shows it, from `pictures` drawn at its zoom:
 // the level colour `fillColor` (0x00BBGGRR) everywhere, every visible cell of
 // `grid` by its code (code 0, open floor, as the floor marker), then the
-// entrance and exit markers of `map`. Returns the viewport rectangle for the
+// entrance and exit markers where `level` puts them. Returns the viewport rectangle for the
 // overview.
 ViewportRect DrawMapView(Surface24& view, const MapPictures& pictures, const LevelGrid& grid,
-                         const modMap& map, const MapView& at, std::int32_t fillColor);
+                         const LevelFields& level, const MapView& at, std::int32_t fillColor);
 
 // Paints again only the cells of `cells` that the view shows, markers on them
 // included, leaving every other pixel as it was.
 void DrawMapCells(Surface24& view, const MapPictures& pictures, const LevelGrid& grid,
-                  const modMap& map, const MapView& at, std::int32_t fillColor,
+                  const LevelFields& level, const MapView& at, std::int32_t fillColor,
                   const CellRect& cells);
-
-// DrawMapView at the map's scroll offsets and 25 pixels a cell.
-ViewportRect DrawMap(Surface24& view, const MapPictures& pictures, const LevelGrid& grid,
-                     const modMap& map, std::int32_t fillColor);
 
 } // namespace corvennel

@@ -1,9 +1,7 @@
 #include "editor/map_editing.h"
 
-#include "editor/draw_map.h"
-
-#include "editor/editor_grid.h"
 #include "level/rounding.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -47,42 +45,6 @@ MapAction ActionOf(const MapPointer& pointer) {
 
 int TileUnderPointer(double x) {
     return kMapCellPixels * static_cast<int>(RoundHalfEven((x - kHalfCell) / kMapCellPixels));
-}
-
-std::optional<MapEdit> MapEditUnderPointer(const MapPointer& pointer, const modMap& map) {
-    const std::int64_t x = CellUnderPointer(pointer.X, map.MapX);
-    const std::int64_t y = CellUnderPointer(pointer.Y, map.MapY);
-    // Outside the grid nothing is painted and nothing is placed: an entrance or an
-    // exit off the grid would make a level the game cannot start.
-    if (!LevelGrid::Contains(x, y)) {
-        return std::nullopt;
-    }
-    return MapEdit{ActionOf(pointer), static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
-}
-
-void ApplyMapEdit(const MapEdit& edit, std::int16_t tile, LevelGrid& grid, modMap& map) {
-    switch (edit.Action) {
-    case MapAction::Paint: grid.at(edit.X, edit.Y) = tile; break;
-    case MapAction::Erase: grid.at(edit.X, edit.Y) = kEmptyCell; break;
-    case MapAction::PlaceEntrance:
-        map.EntranceX = edit.X;
-        map.EntranceY = edit.Y;
-        break;
-    case MapAction::PlaceExit:
-        map.ExitX = edit.X;
-        map.ExitY = edit.Y;
-        break;
-    case MapAction::None: break;
-    }
-}
-
-bool EditMapCell(const MapPointer& pointer, std::int16_t tile, LevelGrid& grid, modMap& map) {
-    const std::optional<MapEdit> edit = MapEditUnderPointer(pointer, map);
-    if (!edit) {
-        return false;
-    }
-    ApplyMapEdit(*edit, tile, grid, map);
-    return true;
 }
 
 } // namespace corvennel

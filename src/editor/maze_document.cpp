@@ -4,10 +4,9 @@
 #include "editor/change_colour.h"
 #include "editor/clear_cells.h"
 #include "editor/connected_cells.h"
+#include "editor/maze_file.h"
 #include "editor/starter_room.h"
 #include "level/cell_codes.h"
-#include "level/level_file.h"
-#include "level/level_file_error.h"
 #include "level/level_file_name.h"
 #include "level/reachability.h"
 
@@ -24,12 +23,10 @@ constexpr std::int16_t kFirstLevel = 1;
 } // namespace
 
 MazeDocument::MazeDocument(LevelFolders levels, const LevelGrid& cells)
-    : levels_(std::move(levels)),
-      grid_(std::make_unique<LevelGrid>(cells)), content_{*grid_, modMap(levels_, *grid_)} {}
+    : levels_(std::move(levels)), grid_(std::make_unique<LevelGrid>(cells)), content_{*grid_, {}} {}
 
 MazeDocument::MazeDocument(LevelFolders levels)
-    : levels_(std::move(levels)),
-      grid_(std::make_unique<LevelGrid>()), content_{*grid_, modMap(levels_, *grid_)} {
+    : levels_(std::move(levels)), grid_(std::make_unique<LevelGrid>()), content_{*grid_, {}} {
     grid_->Fill(kEmptyCell);
 }
 
@@ -64,7 +61,7 @@ std::string MazeDocument::ExitCheckText() const {
 }
 
 std::optional<std::string> MazeDocument::TestPlayRefusal() const {
-    const modMap& map = content_.Map;
+    const LevelFields& map = content_.Fields;
     if (!content_.HasExit) {
         return "This maze has no exit yet. Place one with Shift + Button 2.";
     }
@@ -77,12 +74,8 @@ std::optional<std::string> MazeDocument::TestPlayRefusal() const {
 
 std::unique_ptr<LevelData> MazeDocument::Level() const {
     auto level = std::make_unique<LevelData>();
+    static_cast<LevelFields&>(*level) = content_.Fields;
     level->grid = content_.Grid;
-    level->entranceX = content_.Map.EntranceX;
-    level->entranceY = content_.Map.EntranceY;
-    level->exitX = content_.Map.ExitX;
-    level->exitY = content_.Map.ExitY;
-    level->mazeColor = content_.Map.lgMazeColor;
     return level;
 }
 
@@ -92,9 +85,12 @@ void MazeDocument::SetOnChanged(std::function<void(const CellRect&)> listener) {
 
 bool MazeDocument::Load(std::int16_t level, std::string* why) {
     EndStroke();
-    if (content_.Map.LoadMaze(level, why) != 0) {
+    auto data = std::make_unique<LevelData>();
+    if (!LoadMaze(levels_, level, *data, why)) {
         return false;
     }
+    content_.Grid = data->grid;
+    content_.Fields = *data;
     content_.HasExit = true;
     fileLevel_ = level;
     StartOver();
@@ -103,20 +99,13 @@ bool MazeDocument::Load(std::int16_t level, std::string* why) {
 
 bool MazeDocument::CanLoad(std::int16_t level, std::string* why) const {
     auto data = std::make_unique<LevelData>();
-    LevelFileError error;
-    if (ReadLevelFile(levels_.Find(level, LevelNameSpelling::Editor), *data, &error)) {
-        return true;
-    }
-    if (why) {
-        *why = LevelFileErrorSentence(error);
-    }
-    return false;
+    return LoadMaze(levels_, level, *data, why);
 }
 
 void MazeDocument::New() {
     EndStroke();
     grid_->Fill(kEmptyCell);
-    content_.Map = modMap(levels_, *grid_);
+    content_.Fields = {};
     LayStarterRoom(content_);
     fileLevel_.reset();
     StartOver();
@@ -129,7 +118,7 @@ void MazeDocument::StartOver() {
 
 bool MazeDocument::Save(std::int16_t level, std::string* why) {
     EndStroke();
-    if (content_.Map.SaveMaze(level, why) != 0) {
+    if (!SaveMaze(levels_, level, *Level(), why)) {
         return false;
     }
     fileLevel_ = level;
@@ -192,15 +181,11 @@ void MazeDocument::BeginStroke() {
 
 void MazeDocument::EndStroke() {
     if (StrokeChangedSomething()) {
+        stroke_->Finish();
         history_.Push(std::move(stroke_));
     }
     stroke_.reset();
     strokeCell_.reset();
-}
-
-bool MazeDocument::EditAt(const MapPointer& pointer, std::int16_t tile) {
-    const MapView at{content_.Map.MapX, content_.Map.MapY, kMapCellPixels};
-    return EditCell(ActionOf(pointer), CellUnder(at, pointer.X, pointer.Y), tile);
 }
 
 bool MazeDocument::EditCell(MapAction action, CellPoint cell, std::int16_t tile) {
@@ -219,11 +204,11 @@ bool MazeDocument::EditCell(MapAction action, CellPoint cell, std::int16_t tile)
     if (painting) {
         for (const CellPoint& at : CellsOnLine(from, cell)) {
             if (LevelGrid::Contains(at.X, at.Y)) {
-                changed = changed.United(ExtendStroke({action, at}, tile));
+                changed = changed.United(stroke_->Extend(action, at, tile, content_));
             }
         }
     } else if (inside) {
-        changed = ExtendStroke({action, cell}, tile);
+        changed = stroke_->Extend(action, cell, tile, content_);
     }
     if (ownStep) {
         EndStroke();
@@ -232,13 +217,6 @@ bool MazeDocument::EditCell(MapAction action, CellPoint cell, std::int16_t tile)
         Changed(changed);
     }
     return inside;
-}
-
-CellRect MazeDocument::ExtendStroke(const std::pair<MapAction, CellPoint>& edit,
-                                    std::int16_t tile) {
-    const MapEdit cellEdit{edit.first, static_cast<std::int16_t>(edit.second.X),
-                           static_cast<std::int16_t>(edit.second.Y)};
-    return stroke_->Extend(cellEdit, tile, content_);
 }
 
 void MazeDocument::FillRectangle(const CellRect& rect, std::int16_t code) {
@@ -293,7 +271,7 @@ void MazeDocument::Clear() {
 
 void MazeDocument::ChangeColour(std::int32_t colour) {
     EndStroke();
-    if (colour != content_.Map.lgMazeColor) {
+    if (colour != content_.Fields.lgMazeColor) {
         Perform(std::make_unique<corvennel::ChangeColour>(content_, colour));
     }
 }
@@ -320,7 +298,7 @@ void MazeDocument::Perform(std::unique_ptr<EditCommand> command) {
 }
 
 void MazeDocument::CheckExit() {
-    const modMap& map = content_.Map;
+    const LevelFields& map = content_.Fields;
     const std::array<int, 5> markers{map.EntranceX, map.EntranceY, map.ExitX, map.ExitY,
                                      content_.HasExit ? 1 : 0};
     if (checkedGrid_ && markers == checkedMarkers_ && *checkedGrid_ == content_.Grid) {

@@ -17,7 +17,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace corvennel {
@@ -39,7 +38,8 @@ class MazeDocument {
     MazeDocument& operator=(const MazeDocument&) = delete;
 
     const LevelGrid& Grid() const { return content_.Grid; }
-    const modMap& Map() const { return content_.Map; }
+    // The entrance, exit and colour.
+    const LevelFields& Fields() const { return content_.Fields; }
     // The level the maze was loaded from or last saved as; 1 for a fresh maze.
     std::int16_t LevelNumber() const;
     // Whether the maze was loaded from or saved as a level file.
@@ -97,10 +97,6 @@ class MazeDocument {
     // ends it; all the edits in between are one step.
     void BeginStroke();
     void EndStroke();
-    // A mouse event over the map view at scroll 0 and 25 pixels a cell,
-    // painting `tile` where it paints: EditCell on the cell under the pointer
-    // with the action of its buttons.
-    bool EditAt(const MapPointer& pointer, std::int16_t tile);
     // Carries out `action` on `cell`, painting `tile` where it paints. Within a
     // stroke, painting and erasing cover every cell on the straight line from
     // the stroke's previous cell to this one, so a fast drag leaves no gap.
@@ -129,7 +125,6 @@ class MazeDocument {
 
   private:
     bool StrokeChangedSomething() const;
-    CellRect ExtendStroke(const std::pair<MapAction, CellPoint>& edit, std::int16_t tile);
     void WriteCells(const std::vector<CellWrite>& writes);
     void Perform(std::unique_ptr<EditCommand> command);
     void StartOver();

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "editor/cell_changes.h"
 #include "editor/edit_command.h"
 #include "editor/map_editing.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace corvennel {
 
@@ -16,9 +16,12 @@ class PaintStroke : public EditCommand {
     // A stroke that starts on `maze` as it is now.
     explicit PaintStroke(const MazeContent& maze);
 
-    // Carries out `edit` on `maze` (painting `tile` where it paints) and keeps
-    // what it changed. Returns the cells whose look changed, none when nothing did.
-    CellRect Extend(const MapEdit& edit, std::int16_t tile, MazeContent& maze);
+    // Carries out `action` on `cell`, which lies in the grid of `maze`
+    // (painting `tile` where it paints), and keeps what it changed. Returns
+    // the cells whose look changed, none when nothing did.
+    CellRect Extend(MapAction action, CellPoint cell, std::int16_t tile, MazeContent& maze);
+    // The stroke is over: it keeps only what it changed.
+    void Finish() { cells_.Finish(); }
     // Whether the stroke has changed nothing so far.
     bool IsEmpty() const;
 
@@ -27,13 +30,9 @@ class PaintStroke : public EditCommand {
     CellRect Region() const override { return region_; }
 
   private:
-    struct CellChange {
-        std::int16_t X, Y;
-        std::int16_t Before, After;
-    };
     // Where the entrance and the exit lie.
     struct Markers {
-        std::int16_t EntranceX, EntranceY, ExitX, ExitY;
+        LevelFields Fields;
         bool HasExit;
         bool operator==(const Markers&) const = default;
     };
@@ -42,7 +41,7 @@ class PaintStroke : public EditCommand {
     // The cells a marker that moved stood and stands on.
     static CellRect MovedMarkerCells(const Markers& before, const Markers& after);
 
-    std::vector<CellChange> cells_;
+    CellChanges cells_;
     // The cells painted, and those of the markers where they were and are.
     CellRect region_;
     Markers before_;

@@ -13,11 +13,10 @@ void LayStarterRoom(MazeContent& content) {
             }
         }
     }
-    content.Map.EntranceX = static_cast<std::int16_t>(kStarterEntrance.X);
-    content.Map.EntranceY = static_cast<std::int16_t>(kStarterEntrance.Y);
-    content.Map.ExitX = static_cast<std::int16_t>(kStarterExit.X);
-    content.Map.ExitY = static_cast<std::int16_t>(kStarterExit.Y);
-    content.Map.lgMazeColor = kStarterColour;
+    content.Fields = {static_cast<std::int16_t>(kStarterEntrance.X),
+                      static_cast<std::int16_t>(kStarterEntrance.Y),
+                      static_cast<std::int16_t>(kStarterExit.X),
+                      static_cast<std::int16_t>(kStarterExit.Y), kStarterColour};
     content.HasExit = true;
 }
 

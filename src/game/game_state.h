@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/cell_codes.h"
+#include "level/level_fields.h"
 #include "level/level_grid.h"
 #include "level/world_units.h"
 #include "render/view_pose.h"
@@ -9,17 +10,13 @@
 
 namespace corvennel {
 
-// The state of play that the main window holds for the whole run.
-struct GameState {
+// The state of play that the main window holds for the whole run, the level's
+// entrance, exit and colour among it.
+struct GameState : LevelFields {
     float PlayerX = 0;  // world units, 32 per cell, growing to the right
     float PlayerY = 0;  // world units, growing downward
     float Heading = 0;  // half-degrees in 0..720 (a multiple of 5 but for the mouse); 0 along +x
     LevelGrid GameGrid; // game cell codes of the level being played
-    std::int16_t EntranceX = 0;
-    std::int16_t EntranceY = 0;
-    std::int16_t ExitX = 0;
-    std::int16_t ExitY = 0;
-    std::int32_t lgMazeColor = 0; // level colour, 0x00BBGGRR
     std::int16_t CurrentLevel = 0;
     bool LevelActive = false;
     bool StopFlag = false;

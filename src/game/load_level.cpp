@@ -8,21 +8,17 @@
 namespace corvennel {
 
 bool LoadLevelData(GameState& state, const LevelData& level, LevelFileError* error) {
-    if (!LevelGrid::Contains(level.exitX, level.exitY)) {
+    if (!LevelGrid::Contains(level.ExitX, level.ExitY)) {
         if (error) {
             *error = {kGridSize * kGridSize + 3,
-                      "the exit (" + std::to_string(level.exitX) + ", " +
-                          std::to_string(level.exitY) + ") lies outside the grid",
+                      "the exit (" + std::to_string(level.ExitX) + ", " +
+                          std::to_string(level.ExitY) + ") lies outside the grid",
                       {}};
         }
         return false;
     }
-    MakeGameGrid(level.grid, level.exitX, level.exitY, state.GameGrid);
-    state.EntranceX = level.entranceX;
-    state.EntranceY = level.entranceY;
-    state.ExitX = level.exitX;
-    state.ExitY = level.exitY;
-    state.lgMazeColor = level.mazeColor;
+    MakeGameGrid(level.grid, level.ExitX, level.ExitY, state.GameGrid);
+    static_cast<LevelFields&>(state) = level;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/level_fields.h"
 #include "level/level_grid.h"
 
 #include <cstdint>
@@ -7,14 +8,9 @@
 namespace corvennel {
 
 // Values in a level file: the cells (editor codes), then the entrance, the exit
-// and the level colour packed 0x00BBGGRR.
-struct LevelData {
+// and the level colour.
+struct LevelData : LevelFields {
     LevelGrid grid;
-    std::int16_t entranceX = 0;
-    std::int16_t entranceY = 0;
-    std::int16_t exitX = 0;
-    std::int16_t exitY = 0;
-    std::int32_t mazeColor = 0;
 
     bool operator==(const LevelData&) const = default;
 };

@@ -74,8 +74,8 @@ std::string FormatLevelText(const LevelData& data) {
         put(cell);
     }
     for (std::int64_t value :
-         {std::int64_t{data.entranceX}, std::int64_t{data.entranceY}, std::int64_t{data.exitX},
-          std::int64_t{data.exitY}, std::int64_t{data.mazeColor}}) {
+         {std::int64_t{data.EntranceX}, std::int64_t{data.EntranceY}, std::int64_t{data.ExitX},
+          std::int64_t{data.ExitY}, std::int64_t{data.lgMazeColor}}) {
         put(value);
     }
     text.resize(static_cast<std::size_t>(out - text.data()));

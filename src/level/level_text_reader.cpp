@@ -218,11 +218,11 @@ void LevelTextReader::Assign(int index, std::int64_t value) {
         return;
     }
     switch (index - kCellCount) {
-    case 0: out_.entranceX = static_cast<std::int16_t>(value); break;
-    case 1: out_.entranceY = static_cast<std::int16_t>(value); break;
-    case 2: out_.exitX = static_cast<std::int16_t>(value); break;
-    case 3: out_.exitY = static_cast<std::int16_t>(value); break;
-    default: out_.mazeColor = static_cast<std::int32_t>(value); break;
+    case 0: out_.EntranceX = static_cast<std::int16_t>(value); break;
+    case 1: out_.EntranceY = static_cast<std::int16_t>(value); break;
+    case 2: out_.ExitX = static_cast<std::int16_t>(value); break;
+    case 3: out_.ExitY = static_cast<std::int16_t>(value); break;
+    default: out_.lgMazeColor = static_cast<std::int32_t>(value); break;
     }
 }
 

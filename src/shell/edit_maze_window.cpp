@@ -210,7 +210,7 @@ EditMazeWindow::EditMazeWindow(LevelFolders levels, const EditMazePictures& pict
     document_->Load(1); // a level 1 that cannot be read leaves a fresh maze, silently
     document_->SetOnChanged([this](const CellRect& cells) { OnDocumentChanged(cells); });
     ShowDocument();
-    ScrollToCell({Map().EntranceX, Map().EntranceY});
+    ScrollToCell({Fields().EntranceX, Fields().EntranceY});
     RefreshMiniMap();
     DrawMap();
 
@@ -313,13 +313,13 @@ void EditMazeWindow::BuildToolsMenu() {
     const struct {
         const char* text;
         const char* name;
-        Tool tool;
+        ToolKind tool;
         Qt::Key key;
     } items[] = {
-        {"Brush", "mnuBrush", Tool::Brush, Qt::Key_B},
-        {"Rectangle", "mnuRectangle", Tool::Rectangle, Qt::Key_R},
-        {"Fill", "mnuFill", Tool::Fill, Qt::Key_F},
-        {"Select", "mnuSelect", Tool::Select, Qt::Key_S},
+        {"Brush", "mnuBrush", ToolKind::Brush, Qt::Key_B},
+        {"Rectangle", "mnuRectangle", ToolKind::Rectangle, Qt::Key_R},
+        {"Fill", "mnuFill", ToolKind::Fill, Qt::Key_F},
+        {"Select", "mnuSelect", ToolKind::Select, Qt::Key_S},
     };
     for (const auto& item : items) {
         QAction* action =
@@ -327,7 +327,7 @@ void EditMazeWindow::BuildToolsMenu() {
         action->setObjectName(item.name);
         action->setShortcut(QKeySequence(item.key));
         action->setCheckable(true);
-        action->setChecked(item.tool == toolKind_);
+        action->setChecked(item.tool == tools_.Chosen());
         toolItems_->addAction(action);
     }
     tools->addSeparator();
@@ -456,38 +456,21 @@ void EditMazeWindow::OnMapMouse(QPointF position, Qt::MouseButtons buttons,
     pointer.Middle = buttons.testFlag(Qt::MiddleButton);
     pointer.Modifier =
         (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != Qt::NoModifier;
-    const MapAction action = ActionOf(pointer);
     const CellPoint cell = CellUnder(view_, position.x(), position.y());
     ShowPointerCell(cell);
-    const bool placesMarker = action == MapAction::PlaceEntrance || action == MapAction::PlaceExit;
     // A change redraws the cells it changed as it happens; a movement that
     // changes nothing leaves the same picture, so it draws nothing.
     if (pressed) {
-        // Shift with a button places the entrance and the exit, whatever the
-        // tool; buttons that neither paint nor place go to the brush, which
-        // does nothing with them.
-        activeTool_ = placesMarker || action == MapAction::None ? &brush_ : tool_;
-        activeTool_->Press(*document_, cell, action, chosenTile_);
-    } else if (activeTool_) {
-        activeTool_->Drag(*document_, cell, action, chosenTile_);
-    } else if (action != MapAction::None && (placesMarker || tool_ == &brush_)) {
-        // Buttons held with no press seen (it went to a box): one step per event.
-        document_->EditCell(action, cell, chosenTile_);
+        tools_.Press(*document_, cell, ActionOf(pointer), chosenTile_);
+    } else {
+        tools_.Move(*document_, cell, ActionOf(pointer), chosenTile_);
     }
     ShowToolOutline();
 }
 
 void EditMazeWindow::OnMapRelease(QPointF position, Qt::MouseButtons stillHeld) {
-    MapTool* released = activeTool_;
-    activeTool_ = nullptr;
-    if (released) {
-        released->Release(*document_, CellUnder(view_, position.x(), position.y()));
-    }
-    // The button still held goes on painting, as a stroke of its own.
-    if (released == &brush_ && stillHeld != Qt::NoButton) {
-        document_->BeginStroke();
-        activeTool_ = &brush_;
-    }
+    tools_.Release(*document_, CellUnder(view_, position.x(), position.y()),
+                   stillHeld != Qt::NoButton);
     ShowToolOutline();
 }
 
@@ -527,7 +510,7 @@ void EditMazeWindow::ShowPointerCell(CellPoint cell) {
 }
 
 void EditMazeWindow::ShowToolOutline() {
-    const std::optional<CellRect> cells = (activeTool_ ? activeTool_ : tool_)->Outline();
+    const std::optional<CellRect> cells = tools_.Outline();
     if (!cells) {
         mapView_->SetOutline({}, kSelectionColour);
         return;
@@ -539,11 +522,9 @@ void EditMazeWindow::ShowToolOutline() {
                          kSelectionColour);
 }
 
-void EditMazeWindow::ChooseTool(Tool tool) {
-    static_assert(static_cast<int>(Tool::Select) == 3);
-    MapTool* const tools[] = {&brush_, &rectangle_, &fill_, &select_};
-    toolKind_ = tool;
-    tool_ = tools[static_cast<int>(tool)];
+void EditMazeWindow::ChooseTool(ToolKind tool) {
+    tools_.Choose(tool);
+    // The Tools menu lists the tools in the order of their kinds.
     toolItems_->actions()[static_cast<int>(tool)]->setChecked(true);
     ShowToolOutline();
 }
@@ -615,7 +596,7 @@ void EditMazeWindow::OnDocumentChanged(const CellRect& cells) {
         return;
     }
     if (!cells.IsEmpty()) {
-        DrawMapCells(mapSurface_, viewPictures_->Pictures(), document_->Grid(), Map(), view_,
+        DrawMapCells(mapSurface_, viewPictures_->Pictures(), document_->Grid(), Fields(), view_,
                      swatchColour_, cells);
         CopySurfaceToImage(mapSurface_, mapView_->Canvas());
     }
@@ -623,22 +604,22 @@ void EditMazeWindow::OnDocumentChanged(const CellRect& cells) {
 
 void EditMazeWindow::ShowDocument() {
     setWindowTitle(QString::fromStdString(document_->Caption()));
-    FillSwatch(Map().lgMazeColor);
+    FillSwatch(Fields().lgMazeColor);
     undoItem_->setEnabled(document_->CanUndo());
     redoItem_->setEnabled(document_->CanRedo());
     exitCheck_->setText(QString::fromStdString(document_->ExitCheckText()));
 }
 
 void EditMazeWindow::DrawMap() {
-    viewport_ = DrawMapView(mapSurface_, viewPictures_->Pictures(), document_->Grid(), Map(), view_,
-                            swatchColour_);
+    viewport_ = DrawMapView(mapSurface_, viewPictures_->Pictures(), document_->Grid(), Fields(),
+                            view_, swatchColour_);
     CopySurfaceToImage(mapSurface_, mapView_->Canvas());
     ShowOverview();
     ShowToolOutline(); // the outline moves with the view
 }
 
 void EditMazeWindow::RefreshMiniMap() {
-    DrawEditorOverview(overviewSurface_, document_->Grid(), swatchColour_, Map().lgMazeColor);
+    DrawEditorOverview(overviewSurface_, document_->Grid(), swatchColour_, Fields().lgMazeColor);
     ShowOverview();
 }
 
@@ -691,14 +672,14 @@ void EditMazeWindow::LoadLevel() {
         dialogs_->ShowMessage(cannot + why, "Load Maze");
         return;
     }
-    ScrollToCell({Map().EntranceX, Map().EntranceY});
+    ScrollToCell({Fields().EntranceX, Fields().EntranceY});
 }
 
 void EditMazeWindow::NewLevel() {
     if (MayDiscardChanges()) {
         document_->New();
-        select_.Deselect();
-        ScrollToCell({Map().EntranceX, Map().EntranceY});
+        tools_.Deselect();
+        ScrollToCell({Fields().EntranceX, Fields().EntranceY});
         ShowToolOutline();
     }
 }
@@ -725,36 +706,25 @@ void EditMazeWindow::RevertToShippedLevel() {
         dialogs_->ShowMessage("Cannot revert level " + std::to_string(level) + ".", title);
         return;
     }
-    ScrollToCell({Map().EntranceX, Map().EntranceY});
+    ScrollToCell({Fields().EntranceX, Fields().EntranceY});
 }
 
 void EditMazeWindow::CopySelection() {
-    if (const auto selection = select_.Selection()) {
-        clipboard_ = document_->CopyCells(*selection);
-    }
+    clipboard_.Copy(*document_, tools_.Selection());
 }
 
 void EditMazeWindow::CutSelection() {
-    CopySelection();
-    DeleteSelection();
+    clipboard_.Cut(*document_, tools_.Selection());
 }
 
 void EditMazeWindow::DeleteSelection() {
-    if (const auto selection = select_.Selection()) {
+    if (const auto selection = tools_.Selection()) {
         document_->EmptyCells(*selection);
     }
 }
 
 void EditMazeWindow::PasteCells() {
-    if (!clipboard_) {
-        return;
-    }
-    // Where the pointer last was over the map; else where the selection begins.
-    const auto selection = select_.Selection();
-    const CellPoint at = pointerCell_ ? *pointerCell_
-                         : selection  ? CellPoint{selection->Left, selection->Top}
-                                      : CellPoint{};
-    document_->PasteCells(*clipboard_, at);
+    clipboard_.Paste(*document_, pointerCell_, tools_.Selection());
 }
 
 void EditMazeWindow::SaveLevel() {
@@ -806,7 +776,7 @@ void EditMazeWindow::TestPlay() {
 
 void EditMazeWindow::ChooseColour() {
     // A cancelled dialog leaves the colour as it was.
-    if (const auto colour = dialogs_->AskColour(Map().lgMazeColor)) {
+    if (const auto colour = dialogs_->AskColour(Fields().lgMazeColor)) {
         document_->ChangeColour(*colour);
     }
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "editor/cell_block.h"
+#include "editor/clipboard.h"
 #include "editor/draw_map.h"
-#include "editor/map_tool.h"
 #include "editor/map_view.h"
 #include "editor/maze_document.h"
 #include "editor/scaled_map_pictures.h"
+#include "editor/toolbox.h"
 #include "level/level_folders.h"
 #include "shell/edit_maze_dialogs.h"
 #include "shell/edit_maze_pictures.h"
@@ -76,10 +76,9 @@ class EditMazeWindow : public QMainWindow {
     void PasteCells();
     void DeleteSelection();
 
-    // The map view's tools, as the Tools menu and the keys B, R, F and S choose them.
-    enum class Tool { Brush, Rectangle, Fill, Select };
-    void ChooseTool(Tool tool);
-    Tool ChosenTool() const { return toolKind_; }
+    // Chooses the map view's tool, as the Tools menu and the keys B, R, F and S do.
+    void ChooseTool(ToolKind tool);
+    ToolKind ChosenTool() const { return tools_.Chosen(); }
     // Zooms the map view to `cellPixels` (one of kMapZoomSteps) a cell,
     // keeping the cell under view pixel `anchor` where it is.
     void ZoomTo(int cellPixels, QPointF anchor);
@@ -95,13 +94,14 @@ class EditMazeWindow : public QMainWindow {
     void ChooseColour();
 
     const MazeDocument& Document() const { return *document_; }
-    const modMap& Map() const { return document_->Map(); }
+    // The maze's entrance, exit and colour.
+    const LevelFields& Fields() const { return document_->Fields(); }
     // Where the map view looks: its scroll offsets and zoom.
     const MapView& View() const { return view_; }
     // The tile code the left button paints.
     std::int16_t ChosenTile() const { return chosenTile_; }
     // The select tool's cells, if any are selected.
-    std::optional<CellRect> Selection() const { return select_.Selection(); }
+    std::optional<CellRect> Selection() const { return tools_.Selection(); }
 
   signals:
     // Edit > "Test Play" found the maze playable; Document() holds it.
@@ -148,18 +148,10 @@ class EditMazeWindow : public QMainWindow {
     std::int16_t chosenTile_ = 25;
     MapView view_;
     std::unique_ptr<ScaledMapPictures> viewPictures_; // the pictures at the view's zoom
-    BrushTool brush_;
-    RectangleTool rectangle_;
-    FillTool fill_;
-    SelectTool select_;
-    Tool toolKind_ = Tool::Brush;
-    MapTool* tool_ = &brush_;
-    // The tool working from a press to its release; null between them.
-    MapTool* activeTool_ = nullptr;
+    Toolbox tools_;
+    Clipboard clipboard_;
     // The last cell the pointer was over on the map view.
     std::optional<CellPoint> pointerCell_;
-    // What Edit > "Copy" or "Cut" took last.
-    std::optional<CellBlock> clipboard_;
     std::int32_t swatchColour_ = 0;
     int scale_ = 1; // the window size: the client area's pixels are squares this wide
 

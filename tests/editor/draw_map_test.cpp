@@ -4,6 +4,7 @@
 #include "editor/floor_marker.h"
 #include "editor/scaled_map_pictures.h"
 #include "editor/surface_paint.h"
+#include "level/cell_codes.h"
 #include "map_test_pictures.h"
 
 #include <gtest/gtest.h>
@@ -24,21 +25,23 @@ const Pixel24 kFloorPixel{0x40, 0x50, 0x60};
 
 class DrawMapTest : public ::testing::Test {
   protected:
-    DrawMapTest() : map_(std::filesystem::path("."), *grid_) {
+    DrawMapTest() {
         SurfaceCreate(view_, kViewWidth, kViewHeight);
         grid_->Fill(kEmptyCell);
         // Markers far away unless a test puts them in view.
         map_.EntranceX = map_.EntranceY = map_.ExitX = map_.ExitY = 1000;
     }
 
-    ViewportRect Draw() { return DrawMap(view_, pictures_.View(), *grid_, map_, kFloor); }
+    // Draws the map view as at_ looks: its scroll offsets, 25 pixels a cell.
+    ViewportRect Draw() { return DrawMapView(view_, pictures_.View(), *grid_, map_, at_, kFloor); }
 
     // The pixel at (dx, dy) of the cell drawn at view pixel (x, y).
     Pixel24 At(int x, int y) const { return PixelOf(view_, x, y); }
 
     TestPictures pictures_;
     std::unique_ptr<LevelGrid> grid_ = std::make_unique<LevelGrid>();
-    modMap map_;
+    LevelFields map_;
+    MapView at_;
     Surface24 view_;
 };
 
@@ -147,9 +150,9 @@ TEST_P(DrawMapScrollTest, CellsLieAtTheirPlaceMinusTheOffsets) {
             grid_->at(x, y) = static_cast<std::int16_t>(25 * (1 + (x + 2 * y) % 22));
         }
     }
-    map_.MapX = c.mapX;
-    map_.MapY = c.mapY;
-    const CellRange range = VisibleCells(map_, kViewWidth, kViewHeight);
+    at_.ScrollX = c.mapX;
+    at_.ScrollY = c.mapY;
+    const CellRange range = VisibleCells(at_, kViewWidth, kViewHeight);
     EXPECT_EQ(range.FirstX, c.firstX);
     EXPECT_EQ(range.LastX, c.lastX);
     EXPECT_EQ(range.FirstY, c.firstY);
@@ -194,8 +197,8 @@ TEST_F(DrawMapTest, ExitIsDrawnOverTheEntranceOnTheSameCell) {
 }
 
 TEST_F(DrawMapTest, MarkersFollowTheScrollOffsetsAndAreClippedByTheView) {
-    map_.MapX = 80;
-    map_.MapY = 30;
+    at_.ScrollX = 80;
+    at_.ScrollY = 30;
     map_.EntranceX = 3; // drawn at x -5
     map_.EntranceY = 2; // drawn at y 20
     Draw();
@@ -211,7 +214,7 @@ TEST_F(DrawMapTest, MarkersOutOfViewChangeNothing) {
     auto far = std::make_unique<Surface24>();
     SurfaceCreate(*far, kViewWidth, kViewHeight);
     map_.EntranceX = map_.ExitY = 150;
-    DrawMap(*far, pictures_.View(), *grid_, map_, kFloor);
+    DrawMapView(*far, pictures_.View(), *grid_, map_, at_, kFloor);
     const PixelRows a = SurfacePixelRows(view_), b = SurfacePixelRows(*far);
     for (int y = 0; y < kViewHeight; ++y) {
         ASSERT_TRUE(std::equal(a.Row(y), a.Row(y) + kViewWidth * 3, b.Row(y))) << "row " << y;
@@ -225,8 +228,8 @@ TEST_F(DrawMapTest, ViewportRectangleFollowsTheScrollOffsets) {
     EXPECT_DOUBLE_EQ(rect.Width, 0.5 * 24.72);
     EXPECT_DOUBLE_EQ(rect.Height, 0.3 * 14.8);
 
-    map_.MapX = 4382;
-    map_.MapY = 4630;
+    at_.ScrollX = 4382;
+    at_.ScrollY = 4630;
     rect = Draw();
     EXPECT_NEAR(rect.Left, 87.64, 1e-9);
     EXPECT_NEAR(rect.Top, 55.56, 1e-9);

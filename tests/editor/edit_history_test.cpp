@@ -17,10 +17,10 @@ class EditHistoryTest : public ::testing::Test {
         command->Redo(maze);
         history.Push(std::move(command));
     }
-    std::int32_t Colour() const { return maze.Map.lgMazeColor; }
+    std::int32_t Colour() const { return maze.Fields.lgMazeColor; }
 
     std::unique_ptr<LevelGrid> grid = std::make_unique<LevelGrid>();
-    MazeContent maze{*grid, modMap(std::filesystem::path("."), *grid)};
+    MazeContent maze{*grid, {}};
     EditHistory history{3};
 };
 

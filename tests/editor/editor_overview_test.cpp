@@ -1,6 +1,6 @@
 #include "editor/editor_overview.h"
 
-#include "editor/editor_grid.h"
+#include "level/cell_codes.h"
 #include "map_test_pictures.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,11 @@
 #include "editor/map_editing.h"
 
+#include "editor/maze_document.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 namespace corvennel {
 namespace {
@@ -37,12 +40,15 @@ TEST(TileUnderPointerTest, RoundsToTheNearestTileHalvesToEven) {
     }
 }
 
-// What one mouse event does to the level, starting from a cell of tile 25 with
+// What one mouse event does to the maze, starting from a cell of tile 25 with
 // entrance (1, 1) and exit (2, 2).
 struct EditCase {
     const char* name;
-    MapPointer pointer;
-    bool redraw;
+    struct {
+        double X, Y;
+    } at; // view pixels at scroll 0
+    MapPointer buttons;
+    bool inside;
     std::int16_t cell; // the cell (3, 4) afterwards
     std::int16_t entranceX, entranceY, exitX, exitY;
 };
@@ -51,34 +57,35 @@ struct EditCase {
 constexpr double kX = 3 * 25 + 5, kY = 4 * 25 + 5;
 
 const EditCase kEditCases[] = {
-    {"LeftPaints", {kX, kY, true, false, false, false}, true, 550, 1, 1, 2, 2},
-    {"RightErases", {kX, kY, false, true, false, false}, true, -1, 1, 1, 2, 2},
-    {"LeftWithModifierPlacesEntrance", {kX, kY, true, false, false, true}, true, 25, 3, 4, 2, 2},
-    {"RightWithModifierPlacesExit", {kX, kY, false, true, false, true}, true, 25, 1, 1, 3, 4},
-    {"NoButtonOnlyRedraws", {kX, kY, false, false, false, false}, true, 25, 1, 1, 2, 2},
-    {"BothButtonsOnlyRedraw", {kX, kY, true, true, false, false}, true, 25, 1, 1, 2, 2},
-    {"MiddleOnlyRedraws", {kX, kY, false, false, true, true}, true, 25, 1, 1, 2, 2},
-    {"LeftAndMiddleOnlyRedraw", {kX, kY, true, false, true, false}, true, 25, 1, 1, 2, 2},
-    {"OutsideLeftIgnored", {-40, kY, true, false, false, false}, false, 25, 1, 1, 2, 2},
-    {"EntranceOutsideIgnored", {-40, kY, true, false, false, true}, false, 25, 1, 1, 2, 2},
-    {"ExitOutsideIgnored", {kX, -40, false, true, false, true}, false, 25, 1, 1, 2, 2},
+    {"LeftPaints", {kX, kY}, {true, false, false, false}, true, 550, 1, 1, 2, 2},
+    {"RightErases", {kX, kY}, {false, true, false, false}, true, -1, 1, 1, 2, 2},
+    {"LeftWithModifierPlacesEntrance", {kX, kY}, {true, false, false, true}, true, 25, 3, 4, 2, 2},
+    {"RightWithModifierPlacesExit", {kX, kY}, {false, true, false, true}, true, 25, 1, 1, 3, 4},
+    {"NoButtonChangesNothing", {kX, kY}, {false, false, false, false}, true, 25, 1, 1, 2, 2},
+    {"BothButtonsChangeNothing", {kX, kY}, {true, true, false, false}, true, 25, 1, 1, 2, 2},
+    {"MiddleChangesNothing", {kX, kY}, {false, false, true, true}, true, 25, 1, 1, 2, 2},
+    {"LeftAndMiddleChangeNothing", {kX, kY}, {true, false, true, false}, true, 25, 1, 1, 2, 2},
+    {"OutsideLeftIgnored", {-40, kY}, {true, false, false, false}, false, 25, 1, 1, 2, 2},
+    {"EntranceOutsideIgnored", {-40, kY}, {true, false, false, true}, false, 25, 1, 1, 2, 2},
+    {"ExitOutsideIgnored", {kX, -40}, {false, true, false, true}, false, 25, 1, 1, 2, 2},
 };
 
-class EditMapCellTest : public ::testing::TestWithParam<EditCase> {};
+class MouseEditTest : public ::testing::TestWithParam<EditCase> {};
 
-TEST_P(EditMapCellTest, ButtonsAndModifiersDecide) {
+TEST_P(MouseEditTest, ButtonsAndModifiersDecide) {
     auto grid = std::make_unique<LevelGrid>();
     grid->at(3, 4) = 25;
-    modMap map(std::filesystem::path("."), *grid);
-    map.EntranceX = map.EntranceY = 1;
-    map.ExitX = map.ExitY = 2;
+    MazeDocument doc(std::filesystem::path("."), *grid);
+    doc.EditCell(MapAction::PlaceEntrance, {1, 1}, 0);
+    doc.EditCell(MapAction::PlaceExit, {2, 2}, 0);
     const EditCase& c = GetParam();
-    EXPECT_EQ(EditMapCell(c.pointer, 550, *grid, map), c.redraw);
-    EXPECT_EQ(grid->at(3, 4), c.cell);
-    EXPECT_EQ(map.EntranceX, c.entranceX);
-    EXPECT_EQ(map.EntranceY, c.entranceY);
-    EXPECT_EQ(map.ExitX, c.exitX);
-    EXPECT_EQ(map.ExitY, c.exitY);
+    const CellPoint cell = CellUnder(MapView{}, c.at.X, c.at.Y);
+    EXPECT_EQ(doc.EditCell(ActionOf(c.buttons), cell, 550), c.inside);
+    EXPECT_EQ(doc.Grid().at(3, 4), c.cell);
+    const LevelFields& fields = doc.Fields();
+    EXPECT_EQ(std::tuple(fields.EntranceX, fields.EntranceY, fields.ExitX, fields.ExitY),
+              std::tuple(c.entranceX, c.entranceY, c.exitX, c.exitY));
+    *grid = doc.Grid();
     grid->at(3, 4) = 0;
     for (int x = 0; x < kGridSize; ++x) {
         for (int y = 0; y < kGridSize; ++y) {
@@ -87,20 +94,18 @@ TEST_P(EditMapCellTest, ButtonsAndModifiersDecide) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Mouse, EditMapCellTest, ::testing::ValuesIn(kEditCases),
+INSTANTIATE_TEST_SUITE_P(Mouse, MouseEditTest, ::testing::ValuesIn(kEditCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(EditMapCellScrollTest, ScrolledViewEditsTheCellShownThere) {
-    auto grid = std::make_unique<LevelGrid>();
-    modMap map(std::filesystem::path("."), *grid);
-    map.MapX = 4382;
-    map.MapY = 4630;
-    EXPECT_TRUE(EditMapCell({617, 369, true, false, false, false}, 75, *grid, map));
-    EXPECT_EQ(grid->at(199, 199), 75);
+TEST(MouseEditTest, ScrolledViewEditsTheCellShownThere) {
+    MazeDocument doc(std::filesystem::path("."));
+    const MapView scrolled{4382, 4630, kMapCellPixels};
+    EXPECT_TRUE(doc.EditCell(MapAction::Paint, CellUnder(scrolled, 617, 369), 75));
+    EXPECT_EQ(doc.Grid().at(199, 199), 75);
     // Dragged past the right and bottom edges the last column and row are reached.
-    EXPECT_TRUE(EditMapCell({640, 390, true, false, false, false}, 100, *grid, map));
-    EXPECT_EQ(grid->at(200, 200), 100);
-    EXPECT_FALSE(EditMapCell({660, 390, true, false, false, false}, 100, *grid, map));
+    EXPECT_TRUE(doc.EditCell(MapAction::Paint, CellUnder(scrolled, 640, 390), 100));
+    EXPECT_EQ(doc.Grid().at(200, 200), 100);
+    EXPECT_FALSE(doc.EditCell(MapAction::Paint, CellUnder(scrolled, 660, 390), 100));
 }
 
 } // namespace

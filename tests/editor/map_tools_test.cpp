@@ -261,9 +261,9 @@ TEST_F(MapToolsTest, NewStartsAPlayableRoomWithANewHistoryAndNoNumber) {
     EXPECT_TRUE(doc.HasExit());
     EXPECT_TRUE(doc.IsExitReachable());
     EXPECT_FALSE(doc.TestPlayRefusal());
-    EXPECT_EQ(doc.Map().EntranceX, kStarterEntrance.X);
-    EXPECT_EQ(doc.Map().ExitY, kStarterExit.Y);
-    EXPECT_EQ(doc.Map().lgMazeColor, kStarterColour);
+    EXPECT_EQ(doc.Fields().EntranceX, kStarterEntrance.X);
+    EXPECT_EQ(doc.Fields().ExitY, kStarterExit.Y);
+    EXPECT_EQ(doc.Fields().lgMazeColor, kStarterColour);
     EXPECT_FALSE(doc.HasLevelFile());
     EXPECT_FALSE(doc.CanUndo());
     EXPECT_FALSE(doc.IsModified());
@@ -290,7 +290,7 @@ TEST(RevertToShippedLevelTest, RemovesThePlayersCopyAndLoadsTheShippedLevel) {
     doc.ChangeColour(0x333);
     EXPECT_TRUE(doc.RevertToShippedLevel());
     EXPECT_FALSE(std::filesystem::exists(own / "Maze3.lvgrd"));
-    EXPECT_EQ(doc.Map().lgMazeColor, 0x111);
+    EXPECT_EQ(doc.Fields().lgMazeColor, 0x111);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_FALSE(doc.CanUndo());
     EXPECT_FALSE(doc.ShadowsShippedLevel());
@@ -315,7 +315,7 @@ TEST_F(MapToolsTest, ToolsTurnAPressDragAndReleaseIntoOneStep) {
     brush.Drag(doc, {22, 22}, MapAction::PlaceEntrance, 50);
     brush.Release(doc, {22, 22});
     EXPECT_EQ(CellsHolding(doc.Grid(), 50), CellsOf({20, 20, 20, 25}));
-    EXPECT_EQ(doc.Map().EntranceX, 22);
+    EXPECT_EQ(doc.Fields().EntranceX, 22);
 
     FillTool fill;
     fill.Press(doc, {3, 6}, MapAction::None, 50);  // the middle button paints nothing

@@ -24,31 +24,33 @@ const std::vector<std::string> kCorridor = {
     "#######",
 };
 
-// The pointer over cell (x, y) of the map view at scroll 0.
-MapPointer Over(int x, int y) {
-    MapPointer pointer;
-    pointer.X = x * 25 + 5;
-    pointer.Y = y * 25 + 5;
-    return pointer;
+// A mouse event over cell (x, y): the buttons held and the cell.
+struct CellEvent {
+    MapPointer Buttons;
+    CellPoint Cell;
+};
+
+// No button held.
+CellEvent Over(int x, int y) {
+    return {{}, {x, y}};
 }
 
-MapPointer Left(int x, int y, bool modifier = false) {
-    MapPointer pointer = Over(x, y);
-    pointer.Left = true;
-    pointer.Modifier = modifier;
-    return pointer;
+CellEvent Left(int x, int y, bool modifier = false) {
+    return {{.Left = true, .Modifier = modifier}, {x, y}};
 }
 
-MapPointer Right(int x, int y, bool modifier = false) {
-    MapPointer pointer = Over(x, y);
-    pointer.Right = true;
-    pointer.Modifier = modifier;
-    return pointer;
+CellEvent Right(int x, int y, bool modifier = false) {
+    return {{.Right = true, .Modifier = modifier}, {x, y}};
+}
+
+// What the event's buttons ask for, carried out on its cell.
+bool Edit(MazeDocument& doc, const CellEvent& event, std::int16_t tile) {
+    return doc.EditCell(ActionOf(event.Buttons), event.Cell, tile);
 }
 
 // Where the entrance and exit lie and the colour.
 auto LevelValues(const MazeDocument& doc) {
-    const modMap& map = doc.Map();
+    const LevelFields& map = doc.Fields();
     return std::tuple(map.EntranceX, map.EntranceY, map.ExitX, map.ExitY, map.lgMazeColor);
 }
 
@@ -70,10 +72,10 @@ class MazeDocumentTest : public ::testing::Test {
         changes = 0;
         changed.clear();
     }
-    void Stroke(std::initializer_list<MapPointer> pointers, std::int16_t tile = 50) {
+    void Stroke(std::initializer_list<CellEvent> events, std::int16_t tile = 50) {
         doc.BeginStroke();
-        for (const MapPointer& pointer : pointers) {
-            doc.EditAt(pointer, tile);
+        for (const CellEvent& event : events) {
+            Edit(doc, event, tile);
         }
         doc.EndStroke();
     }
@@ -163,7 +165,7 @@ TEST_F(MazeDocumentTest, ClearAndColourAreStepsThatLeaveTheRestAlone) {
     doc.Redo();
     doc.Redo();
     EXPECT_EQ(doc.Grid().at(0, 0), kEmptyCell);
-    EXPECT_EQ(doc.Map().lgMazeColor, 0x00FF8040);
+    EXPECT_EQ(doc.Fields().lgMazeColor, 0x00FF8040);
 }
 
 TEST_F(MazeDocumentTest, EditsThatChangeNothingAreNoSteps) {
@@ -182,9 +184,9 @@ TEST_F(MazeDocumentTest, EditsThatChangeNothingAreNoSteps) {
 
 TEST_F(MazeDocumentTest, EditsOutsideAStrokeAreStepsOfTheirOwn) {
     LoadCorridor();
-    EXPECT_TRUE(doc.EditAt(Left(2, 1), 50));
-    EXPECT_TRUE(doc.EditAt(Left(3, 1), 50));
-    EXPECT_FALSE(doc.EditAt(Left(-1, 1), 50)) << "outside the grid";
+    EXPECT_TRUE(Edit(doc, Left(2, 1), 50));
+    EXPECT_TRUE(Edit(doc, Left(3, 1), 50));
+    EXPECT_FALSE(Edit(doc, Left(-1, 1), 50)) << "outside the grid";
     doc.Undo();
     EXPECT_EQ(doc.Grid().at(2, 1), 50);
     EXPECT_EQ(doc.Grid().at(3, 1), kEmptyCell);
@@ -193,12 +195,12 @@ TEST_F(MazeDocumentTest, EditsOutsideAStrokeAreStepsOfTheirOwn) {
 TEST_F(MazeDocumentTest, UndoInTheMiddleOfAStrokeEndsItFirst) {
     LoadCorridor();
     doc.BeginStroke();
-    doc.EditAt(Left(2, 1), 50);
+    Edit(doc, Left(2, 1), 50);
     EXPECT_TRUE(doc.CanUndo());
     EXPECT_TRUE(doc.IsModified());
     doc.Undo();
     EXPECT_EQ(doc.Grid().at(2, 1), kEmptyCell);
-    doc.EditAt(Left(3, 1), 50); // the mouse still moves before its release
+    Edit(doc, Left(3, 1), 50); // the mouse still moves before its release
     doc.EndStroke();
     doc.Undo();
     EXPECT_EQ(doc.Grid().at(3, 1), kEmptyCell);
@@ -212,12 +214,12 @@ TEST_F(MazeDocumentTest, ANewEditDropsTheUndoneSteps) {
     doc.Undo();
     EXPECT_TRUE(doc.CanRedo());
     doc.BeginStroke();
-    doc.EditAt(Left(2, 1), 50);
+    Edit(doc, Left(2, 1), 50);
     EXPECT_FALSE(doc.CanRedo()) << "the stroke under way replaces what was undone";
     doc.EndStroke();
     EXPECT_FALSE(doc.CanRedo());
     doc.Redo();
-    EXPECT_EQ(doc.Map().lgMazeColor, 1);
+    EXPECT_EQ(doc.Fields().lgMazeColor, 1);
 }
 
 TEST_F(MazeDocumentTest, TheHistoryKeepsTheNewestThousandSteps) {
@@ -231,7 +233,7 @@ TEST_F(MazeDocumentTest, TheHistoryKeepsTheNewestThousandSteps) {
         ++undone;
     }
     EXPECT_EQ(undone, 1000);
-    EXPECT_EQ(doc.Map().lgMazeColor, 5);
+    EXPECT_EQ(doc.Fields().lgMazeColor, 5);
     EXPECT_TRUE(doc.IsModified()) << "the loaded state fell out of the history";
 }
 
@@ -255,7 +257,7 @@ TEST_F(MazeDocumentTest, LoadingStartsANewHistory) {
 TEST_F(MazeDocumentTest, AFailedLoadChangesNothing) {
     LoadCorridor();
     doc.ChangeColour(1);
-    doc.EditAt(Left(2, 1), 50);
+    Edit(doc, Left(2, 1), 50);
     doc.Undo();
     std::ofstream(dir / "Maze4.lvgrd", std::ios::binary) << "25\r\n";
     const auto before = doc.Level();
@@ -272,7 +274,7 @@ TEST_F(MazeDocumentTest, AFailedLoadChangesNothing) {
 
 TEST_F(MazeDocumentTest, TheCaptionMarksUnsavedChanges) {
     LoadCorridor();
-    doc.EditAt(Left(2, 1), 50);
+    Edit(doc, Left(2, 1), 50);
     EXPECT_EQ(doc.Caption(), "Maze Editor [Level3]*");
     doc.Undo();
     EXPECT_EQ(doc.Caption(), "Maze Editor [Level3]") << "back to what was loaded";
@@ -293,8 +295,8 @@ TEST_F(MazeDocumentTest, TheCaptionMarksUnsavedChanges) {
 
 TEST_F(MazeDocumentTest, SavingWritesTheMazeAsItStands) {
     LoadCorridor();
-    doc.EditAt(Left(2, 1), 50);
-    doc.EditAt(Left(3, 1), 50);
+    Edit(doc, Left(2, 1), 50);
+    Edit(doc, Left(3, 1), 50);
     doc.Undo();
     ASSERT_TRUE(doc.Save(5));
     LevelData saved;
@@ -306,7 +308,7 @@ TEST_F(MazeDocumentTest, SavingWritesTheMazeAsItStands) {
 
 TEST_F(MazeDocumentTest, AFailedSaveChangesNothing) {
     MazeDocument nowhere(dir / "missing" / "folder", *grid);
-    nowhere.EditAt(Left(2, 1), 50);
+    Edit(nowhere, Left(2, 1), 50);
     EXPECT_FALSE(nowhere.Save(2));
     EXPECT_EQ(nowhere.Caption(), "Maze Editor [New Maze]*");
     EXPECT_TRUE(nowhere.CanUndo());
@@ -331,8 +333,8 @@ TEST_F(MazeDocumentTest, SavingAsAnotherExistingLevelIsAReplacement) {
 TEST_F(MazeDocumentTest, TheListenerHearsOfEveryChangeAndTheCellsItChanged) {
     LoadCorridor();
     doc.BeginStroke();
-    doc.EditAt(Left(2, 1), 50);
-    doc.EditAt(Left(3, 1), 50);
+    Edit(doc, Left(2, 1), 50);
+    Edit(doc, Left(3, 1), 50);
     doc.EndStroke();
     EXPECT_EQ(changes, 2) << "each cell of a stroke, as it is painted";
     doc.Undo();
@@ -343,7 +345,7 @@ TEST_F(MazeDocumentTest, TheListenerHearsOfEveryChangeAndTheCellsItChanged) {
         CellRect::Cell(2, 1), CellRect::Cell(3, 1), {2, 1, 3, 1}, {2, 1, 3, 1}, {}};
     EXPECT_EQ(changed, expected) << "a save changes no cell";
     changed.clear();
-    doc.EditAt(Left(4, 3, true), 0); // the entrance moves from (1, 1) to (4, 3)
+    Edit(doc, Left(4, 3, true), 0); // the entrance moves from (1, 1) to (4, 3)
     doc.ChangeColour(7);
     doc.Clear();
     const std::vector<CellRect> more = {{1, 1, 4, 3}, CellRect::WholeGrid(), CellRect::WholeGrid()};
@@ -354,15 +356,15 @@ TEST_F(MazeDocumentTest, TheLiveCheckFollowsEveryEdit) {
     LoadCorridor();
     EXPECT_TRUE(doc.IsExitReachable());
     EXPECT_EQ(doc.ExitCheckText(), "Exit reachable");
-    doc.EditAt(Left(3, 1), 1000); // a door is a wall
+    Edit(doc, Left(3, 1), 1000); // a door is a wall
     EXPECT_FALSE(doc.IsExitReachable());
     EXPECT_EQ(doc.ExitCheckText(), "Exit cannot be reached from the entrance");
-    doc.EditAt(Left(3, 1), 2000); // its key lies on floor
+    Edit(doc, Left(3, 1), 2000); // its key lies on floor
     EXPECT_TRUE(doc.IsExitReachable());
-    doc.EditAt(Left(3, 1), 25);
-    doc.EditAt(Right(3, 0), 0); // nothing opens the wall from above
+    Edit(doc, Left(3, 1), 25);
+    Edit(doc, Right(3, 0), 0); // nothing opens the wall from above
     EXPECT_FALSE(doc.IsExitReachable());
-    doc.EditAt(Right(2, 1, true), 0); // the exit moves to this side of the wall
+    Edit(doc, Right(2, 1, true), 0); // the exit moves to this side of the wall
     EXPECT_TRUE(doc.IsExitReachable());
     doc.Undo();
     EXPECT_FALSE(doc.IsExitReachable());
@@ -374,13 +376,13 @@ TEST_F(MazeDocumentTest, OnlyAMazeWithAnExitInTheGridCanBePlayed) {
     LoadCorridor();
     EXPECT_EQ(doc.TestPlayRefusal(), std::nullopt);
     LevelData outside = LevelFromPicture(kCorridor);
-    outside.exitX = 250;
+    outside.ExitX = 250;
     SaveLevel("Maze6.lvgrd", outside);
     ASSERT_TRUE(doc.Load(6));
     EXPECT_EQ(doc.TestPlayRefusal(),
               "The exit (250, 1) lies outside the grid. Place it inside with Shift + Button 2.");
     EXPECT_FALSE(doc.IsExitReachable());
-    doc.EditAt(Right(5, 1, true), 0);
+    Edit(doc, Right(5, 1, true), 0);
     EXPECT_EQ(doc.TestPlayRefusal(), std::nullopt);
 }
 

@@ -545,7 +545,7 @@ TEST_F(TestPlayTest, ImportingALevelWaitsUntilTheTestEnds) {
 
 TEST_F(TestPlayTest, ALevelWhoseExitLiesOutsideTheGridIsNotPlayed) {
     LevelData level = Level();
-    level.exitX = 201;
+    level.ExitX = 201;
     EXPECT_FALSE(session.StartTestPlay(level, [this] { ++ended; }));
     EXPECT_TRUE(log.empty());
     EXPECT_FALSE(session.TestPlaying());

@@ -56,7 +56,7 @@ TEST_F(LoadLevelTest, FindsLevelsByNumberWhateverTheSpelling) {
         {0, "maze0.lvgrd"}, {-2, "maze-2.lvgrd"}, {5, "Maze5.lvgrd"}, {6, "MAZE6.LVGRD"}};
     for (const auto& [number, name] : cases) {
         LevelData level = LevelFromPicture({"E#X"});
-        level.mazeColor = number;
+        level.lgMazeColor = number;
         Save(name, level);
         ASSERT_TRUE(LoadLevel(*state, dir.path(), number)) << name;
         EXPECT_EQ(state->lgMazeColor, number);
@@ -65,10 +65,10 @@ TEST_F(LoadLevelTest, FindsLevelsByNumberWhateverTheSpelling) {
 
 TEST_F(LoadLevelTest, AFailedLoadChangesNothing) {
     LevelData outside = LevelFromPicture({"E.X"});
-    outside.exitX = 201;
+    outside.ExitX = 201;
     Save("maze1.lvgrd", outside);
     LevelData negative = LevelFromPicture({"E.X"});
-    negative.exitY = -1;
+    negative.ExitY = -1;
     Save("maze2.lvgrd", negative);
     std::ofstream(dir / "maze3.lvgrd", std::ios::binary) << "25\r\n25\r\n";
     std::ofstream(dir / "maze4.lvgrd", std::ios::binary) << "25\r\n40000\r\n";
@@ -90,7 +90,7 @@ TEST_F(LoadLevelTest, AFailedLoadChangesNothing) {
 
 TEST_F(LoadLevelTest, TheExitMayLieOnTheGridsLastCell) {
     LevelData level = LevelFromPicture({"E"});
-    level.exitX = level.exitY = 200;
+    level.ExitX = level.ExitY = 200;
     Save("maze1.lvgrd", level);
     ASSERT_TRUE(LoadLevel(*state, dir.path(), 1));
     EXPECT_EQ(state->GameGrid.at(200, 200), kExitDoorCode);
@@ -113,7 +113,7 @@ TEST_F(LoadLevelTest, ALevelInMemoryLoadsAsItsFileDoes) {
               std::tuple(state->EntranceX, state->EntranceY, state->ExitX, state->ExitY,
                          state->lgMazeColor));
 
-    level.exitX = -1;
+    level.ExitX = -1;
     const auto before = std::make_unique<GameState>(*fromMemory);
     LevelFileError error;
     EXPECT_FALSE(LoadLevelData(*fromMemory, level, &error));
@@ -127,9 +127,9 @@ TEST_F(LoadLevelTest, ThePlayersLevelShadowsTheShippedOneEvenWhenBroken) {
     std::filesystem::create_directory(dir / "shipped");
     const LevelFolders folders({dir / "own", dir / "shipped"}, dir / "own", true);
     LevelData shipped = LevelFromPicture({"E.X"});
-    shipped.mazeColor = 1;
+    shipped.lgMazeColor = 1;
     LevelData own = LevelFromPicture({"E.X"});
-    own.mazeColor = 2;
+    own.lgMazeColor = 2;
     for (int number : {4, 5, 6}) {
         Save("shipped/maze" + std::to_string(number) + ".lvgrd", shipped);
     }

@@ -60,11 +60,11 @@ LevelData BorderedLevel() {
         level.grid.at(i, 0) = level.grid.at(i, 200) = 25;
         level.grid.at(0, i) = level.grid.at(200, i) = 25;
     }
-    level.entranceX = 1;
-    level.entranceY = 1;
-    level.exitX = 198;
-    level.exitY = 197;
-    level.mazeColor = 255;
+    level.EntranceX = 1;
+    level.EntranceY = 1;
+    level.ExitX = 198;
+    level.ExitY = 197;
+    level.lgMazeColor = 255;
     return level;
 }
 
@@ -95,9 +95,9 @@ TEST(LevelFileFormat, ExtremeValuesRoundTrip) {
     LevelData level = BorderedLevel();
     level.grid.at(5, 7) = -32768;
     level.grid.at(7, 5) = 32767;
-    level.entranceX = -32768;
-    level.exitY = 32767;
-    level.mazeColor = -2147483647 - 1;
+    level.EntranceX = -32768;
+    level.ExitY = 32767;
+    level.lgMazeColor = -2147483647 - 1;
     LevelData back;
     ASSERT_TRUE(ParseLevelText(FormatLevelText(level), back));
     EXPECT_EQ(back, level);

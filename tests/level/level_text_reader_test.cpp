@@ -18,7 +18,7 @@ std::string VariedText() {
         seed = seed * 1664525u + 1013904223u;
         cell = static_cast<std::int16_t>(static_cast<int>(seed >> 16) - 32768);
     }
-    level->mazeColor = -2147483647 - 1;
+    level->lgMazeColor = -2147483647 - 1;
     // Put together by appending: GCC 12 warns falsely of overlapping copies
     // when it inlines inserts into a long string.
     const std::string plain = FormatLevelText(*level);

@@ -127,7 +127,7 @@ TEST(ExitReachable, JudgesTheCellsAsTheGamePlaysThem) {
         });
         level.grid.at(2, 1) = c.between;
         EXPECT_EQ(
-            ExitReachable(level.grid, level.entranceX, level.entranceY, level.exitX, level.exitY),
+            ExitReachable(level.grid, level.EntranceX, level.EntranceY, level.ExitX, level.ExitY),
             c.reachable)
             << c.what;
     }

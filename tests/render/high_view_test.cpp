@@ -24,8 +24,8 @@ class HighViewTest : public ::testing::Test {
     static void SetUpTestSuite() {
         const std::unique_ptr<LevelData> level = testing::RoomLevel();
         grid_ = std::make_unique<LevelGrid>();
-        MakeGameGrid(level->grid, level->exitX, level->exitY, *grid_);
-        colour_ = level->mazeColor;
+        MakeGameGrid(level->grid, level->ExitX, level->ExitY, *grid_);
+        colour_ = level->lgMazeColor;
         image_ = testing::HighAtlasImage();
         ASSERT_TRUE(BuildHighAtlas(image_, atlas_));
     }

@@ -33,11 +33,11 @@ std::unique_ptr<LevelData> RoomLevel() {
     }
     level->grid.at(20, 40) = 175;
     level->grid.at(141, 40) = 175;
-    level->entranceX = 3;
-    level->entranceY = 3;
-    level->exitX = 10;
-    level->exitY = 6;
-    level->mazeColor = 0x00406080;
+    level->EntranceX = 3;
+    level->EntranceY = 3;
+    level->ExitX = 10;
+    level->ExitY = 6;
+    level->lgMazeColor = 0x00406080;
     return level;
 }
 

@@ -186,8 +186,8 @@ class EditMazeScaleTest : public QObject {
         // Shift with the right button places the exit at the cell under the pointer.
         Press({150, 194}, Qt::RightButton, Qt::ShiftModifier);
         Release({150, 194}, Qt::RightButton);
-        QCOMPARE(window_->Map().ExitX, 2);
-        QCOMPARE(window_->Map().ExitY, 1);
+        QCOMPARE(window_->Fields().ExitX, 2);
+        QCOMPARE(window_->Fields().ExitY, 1);
     }
 
     // The strip lies at (5, 16) of the client area: strip pixel X is the
@@ -256,11 +256,11 @@ class EditMazeScaleTest : public QObject {
         QMouseEvent press(QEvent::MouseButtonPress, swatch, Shown()->mapToGlobal(swatch),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(Shown()->childAt(swatch), &press);
-        QCOMPARE(window_->Map().lgMazeColor, 0x00FF0000);
+        QCOMPARE(window_->Fields().lgMazeColor, 0x00FF0000);
         // The next press paints, and asks for no colour.
         Click({54, 150});
         QCOMPARE(PaintedCells(), (std::vector<QPoint>{{1, 0}}));
-        QCOMPARE(window_->Map().lgMazeColor, 0x00FF0000);
+        QCOMPARE(window_->Fields().lgMazeColor, 0x00FF0000);
     }
 };
 

@@ -123,11 +123,11 @@ class EditMazeToolsTest : public QObject {
 
     void theKeysChooseTheTools() {
         Open();
-        const std::pair<Qt::Key, EditMazeWindow::Tool> keys[] = {
-            {Qt::Key_R, EditMazeWindow::Tool::Rectangle},
-            {Qt::Key_F, EditMazeWindow::Tool::Fill},
-            {Qt::Key_S, EditMazeWindow::Tool::Select},
-            {Qt::Key_B, EditMazeWindow::Tool::Brush},
+        const std::pair<Qt::Key, ToolKind> keys[] = {
+            {Qt::Key_R, ToolKind::Rectangle},
+            {Qt::Key_F, ToolKind::Fill},
+            {Qt::Key_S, ToolKind::Select},
+            {Qt::Key_B, ToolKind::Brush},
         };
         for (const auto& [key, tool] : keys) {
             Key(key);
@@ -180,8 +180,8 @@ class EditMazeToolsTest : public QObject {
         SendMouse(Map(), QEvent::MouseButtonPress, Centre(7, 5), Qt::RightButton, Qt::RightButton,
                   Qt::ShiftModifier);
         SendMouse(Map(), QEvent::MouseButtonRelease, Centre(7, 5), Qt::RightButton, Qt::NoButton);
-        QCOMPARE(window_->Map().EntranceX, 5);
-        QCOMPARE(window_->Map().ExitX, 7);
+        QCOMPARE(window_->Fields().EntranceX, 5);
+        QCOMPARE(window_->Fields().ExitX, 7);
         QVERIFY(CellsHolding(Grid(), 25).empty());
         QVERIFY(window_->Document().HasExit());
     }
@@ -285,10 +285,10 @@ class EditMazeToolsTest : public QObject {
 
     void openingAndLoadingScrollToTheEntrance() {
         LevelData far = Corridor();
-        far.entranceX = 150;
-        far.entranceY = 120;
+        far.EntranceX = 150;
+        far.EntranceY = 120;
         WriteLevel(Dir(), 4, far);
-        far.entranceX = 40;
+        far.EntranceX = 40;
         WriteLevel(Dir(), 1, far);
         Open();
         QCOMPARE(CellUnder(window_->View(), 309, 185), (CellPoint{40, 120}));
@@ -362,7 +362,7 @@ class EditMazeToolsTest : public QObject {
         Key(Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(window_->windowTitle(), QString("Maze Editor [New Maze]"));
         QCOMPARE(Child<QLabel>("ExitCheck")->text(), QString("Exit reachable"));
-        const modMap& map = window_->Document().Map();
+        const LevelFields& map = window_->Document().Fields();
         QVERIFY(map.EntranceX != map.ExitX || map.EntranceY != map.ExitY);
         QVERIFY(map.lgMazeColor != 0);
         QVERIFY(!window_->Document().TestPlayRefusal());

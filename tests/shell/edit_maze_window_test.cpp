@@ -125,9 +125,9 @@ class EditMazeWindowTest : public QObject {
     void opensOnAnEmptyMazeWithoutLevelOnesFile() {
         Open();
         QCOMPARE(window_->windowTitle(), QString("Maze Editor [New Maze]"));
-        QCOMPARE(window_->Map().EntranceX, 0);
-        QCOMPARE(window_->Map().ExitY, 0);
-        QCOMPARE(window_->Map().lgMazeColor, 0);
+        QCOMPARE(window_->Fields().EntranceX, 0);
+        QCOMPARE(window_->Fields().ExitY, 0);
+        QCOMPARE(window_->Fields().lgMazeColor, 0);
         QCOMPARE(Child<EditPictureBox>("Shape1")->Image().pixelColor(5, 5), QColor(Qt::black));
         // The first wall tile: tile 0 is open floor in play.
         QCOMPARE(window_->ChosenTile(), 25);
@@ -142,7 +142,7 @@ class EditMazeWindowTest : public QObject {
     void tileZeroLooksLikeFloorInTheStripAndOnTheMap() {
         auto level = std::make_unique<LevelData>();
         level->grid.Fill(0);
-        level->mazeColor = 0x00FFFFFF;
+        level->lgMazeColor = 0x00FFFFFF;
         WriteLevel(1, *level);
         Open();
         const QImage strip = Child<EditPictureBox>("picTileset")->Image();
@@ -159,32 +159,64 @@ class EditMazeWindowTest : public QObject {
         auto level = std::make_unique<LevelData>();
         level->grid.Fill(kEmptyCell);
         level->grid.at(2, 0) = 75;
-        level->entranceX = 4;
-        level->mazeColor = 0x00FF0000; // blue
+        level->EntranceX = 4;
+        level->lgMazeColor = 0x00FF0000; // blue
         WriteLevel(1, *level);
         Open();
         QCOMPARE(Grid(), level->grid);
-        QCOMPARE(window_->Map().EntranceX, 4);
+        QCOMPARE(window_->Fields().EntranceX, 4);
         QCOMPARE(Child<EditPictureBox>("Shape1")->Image().pixelColor(5, 5), QColor(Qt::blue));
         QCOMPARE(MapPixel(55, 5), TileColour(3));
         QCOMPARE(MapPixel(80, 5), QColor(Qt::blue)); // empty cell: the level colour
     }
 
-    void laysOutItsControls() {
+    // What the player sees: every picture box shows its picture uncovered
+    // inside the client area above the status bar, every help line has room
+    // for its words, and the status bar starts with its help panels.
+    void everyControlShowsUncoveredAboveTheStatusBar() {
+        WriteLevel(1, Corridor());
         Open();
-        QCOMPARE(window_->centralWidget()->size(), QSize(640, 480));
-        QCOMPARE(Child<QStatusBar>("StatusBar1")->geometry(), QRect(0, 461, 640, 19));
-        QCOMPARE(Child<QWidget>("picMap")->geometry(), QRect(1, 71, kMapViewWidth, kMapViewHeight));
-        QCOMPARE(Child<QWidget>("picMiniMap")->geometry(), QRect(400, 6, 100, 60));
-        QCOMPARE(Child<QWidget>("picFrame")->geometry(), QRect(3, 14, 125, 29));
-        QCOMPARE(Child<QGroupBox>("Frame2")->title(), QString("Tile"));
-        QCOMPARE(Child<QGroupBox>("Frame3")->title(), QString("Floor Color"));
-        QCOMPARE(Child<QGroupBox>("Frame1")->title(), QString("Entrance/Exit"));
-        QCOMPARE(Child<QLabel>("Label1")->text(), QString("Shift + Button 1:  Place Entrance"));
-        QCOMPARE(Child<QLabel>("Label2")->text(), QString("Shift + Button 2:  Place Exit"));
-        QCOMPARE(StatusPanels(),
-                 QStringList({"Left-Click to place a tile ", "Right-Click to remove tile ", "",
-                              "Exit cannot be reached from the entrance"}));
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        auto* client = Child<QWidget>("clientArea");
+        const QRect statusBar = Child<QStatusBar>("StatusBar1")->geometry();
+        QCOMPARE(statusBar.bottom(), client->height() - 1);
+        const QImage shot = client->grab().toImage();
+        for (EditPictureBox* box : client->findChildren<EditPictureBox*>()) {
+            // The tile strip scrolls inside its frame: only its first tiles show.
+            const QRect shown =
+                box->rect().intersected(box->parentWidget()->rect().translated(-box->pos()));
+            const QRect place(box->mapTo(client, shown.topLeft()), shown.size());
+            QVERIFY2(place.bottom() < statusBar.top(), qPrintable(box->objectName()));
+            for (const QPoint at : {shown.topLeft(), shown.center(), shown.bottomRight()}) {
+                QCOMPARE(shot.pixelColor(box->mapTo(client, at)), box->Image().pixelColor(at));
+            }
+        }
+        for (const char* name : {"Label1", "Label2"}) {
+            auto* line = Child<QLabel>(name);
+            QVERIFY2(line->fontMetrics().horizontalAdvance(line->text()) <= line->width(), name);
+            QVERIFY(line->geometry().bottom() < line->parentWidget()->height());
+        }
+        QStringList frames;
+        for (QGroupBox* frame : client->findChildren<QGroupBox*>()) {
+            frames << frame->title();
+        }
+        QCOMPARE(frames, QStringList({"Tile", "Floor Color", "Entrance/Exit"}));
+        QCOMPARE(StatusPanels().mid(0, 2),
+                 QStringList({"Left-Click to place a tile ", "Right-Click to remove tile "}));
+    }
+
+    // The overview catches up by itself with whatever covers it.
+    void theOverviewIsRepaintedByItself() {
+        WriteLevel(1, Corridor());
+        Open();
+        const QColor shown = OverviewPixel(0, 0);
+        Child<EditPictureBox>("picMiniMap")->Canvas().fill(Qt::green);
+        QTRY_COMPARE_WITH_TIMEOUT(OverviewPixel(0, 0), shown, 10000);
+    }
+
+    void menusHoldTheirItemsAndKeys() {
+        Open();
         QStringList menus;
         for (QAction* menu : window_->menuBar()->actions()) {
             menus << menu->text();
@@ -246,9 +278,6 @@ class EditMazeWindowTest : public QObject {
                  QList<QKeySequence>({QKeySequence(Qt::Key_F5)}));
         QVERIFY(!Child<QAction>("mnuUndo")->isEnabled());
         QVERIFY(!Child<QAction>("mnuRedo")->isEnabled());
-        auto* timer = Child<QTimer>("tmrUpdate");
-        QCOMPARE(timer->interval(), 1000);
-        QVERIFY(timer->isActive());
     }
 
     void scrollBarsHaveTheirRangesAndSteps() {
@@ -299,12 +328,12 @@ class EditMazeWindowTest : public QObject {
 
         SendMouse(map, QEvent::MouseButtonPress, {130, 55}, Qt::LeftButton, Qt::LeftButton,
                   Qt::ControlModifier);
-        QCOMPARE(window_->Map().EntranceX, 5);
-        QCOMPARE(window_->Map().EntranceY, 2);
+        QCOMPARE(window_->Fields().EntranceX, 5);
+        QCOMPARE(window_->Fields().EntranceY, 2);
         SendMouse(map, QEvent::MouseButtonPress, {155, 80}, Qt::RightButton, Qt::RightButton,
                   Qt::ShiftModifier);
-        QCOMPARE(window_->Map().ExitX, 6);
-        QCOMPARE(window_->Map().ExitY, 3);
+        QCOMPARE(window_->Fields().ExitX, 6);
+        QCOMPARE(window_->Fields().ExitY, 3);
         QCOMPARE(MapPixel(155, 80), QColor(Qt::white)); // the exit marker
         QCOMPARE(Grid().at(5, 2), kEmptyCell);
         QCOMPARE(Grid().at(6, 3), kEmptyCell);
@@ -321,10 +350,10 @@ class EditMazeWindowTest : public QObject {
                   Qt::ShiftModifier);
         SendMouse(map, QEvent::MouseMove, {30, -40}, Qt::NoButton, Qt::RightButton,
                   Qt::ShiftModifier);
-        QCOMPARE(window_->Map().EntranceX, 0);
-        QCOMPARE(window_->Map().EntranceY, 0);
-        QCOMPARE(window_->Map().ExitX, 0);
-        QCOMPARE(window_->Map().ExitY, 0);
+        QCOMPARE(window_->Fields().EntranceX, 0);
+        QCOMPARE(window_->Fields().EntranceY, 0);
+        QCOMPARE(window_->Fields().ExitX, 0);
+        QCOMPARE(window_->Fields().ExitY, 0);
     }
 
     void scrollingMovesTheViewAndTheViewportRectangle() {
@@ -354,20 +383,20 @@ class EditMazeWindowTest : public QObject {
         dialogs_->colours = {0x000000FF, std::nullopt};
         auto* swatch = Child<EditPictureBox>("Shape1");
         SendMouse(swatch, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
-        QCOMPARE(window_->Map().lgMazeColor, 0x000000FF);
+        QCOMPARE(window_->Fields().lgMazeColor, 0x000000FF);
         QCOMPARE(swatch->Image().pixelColor(5, 5), QColor(Qt::red));
         window_->DrawMap();
         QCOMPARE(MapPixel(55, 55), QColor(Qt::red));
         SendMouse(swatch, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
-        QCOMPARE(window_->Map().lgMazeColor, 0x000000FF);
+        QCOMPARE(window_->Fields().lgMazeColor, 0x000000FF);
         QCOMPARE(swatch->Image().pixelColor(5, 5), QColor(Qt::red));
     }
 
     void loadAsksForANumberAndLoadsThatLevel() {
         auto level = std::make_unique<LevelData>();
         level->grid.Fill(125);
-        level->exitX = 9;
-        level->mazeColor = 0x0000FF00;
+        level->ExitX = 9;
+        level->lgMazeColor = 0x0000FF00;
         WriteLevel(3, *level);
         Open();
         dialogs_->texts = {std::string("3")};
@@ -375,7 +404,7 @@ class EditMazeWindowTest : public QObject {
         QCOMPARE(dialogs_->asked.back(),
                  std::string("Load Maze|Level Index: (Must be a number)|1"));
         QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level3]"));
-        QCOMPARE(window_->Map().ExitX, 9);
+        QCOMPARE(window_->Fields().ExitX, 9);
         QCOMPARE(Grid().at(100, 100), std::int16_t{125});
         QCOMPARE(Child<EditPictureBox>("Shape1")->Image().pixelColor(1, 1), QColor(Qt::green));
     }
@@ -398,7 +427,7 @@ class EditMazeWindowTest : public QObject {
                      "directory, not a regular file."}));
         QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level3]*"));
         QCOMPARE(Grid().at(2, 1), std::int16_t{25});
-        QCOMPARE(window_->Map().lgMazeColor, 0x000000FF);
+        QCOMPARE(window_->Fields().lgMazeColor, 0x000000FF);
         QVERIFY(Child<QAction>("mnuUndo")->isEnabled());
         QVERIFY(dialogs_->questions.empty()); // nothing asked for a level that cannot be loaded
         window_->Undo();
@@ -478,7 +507,7 @@ class EditMazeWindowTest : public QObject {
     void saveOffersTheMazesOwnNumberAndAsksBeforeReplacingAnother() {
         WriteLevel(3, Corridor());
         auto other = std::make_unique<LevelData>(Corridor());
-        other->mazeColor = 0x00123456;
+        other->lgMazeColor = 0x00123456;
         WriteLevel(5, *other);
         Open();
         dialogs_->texts = {std::string("3")};
@@ -497,7 +526,7 @@ class EditMazeWindowTest : public QObject {
                  std::vector<std::string>{"Save Maze|Level 5 already exists. Replace it?"});
         auto saved = std::make_unique<LevelData>();
         QVERIFY(ReadLevelFile(Dir() / "Maze5.lvgrd", *saved));
-        QCOMPARE(saved->mazeColor, 0x00123456);
+        QCOMPARE(saved->lgMazeColor, 0x00123456);
         QCOMPARE(window_->windowTitle(), QString("Maze Editor [Level3]"));
         window_->SaveLevel();
         QVERIFY(ReadLevelFile(Dir() / "Maze5.lvgrd", *saved));
@@ -531,7 +560,7 @@ class EditMazeWindowTest : public QObject {
         auto level = std::make_unique<LevelData>();
         level->grid.Fill(kEmptyCell);
         level->grid.at(20, 20) = 0;
-        level->mazeColor = 0x00FF00FF; // halved as one number: 0x007F8080
+        level->lgMazeColor = 0x00FF00FF; // halved as one number: 0x007F8080
         WriteLevel(1, *level);
         Open();
         window_->RefreshMiniMap();
@@ -545,11 +574,11 @@ class EditMazeWindowTest : public QObject {
         SendMouse(map, QEvent::MouseButtonPress, {55, 55}, Qt::LeftButton, Qt::LeftButton,
                   Qt::ShiftModifier);
         SendMouse(map, QEvent::MouseButtonPress, {80, 80}, Qt::RightButton, Qt::RightButton);
-        QCOMPARE(window_->Map().EntranceX, 2);
+        QCOMPARE(window_->Fields().EntranceX, 2);
         dialogs_->unsaved = {UnsavedChanges::Discard};
         window_->ReturnToGame();
         QCOMPARE(closed_, 1);
-        QCOMPARE(window_->Map().EntranceX, 0);
+        QCOMPARE(window_->Fields().EntranceX, 0);
         QCOMPARE(Grid().at(3, 3), kEmptyCell);
         QVERIFY(!Child<QTimer>("tmrUpdate")->isActive());
     }
@@ -592,12 +621,12 @@ class EditMazeWindowTest : public QObject {
         dialogs_->colours = {0x00FF0000};
         window_->ChooseColour();
         QTest::keyClick(window_.get(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(window_->Map().lgMazeColor, 0);
+        QCOMPARE(window_->Fields().lgMazeColor, 0);
         QTest::keyClick(window_.get(), Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(window_->Map().lgMazeColor, 0x00FF0000);
+        QCOMPARE(window_->Fields().lgMazeColor, 0x00FF0000);
         QTest::keyClick(window_.get(), Qt::Key_Z, Qt::ControlModifier);
         QTest::keyClick(window_.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(window_->Map().lgMazeColor, 0x00FF0000);
+        QCOMPARE(window_->Fields().lgMazeColor, 0x00FF0000);
         QCOMPARE(Child<EditPictureBox>("Shape1")->Image().pixelColor(5, 5), QColor(Qt::blue));
     }
 

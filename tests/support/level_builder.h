@@ -15,18 +15,18 @@ inline LevelData LevelFromPicture(const std::vector<std::string>& rows,
                                   std::int32_t colour = 0x00336699) {
     LevelData level;
     level.grid.Fill(kEmptyCell);
-    level.mazeColor = colour;
+    level.lgMazeColor = colour;
     for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
         for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
             switch (rows[y][x]) {
             case '#': level.grid.at(x, y) = kTileCodeStep; break;
             case 'E':
-                level.entranceX = static_cast<std::int16_t>(x);
-                level.entranceY = static_cast<std::int16_t>(y);
+                level.EntranceX = static_cast<std::int16_t>(x);
+                level.EntranceY = static_cast<std::int16_t>(y);
                 break;
             case 'X':
-                level.exitX = static_cast<std::int16_t>(x);
-                level.exitY = static_cast<std::int16_t>(y);
+                level.ExitX = static_cast<std::int16_t>(x);
+                level.ExitY = static_cast<std::int16_t>(y);
                 break;
             default: break;
             }

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
 // left or up gets out of it.
 TEST(SolveLevel, LeavesAnEntranceThatIsAWall) {
     LevelData level = LevelFromPicture({"#######", "#X..E.#", "#######"});
-    level.grid.at(level.entranceX, level.entranceY) = 25;
+    level.grid.at(level.EntranceX, level.EntranceY) = 25;
     ExpectSolved(level);
 }
 

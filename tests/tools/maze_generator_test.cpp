@@ -98,12 +98,12 @@ TEST_P(GeneratorPromises, MakesAWalledReachableMazeOfTheAskedSize) {
     EXPECT_NEAR(box.minX, kGridSize - 1 - box.maxX, 1) << "the maze sits in the middle";
 
     const LevelGrid game = GameGridOf(level);
-    EXPECT_TRUE(CellReachable(game, level.entranceX, level.entranceY, level.exitX, level.exitY));
-    EXPECT_EQ(level.grid.at(level.entranceX, level.entranceY), -1);
-    EXPECT_EQ(level.grid.at(level.exitX, level.exitY), -1);
+    EXPECT_TRUE(CellReachable(game, level.EntranceX, level.EntranceY, level.ExitX, level.ExitY));
+    EXPECT_EQ(level.grid.at(level.EntranceX, level.EntranceY), -1);
+    EXPECT_EQ(level.grid.at(level.ExitX, level.ExitY), -1);
 
     // Walled all round: nothing the player can reach touches the box's edge.
-    const auto distance = WalkingDistances(game, level.entranceX, level.entranceY);
+    const auto distance = WalkingDistances(game, level.EntranceX, level.EntranceY);
     int reached = 0;
     for (int x = 0; x < kGridSize; ++x) {
         for (int y = 0; y < kGridSize; ++y) {
@@ -115,7 +115,7 @@ TEST_P(GeneratorPromises, MakesAWalledReachableMazeOfTheAskedSize) {
         }
     }
     // The entrance and the exit are far apart along the corridors.
-    EXPECT_GE(distance[level.exitX * kGridSize + level.exitY], side);
+    EXPECT_GE(distance[level.ExitX * kGridSize + level.ExitY], side);
     EXPECT_GT(reached, (side / 2) * (side / 2)) << "every corridor cell joins the maze";
 }
 
@@ -181,9 +181,9 @@ TEST(GenerateMaze, TheSameSeedMakesTheSameLevelAndAnotherSeedAnother) {
 }
 
 TEST(GenerateMaze, TakesTheGivenColourOrPicksOneWithEvenChannels) {
-    EXPECT_EQ(GenerateMaze({7, 15, 0x00405870}).mazeColor, 0x00405870);
+    EXPECT_EQ(GenerateMaze({7, 15, 0x00405870}).lgMazeColor, 0x00405870);
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-        const std::int32_t colour = GenerateMaze({seed, 9, std::nullopt}).mazeColor;
+        const std::int32_t colour = GenerateMaze({seed, 9, std::nullopt}).lgMazeColor;
         EXPECT_EQ(colour & 0xFF010101, 0)
             << std::hex << colour << ": halving it for the floor must not bleed";
     }
@@ -201,9 +201,9 @@ TEST(GenerateMaze, TheDefaultLayoutMakesTheLevelsItAlwaysMade) {
         for (std::int16_t code : level.grid.cells) {
             mix(code);
         }
-        for (std::int64_t value : {std::int64_t{level.entranceX}, std::int64_t{level.entranceY},
-                                   std::int64_t{level.exitX}, std::int64_t{level.exitY},
-                                   std::int64_t{level.mazeColor}}) {
+        for (std::int64_t value : {std::int64_t{level.EntranceX}, std::int64_t{level.EntranceY},
+                                   std::int64_t{level.ExitX}, std::int64_t{level.ExitY},
+                                   std::int64_t{level.lgMazeColor}}) {
             mix(value);
         }
         return hash;
@@ -254,13 +254,13 @@ TEST_P(EachLayout, MakesAWalledLevelWithAnOpenStartOnTheWay) {
     EXPECT_LE(box.Height(), side + 1);
 
     const LevelGrid game = GameGridOf(level);
-    const auto fromExit = WalkingDistances(game, level.exitX, level.exitY);
+    const auto fromExit = WalkingDistances(game, level.ExitX, level.ExitY);
     auto distance = [&](int x, int y) { return fromExit[x * kGridSize + y]; };
-    ASSERT_GT(distance(level.entranceX, level.entranceY), 0) << "the exit is reachable, apart";
+    ASSERT_GT(distance(level.EntranceX, level.EntranceY), 0) << "the exit is reachable, apart";
     for (int ahead = 1; ahead <= 2; ++ahead) {
-        EXPECT_GE(distance(level.entranceX + ahead, level.entranceY), 0);
-        EXPECT_EQ(distance(level.entranceX + ahead, level.entranceY),
-                  distance(level.entranceX, level.entranceY) - ahead)
+        EXPECT_GE(distance(level.EntranceX + ahead, level.EntranceY), 0);
+        EXPECT_EQ(distance(level.EntranceX + ahead, level.EntranceY),
+                  distance(level.EntranceX, level.EntranceY) - ahead)
             << "cell " << ahead << " ahead of the start is a step nearer the exit";
     }
     for (int x = 0; x < kGridSize; ++x) {
@@ -348,8 +348,8 @@ TEST(GenerateMaze, EachLayoutHasItsOwnCharacter) {
     const LevelGrid spiralGame = GameGridOf(spiral);
     const Box spiralBox = FilledBox(spiral.grid);
     auto inStartHall = [&](int x, int y) {
-        return x - spiral.entranceX >= 0 && x - spiral.entranceX <= 1 &&
-               spiral.entranceY - y >= 0 && spiral.entranceY - y <= 1;
+        return x - spiral.EntranceX >= 0 && x - spiral.EntranceX <= 1 &&
+               spiral.EntranceY - y >= 0 && spiral.EntranceY - y <= 1;
     };
     for (int x = spiralBox.minX + 1; x < spiralBox.maxX; ++x) {
         for (int y = spiralBox.minY + 1; y < spiralBox.maxY; ++y) {
@@ -358,14 +358,14 @@ TEST(GenerateMaze, EachLayoutHasItsOwnCharacter) {
             }
         }
     }
-    EXPECT_NEAR(spiral.exitX, kGridSize / 2, 2);
-    EXPECT_NEAR(spiral.exitY, kGridSize / 2, 2);
+    EXPECT_NEAR(spiral.ExitX, kGridSize / 2, 2);
+    EXPECT_NEAR(spiral.ExitY, kGridSize / 2, 2);
 
     // Courtyard: a yard in the middle whose monument holds the exit door.
     const LevelData yard = make(Layout::Courtyard);
     const LevelGrid yardGame = GameGridOf(yard);
-    EXPECT_EQ(OpenNeighbours(yardGame, yard.exitX, yard.exitY), 1);
-    EXPECT_EQ(yard.grid.at(yard.exitX, yard.exitY - 1), 325) << "the monument";
+    EXPECT_EQ(OpenNeighbours(yardGame, yard.ExitX, yard.ExitY), 1);
+    EXPECT_EQ(yard.grid.at(yard.ExitX, yard.ExitY - 1), 325) << "the monument";
     EXPECT_GT(OpenSquares(yardGame, FilledBox(yard.grid)), 40);
 
     // Rooms: several rooms wider than a corridor, the rest solid rock.

@@ -78,8 +78,8 @@ bool OpenInPlay(const LevelData& level, double x, double y) {
 TEST_P(EachShippedLevel, StartsLookingAlongTwoCellsOfFloor) {
     const LevelData level = ReadShipped(GetParam());
     const double a = kStartHeading / RadianDivisor;
-    const double x0 = level.entranceX * kCellSize;
-    const double y0 = level.entranceY * kCellSize;
+    const double x0 = level.EntranceX * kCellSize;
+    const double y0 = level.EntranceY * kCellSize;
     // To x0 + 95: a point at x0 + 95.5 already lies in the third cell after.
     const double reach = (3 * kCellSize - 1) / std::cos(a);
     for (double d = 0; d <= reach; d += 0.5) {
@@ -93,8 +93,8 @@ TEST_P(EachShippedLevel, StartsLookingAlongTwoCellsOfFloor) {
 // measured across the view as the view draws the walls.
 TEST_P(EachShippedLevel, FirstViewHasRoom) {
     const LevelData level = ReadShipped(GetParam());
-    const double x0 = level.entranceX * kCellSize;
-    const double y0 = level.entranceY * kCellSize;
+    const double x0 = level.EntranceX * kCellSize;
+    const double y0 = level.EntranceY * kCellSize;
     int clear = 0;
     for (int offset = -60; offset <= 60; ++offset) {
         const double a = (kStartHeading + offset) / RadianDivisor;
@@ -115,8 +115,8 @@ TEST_P(EachShippedLevel, HoldingUpFromTheStartWalksTwoCells) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::smatch match;
     ASSERT_TRUE(std::regex_search(run.out, match, std::regex(" x=(\\S+) y=(\\S+) "))) << run.out;
-    const double dx = std::stod(match[1]) - level.entranceX * kCellSize;
-    const double dy = std::stod(match[2]) - level.entranceY * kCellSize;
+    const double dx = std::stod(match[1]) - level.EntranceX * kCellSize;
+    const double dy = std::stod(match[2]) - level.EntranceY * kCellSize;
     EXPECT_NEAR(std::hypot(dx, dy), 16 * 6, 0.01) << "every step of 6 units was taken";
     EXPECT_GE(dx, 2 * kCellSize);
 }
@@ -172,7 +172,7 @@ TEST(ShippedLevels, TheWayGrowsLevelByLevelEachWithItsOwnColourAndTiles) {
         EXPECT_GT(passes, previousPasses) << "level " << level << " is longer than the one before";
         previousPasses = passes;
         const LevelData data = ReadShipped(level);
-        colours.insert(data.mazeColor);
+        colours.insert(data.lgMazeColor);
         palettes.insert(WallTiles(data));
     }
     EXPECT_EQ(colours.size(), static_cast<std::size_t>(kShippedLevels));
@@ -205,7 +205,7 @@ TEST(GenerateCommand, TheSameSeedWritesTheSameBytes) {
     EXPECT_TRUE(Bytes(dir / "a.lvgrd") == Bytes(dir / "b.lvgrd"));
     LevelData level;
     ASSERT_TRUE(ReadLevelFile(dir / "a.lvgrd", level));
-    EXPECT_EQ(level.mazeColor, 0x204060);
+    EXPECT_EQ(level.lgMazeColor, 0x204060);
 }
 
 // The new options: the layout, the tiles, no doors or things, an open start;
@@ -271,8 +271,8 @@ TEST(SolveCommand, SaysWhenThereIsNoWayToTheExit) {
     for (int y = 0; y < kGridSize; ++y) {
         level.grid.at(5, y) = 25;
     }
-    level.entranceX = 2;
-    level.exitX = 8;
+    level.EntranceX = 2;
+    level.ExitX = 8;
     ASSERT_TRUE(WriteLevelFile(dir / "walled.lvgrd", level));
     const auto run = Tool("solve '" + (dir / "walled.lvgrd").string() + "'");
     EXPECT_EQ(run.exitCode, 1);

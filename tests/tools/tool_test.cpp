@@ -1,6 +1,6 @@
 #include "replay_keys.h"
 
-#include "editor/mod_map.h"
+#include "editor/maze_file.h"
 #include "game/load_level.h"
 #include "level/level_file.h"
 #include "support/level_builder.h"
@@ -101,13 +101,12 @@ TEST_F(ToolTest, CaseTwinsAreOneLevelForTheGameTheEditorAndTheTool) {
     auto state = std::make_unique<GameState>();
     ASSERT_TRUE(LoadLevel(*state, dir.path(), 1));
     EXPECT_EQ(state->lgMazeColor, 0x000022) << "the game";
-    auto grid = std::make_unique<LevelGrid>();
-    modMap editor(dir.path(), *grid);
-    ASSERT_EQ(editor.LoadMaze(1), 0);
-    EXPECT_EQ(editor.lgMazeColor, 0x000022) << "the editor";
+    auto editor = std::make_unique<LevelData>();
+    ASSERT_TRUE(LoadMaze(dir.path(), 1, *editor));
+    EXPECT_EQ(editor->lgMazeColor, 0x000022) << "the editor";
 
-    editor.lgMazeColor = 0x000033;
-    ASSERT_EQ(editor.SaveMaze(1), 0);
+    editor->lgMazeColor = 0x000033;
+    ASSERT_TRUE(SaveMaze(dir.path(), 1, *editor));
     ASSERT_TRUE(LoadLevel(*state, dir.path(), 1));
     EXPECT_EQ(state->lgMazeColor, 0x000033) << "the game plays the saved edit";
     const auto run = Tool("check " + (dir / "maze1.lvgrd").string());

@@ -109,8 +109,8 @@ void PlaceDoors(const Plan& plan, SeededRandom& random, LevelData& level) {
 // Keys and items lie at the ends of some dead ends, never on the entrance or
 // the exit.
 void PlaceFloorThings(const Plan& plan, SeededRandom& random, LevelData& level) {
-    const Cell entrance{level.entranceX, level.entranceY};
-    const Cell exit{level.exitX, level.exitY};
+    const Cell entrance{level.EntranceX, level.EntranceY};
+    const Cell exit{level.ExitX, level.ExitY};
     std::vector<Cell> spots;
     for (int x = plan.origin + 1; x < plan.origin + plan.side - 1; ++x) {
         for (int y = plan.origin + 1; y < plan.origin + plan.side - 1; ++y) {
@@ -167,10 +167,10 @@ LevelData GenerateMaze(const MazeOptions& options) {
     LevelData level;
     level.grid.Fill(kEmptyCell);
     const MazeEnds ends = PlaceEnds(options, plan, layoutExit);
-    level.entranceX = static_cast<std::int16_t>(ends.entrance.x);
-    level.entranceY = static_cast<std::int16_t>(ends.entrance.y);
-    level.exitX = static_cast<std::int16_t>(ends.exit.x);
-    level.exitY = static_cast<std::int16_t>(ends.exit.y);
+    level.EntranceX = static_cast<std::int16_t>(ends.entrance.x);
+    level.EntranceY = static_cast<std::int16_t>(ends.entrance.y);
+    level.ExitX = static_cast<std::int16_t>(ends.exit.x);
+    level.ExitY = static_cast<std::int16_t>(ends.exit.y);
 
     const std::vector<int> tiles = options.tiles.empty() ? PickTiles(random) : options.tiles;
     PaintWalls(plan, tiles, random, level);
@@ -179,7 +179,7 @@ LevelData GenerateMaze(const MazeOptions& options) {
         PlaceFloorThings(plan, random, level);
     }
     const std::int32_t picked = PickColour(random);
-    level.mazeColor = options.colour.value_or(picked);
+    level.lgMazeColor = options.colour.value_or(picked);
     return level;
 }
 
