@@ -4,9 +4,6 @@
 // cell, tile and scroll bar, the last pixel of a cell and the first of the
 // next included.
 
-// The mouse goes through the window, as the window system delivers it.
-#define QTEST_QPA_MOUSE_HANDLING
-
 #include "shell/edit_maze_window.h"
 
 #include "edit_maze_fixtures.h"

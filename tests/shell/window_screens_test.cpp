@@ -4,9 +4,6 @@
 // scaled by whole numbers. A widget whose repaint never reaches the screen
 // leaves an old picture there and fails.
 
-// The mouse goes through the window, as the window system delivers it.
-#define QTEST_QPA_MOUSE_HANDLING
-
 #include "shell/edit_maze_window.h"
 #include "shell/main_window.h"
 
