@@ -8,6 +8,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "shell/edit_maze_window.h"
+#include "shell/game_shell.h"
 #include "shell/main_window.h"
 
 #include "edit_maze_fixtures.h"
@@ -139,8 +140,9 @@ class WindowScreensTest : public QObject {
     void theGameWindowShowsEveryScreen_data() { AddSizes(true); }
     void theGameWindowShowsEveryScreen() {
         QFETCH(int, scale);
-        MainWindow window(dir_->path(), *backend_, dialogs_.get(), [] { return 1; });
-        window.endProgram = [] {};
+        GameShell game(dir_->path(), *backend_, dialogs_.get(), [] { return 1; });
+        MainWindow& window = game.Window();
+        game.endProgram = [] {};
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         Child(window, scale == 0 ? "mnuFullScreen" : "mnuSize" + std::to_string(scale))->trigger();
@@ -149,16 +151,16 @@ class WindowScreensTest : public QObject {
         dialogs_->answers.push_back("1");
         Child(window, "mnuLevel")->trigger();
         for (int pass = 0; pass < 3; ++pass) {
-            window.Tick();
+            game.Tick();
         }
         VerifyShown(window, "play");
         QTest::keyClick(&window, Qt::Key_P);
-        window.Tick();
+        game.Tick();
         VerifyShown(window, "paused");
         QTest::keyClick(&window, Qt::Key_P);
-        window.Tick();
+        game.Tick();
         QTest::keyClick(&window, Qt::Key_Escape);
-        window.Tick();
+        game.Tick();
         VerifyShown(window, "stopped");
         QTest::keyClick(&window, Qt::Key_Return);
 
@@ -171,7 +173,7 @@ class WindowScreensTest : public QObject {
         };
         QTest::keyPress(&window, Qt::Key_Up);
         for (int pass = 0; pass < kMostPasses && dialogs_->messages.empty(); ++pass) {
-            window.Tick();
+            game.Tick();
         }
         QVERIFY(captionWhileOpen.endsWith(": a new best time!"));
 
