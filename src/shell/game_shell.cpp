@@ -30,11 +30,12 @@ GameShell::GameShell(GameFolders folders, MusicBackend& musicBackend, Dialogs* d
         dialogs = messageBoxes_.get();
     }
     dialogs_ = dialogs;
-    view_ = std::make_unique<GameView>(window_->View(), window_->MiniMap(), state_, loop_, clock_,
-                                       folders_.shipped);
+    view_ =
+        std::make_unique<GameView>(window_->ClientArea().View(), window_->ClientArea().MiniMap(),
+                                   state_, loop_, clock_, folders_.shipped);
     session_ = std::make_unique<GameSession>(
         SessionParts{state_, folders_.levels, *dialogs, *this, *view_, loop_, music_, &progress_});
-    input_ = std::make_unique<GameInput>(*window_, window_->View(), bindings_,
+    input_ = std::make_unique<GameInput>(*window_, window_->ClientArea().View(), bindings_,
                                          KeyCommands{.escape = [this] { Escape(); },
                                                      .pause = [this] { TogglePause(); },
                                                      .enter = [this] { Enter(); }});
@@ -121,12 +122,13 @@ void GameShell::ToggleMusic() {
 }
 
 void GameShell::ShowTitleScreen() {
-    window_->ShowTitleScreen(session_->LevelToContinue(), !progress_.HighestLevel().has_value());
+    window_->ClientArea().ShowTitleScreen(session_->LevelToContinue(),
+                                          !progress_.HighestLevel().has_value());
     Mouse().Release();
 }
 
 void GameShell::SetLevelCaption(const std::string& caption) {
-    window_->SetLevelCaption(caption);
+    window_->ClientArea().SetLevelCaption(caption);
 }
 
 void GameShell::EndProgram() {

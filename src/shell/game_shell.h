@@ -93,7 +93,7 @@ class GameShell : public QObject, public LoopServices, public Screen, public Win
 
     // Screen
     void ShowTitleScreen() override;
-    void ShowPlayScreen() override { window_->ShowPlayScreen(); }
+    void ShowPlayScreen() override { window_->ClientArea().ShowPlayScreen(); }
     void SetLevelCaption(const std::string& caption) override;
     void EnableRestart(bool enabled) override { window_->EnableRestart(enabled); }
     void ResizeClientArea() override { window_->ResizeClientArea(); }

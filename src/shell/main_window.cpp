@@ -1,19 +1,13 @@
 #include "shell/main_window.h"
 
 #include "game/game_session.h"
-#include "game/overview_map.h"
-#include "render/render_state.h"
 #include "shell/client_area.h"
-#include "shell/picture_view.h"
 #include "shell/pixel_scaler.h"
-#include "shell/qt_colour.h"
 #include "shell/window_commands.h"
 #include "shell/window_placement.h"
 #include "shell/window_scale.h"
 
 #include <QCloseEvent>
-#include <QFrame>
-#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -22,69 +16,6 @@
 
 namespace corvennel {
 namespace {
-
-// Colours of the play panel's controls, 0x00BBGGRR.
-constexpr std::int32_t kLevelCaptionBack = 0x00400000; // dark blue
-constexpr std::int32_t kLevelCaptionText = 0x00FFC0C0; // pale blue
-constexpr std::int32_t kHintText = 0x00FFFFC0;         // pale cyan
-constexpr std::int32_t kMiniMapBack = 0x00404000;      // dark teal
-
-// The labels' font height in pixels: 8.25 points at 96 dots per inch, so the
-// hint fits its box whatever the display's resolution.
-constexpr int kLabelPixelSize = 11;
-
-QFont LabelFont(bool bold) {
-    QFont font("MS Sans Serif");
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(kLabelPixelSize);
-    font.setBold(bold);
-    return font;
-}
-
-// A picture of the client area: its object name, its built-in picture and its place.
-struct PicturePlace {
-    const char* name;
-    QPixmap BuiltInPictures::*picture;
-    QRect place;
-};
-
-// The frame around the view, back to front; the last lies under the inventory.
-const PicturePlace kFramePictures[] = {
-    {"Image1", &BuiltInPictures::topBar, {0, 0, 640, 33}},
-    {"Image2", &BuiltInPictures::sideBar, {0, 32, 50, 450}},
-    {"Image3", &BuiltInPictures::sideBar, {590, 32, 50, 450}},
-    {"Image4", &BuiltInPictures::bottomPanel, {48, 352, 545, 130}},
-};
-// The title covers the view until a level starts; the inventory then shows.
-const PicturePlace kTitlePicture{"picTitle", &BuiltInPictures::title, {50, 32, 540, 320}};
-const PicturePlace kInventoryPicture{"picInventory", &BuiltInPictures::panel, {64, 360, 522, 112}};
-
-// The 3D view, under the title picture.
-const QRect kViewPlace{50, 32, kViewWidth, kViewHeight};
-
-// The line under the title picture that says what Enter starts, over the bottom panel.
-const QRect kContinuePlace{64, 400, 522, 20};
-
-// Places inside the inventory.
-const QRect kLevelCaptionPlace{0, 0, 519, 13};
-const QRect kMiniMapPlace{8, 24, kMiniMapWidth, kMiniMapHeight};
-const QRect kHintPlace{112, 24, 161, 33};
-
-QLabel* PictureLabel(QWidget* parent, const PicturePlace& part, const BuiltInPictures& pictures) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(part.name);
-    label->setGeometry(part.place);
-    label->setPixmap(pictures.*part.picture);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-void SetColours(QWidget* widget, std::int32_t back, std::int32_t text) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, QtColour(back));
-    palette.setColor(QPalette::WindowText, QtColour(text));
-    widget->setPalette(palette);
-}
 
 // Adds a menu called `name` to the bar.
 QMenu* AddMenu(QMenuBar* bar, const char* name, const char* title) {
@@ -104,15 +35,17 @@ QAction* AddItem(QMenu* menu, const char* name, const char* text, QObject* conte
 } // namespace
 
 MainWindow::MainWindow(const BuiltInPictures& pictures, WindowCommands& commands)
-    : pictures_(pictures), commands_(commands) {
+    : commands_(commands) {
     setObjectName("frmMain");
     setWindowTitle(kProgramName);
-    setWindowIcon(QIcon(pictures_.icon));
+    setWindowIcon(QIcon(pictures.icon));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     BuildMenus();
-    BuildClientArea();
+    client_ = new GameClientArea(pictures, this);
+    scaler_ = new PixelScaler(client_, this);
+    setCentralWidget(scaler_);
 }
 
 void MainWindow::BuildMenus() {
@@ -203,37 +136,6 @@ void MainWindow::ShowDetailChoices() {
 
 void MainWindow::ShowSmoothMotion(bool on) {
     smoothItem_->setChecked(on);
-}
-
-void MainWindow::BuildClientArea() {
-    QWidget* client = BuildClient();
-    for (const PicturePlace& part : kFramePictures) {
-        PictureLabel(client, part, pictures_);
-    }
-    BuildView(client);
-    titlePicture_ = PictureLabel(client, kTitlePicture, pictures_);
-    BuildInventory(client);
-    BuildContinueLine(client);
-}
-
-void MainWindow::BuildContinueLine(QWidget* client) {
-    continueLine_ = new QLabel(client);
-    continueLine_->setObjectName("lblContinue");
-    continueLine_->setGeometry(kContinuePlace);
-    continueLine_->setAlignment(Qt::AlignCenter);
-    continueLine_->setFont(LabelFont(true));
-    SetColours(continueLine_, 0, kHintText);
-}
-
-QWidget* MainWindow::BuildClient() {
-    client_ = new QWidget(this);
-    client_->setObjectName("clientArea");
-    client_->setFixedSize(kClientWidth, kClientHeight);
-    client_->setAutoFillBackground(true);
-    SetColours(client_, 0, 0x00FFFFFF);
-    scaler_ = new PixelScaler(client_, this);
-    setCentralWidget(scaler_);
-    return client_;
 }
 
 void MainWindow::BuildWindowSizeMenu(QMenu* options) {
@@ -340,72 +242,6 @@ void MainWindow::ApplyWindowSize() {
     scaler_->SetScale(windowScale_, client * windowScale_);
     corvennel::ResizeClientArea(*this, client.width() * windowScale_,
                                 client.height() * windowScale_);
-}
-
-void MainWindow::BuildView(QWidget* client) {
-    view_ = new PictureView(client);
-    view_->setObjectName("pctView");
-    view_->setGeometry(kViewPlace);
-    view_->setAutoFillBackground(true);
-    SetColours(view_, 0, 0);
-    // The view takes neither focus nor clicks, and the pointer vanishes over it.
-    view_->setFocusPolicy(Qt::NoFocus);
-    view_->setCursor(QCursor(pictures_.viewPointer, 0, 0));
-}
-
-void MainWindow::BuildInventory(QWidget* client) {
-    inventory_ = PictureLabel(client, kInventoryPicture, pictures_);
-    inventory_->hide();
-
-    levelCaption_ = new QLabel("Exploring Level 1...", inventory_);
-    levelCaption_->setObjectName("lblLevel");
-    levelCaption_->setGeometry(kLevelCaptionPlace);
-    levelCaption_->setAutoFillBackground(true);
-    SetColours(levelCaption_, kLevelCaptionBack, kLevelCaptionText);
-    levelCaption_->setFont(LabelFont(true));
-
-    BuildMiniMap(inventory_);
-
-    auto* hint =
-        new QLabel("Find the exit door and walk through it to win this level.", inventory_);
-    hint->setObjectName("Label1");
-    hint->setGeometry(kHintPlace);
-    hint->setWordWrap(true);
-    hint->setFont(LabelFont(false));
-    hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetColours(hint, 0, kHintText);
-}
-
-void MainWindow::BuildMiniMap(QWidget* inventory) {
-    auto* border = new QFrame(inventory);
-    border->setObjectName("PMiniMap");
-    border->setGeometry(kMiniMapPlace);
-    border->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    border->setLineWidth(kMiniMapBorder);
-    border->setAutoFillBackground(true);
-    SetColours(border, kMiniMapBack, 0);
-    miniMap_ = new PictureView(border);
-    miniMap_->setObjectName("PMiniMapArea");
-    miniMap_->setGeometry(kMiniMapBorder, kMiniMapBorder, kMiniMapInnerWidth, kMiniMapInnerHeight);
-}
-
-void MainWindow::ShowTitleScreen(std::int16_t level, bool firstTime) {
-    titlePicture_->setVisible(true);
-    inventory_->setVisible(false);
-    continueLine_->setText(
-        (firstTime ? "Press Enter to start level " : "Press Enter to continue level ") +
-        QString::number(level) + ", or File > Levels... (Ctrl+L) to choose one.");
-    continueLine_->setVisible(true);
-}
-
-void MainWindow::ShowPlayScreen() {
-    titlePicture_->setVisible(false);
-    inventory_->setVisible(true);
-    continueLine_->setVisible(false);
-}
-
-void MainWindow::SetLevelCaption(const std::string& caption) {
-    levelCaption_->setText(QString::fromStdString(caption));
 }
 
 void MainWindow::EnableRestart(bool enabled) {

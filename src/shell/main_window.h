@@ -1,20 +1,16 @@
 #pragma once
 
 #include "shell/built_in_pictures.h"
+#include "shell/game_client_area.h"
 #include "shell/view_detail_setting.h"
 
 #include <QMainWindow>
 
-#include <cstdint>
-#include <string>
-
 class QAction;
-class QLabel;
 class QMenu;
 
 namespace corvennel {
 
-class PictureView;
 class PixelScaler;
 class WindowCommands;
 
@@ -24,20 +20,13 @@ class WindowCommands;
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
-    // Builds the menus and the client area from `pictures`, on the title
-    // screen at 1x until OpenAtScale.
+    // Builds the menus and the client area from `pictures`, at 1x until
+    // OpenAtScale.
     MainWindow(const BuiltInPictures& pictures, WindowCommands& commands);
 
-    // pctView, the 3D view, and PMiniMapArea, the overview inside its border.
-    PictureView& View() { return *view_; }
-    PictureView& MiniMap() { return *miniMap_; }
-
-    // The title picture over the view, saying which level Enter starts:
-    // `level`, the first one when `firstTime`.
-    void ShowTitleScreen(std::int16_t level, bool firstTime);
-    // The view and the inventory with the overview and the level caption.
-    void ShowPlayScreen();
-    void SetLevelCaption(const std::string& caption);
+    // What shows below the menus: the title or play screen with the 3D view
+    // and the overview.
+    GameClientArea& ClientArea() { return *client_; }
     // Enables or disables File > "Restart Level".
     void EnableRestart(bool enabled);
     // Gives the client area its size for play again, at the chosen scale.
@@ -81,14 +70,7 @@ class MainWindow : public QMainWindow {
     // to its place before full screen when `fromFullScreen`.
     void ReturnOnScreen(bool fromFullScreen);
     QSize ScreenSpace() const;
-    void BuildClientArea();
-    QWidget* BuildClient();
-    void BuildView(QWidget* client);
-    void BuildInventory(QWidget* client);
-    void BuildMiniMap(QWidget* inventory);
-    void BuildContinueLine(QWidget* client);
 
-    const BuiltInPictures& pictures_;
     WindowCommands& commands_;
     int windowScale_ = 1;
     bool fullScreen_ = false;
@@ -107,14 +89,8 @@ class MainWindow : public QMainWindow {
     QAction* classicItem_ = nullptr;    // mnuDetailClassic
     QAction* highItem_ = nullptr;       // mnuDetailHigh
     QAction* smoothItem_ = nullptr;     // mnuSmoothMotion
-    QWidget* client_ = nullptr;         // clientArea
+    GameClientArea* client_ = nullptr;  // clientArea
     PixelScaler* scaler_ = nullptr;     // shows the client area at the chosen scale
-    PictureView* view_ = nullptr;       // pctView
-    QLabel* titlePicture_ = nullptr;    // picTitle
-    QLabel* inventory_ = nullptr;       // picInventory
-    QLabel* levelCaption_ = nullptr;    // lblLevel
-    QLabel* continueLine_ = nullptr;    // lblContinue, under the title picture
-    PictureView* miniMap_ = nullptr;    // PMiniMapArea, inside PMiniMap's border
 };
 
 } // namespace corvennel
