@@ -28,10 +28,10 @@
 namespace corvennel {
 
 // The game put together: the state of play, its paced loop and clock, the
-// session, the music, the player's progress and the settings file, read
-// once here, through which every choice is kept. It answers the window's
-// menus, shows the game through the window, and merges the player's
-// controls for each pass.
+// session, the music, the player's progress and the one settings file,
+// read at start-up, through which every choice is kept. It answers the
+// window's menus, shows the game through the window, and hands each pass
+// the player's controls and the view to draw.
 class GameShell : public QObject, public LoopServices, public Screen, public WindowCommands {
     Q_OBJECT
   public:
