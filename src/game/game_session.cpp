@@ -46,7 +46,7 @@ void GameSession::Startup() {
 void GameSession::SetupGame() {
     parts_.view.PaintBackdrop();
     parts_.view.DrawMiniMap();
-    parts_.screen.ResizeClientArea(kClientWidth, kClientHeight);
+    parts_.screen.ResizeClientArea();
     BeginPlay(parts_.state);
     parts_.loop.Start();
 }

@@ -21,9 +21,6 @@ namespace corvennel {
 
 // The program's name: the main window's caption and the title of its plain messages.
 inline constexpr const char* kProgramName = "Corvennel";
-// The client area of the main window, in pixels.
-inline constexpr int kClientWidth = 640;
-inline constexpr int kClientHeight = 480;
 
 // "Exploring Level 7..." for level 7.
 std::string LevelCaption(std::int16_t level);

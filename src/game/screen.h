@@ -17,8 +17,8 @@ class Screen {
     virtual void SetLevelCaption(const std::string& caption) = 0;
     // Enables or disables File > "Restart Level".
     virtual void EnableRestart(bool enabled) = 0;
-    // Sizes the window so that its client area is `width` x `height` pixels.
-    virtual void ResizeClientArea(int width, int height) = 0;
+    // Gives the window's client area its size for play again.
+    virtual void ResizeClientArea() = 0;
     // Ends the program at once: every window goes.
     virtual void EndProgram() = 0;
 };

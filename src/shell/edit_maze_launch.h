@@ -7,6 +7,7 @@
 
 namespace corvennel {
 
+class GameShell;
 class MainWindow;
 
 // Edit > "Maze Editor": leaves play for the maze editor, and brings the main
@@ -15,8 +16,8 @@ class MainWindow;
 class EditMazeLaunch : public QObject {
     Q_OBJECT
   public:
-    // Opens the editor whenever `main` asks for it.
-    explicit EditMazeLaunch(MainWindow& main);
+    // Opens the editor whenever `game` asks for it; owned by the game's window.
+    explicit EditMazeLaunch(GameShell& game);
     ~EditMazeLaunch() override;
 
     // Hides the main window, play having ended for the editor, and shows a
@@ -32,6 +33,7 @@ class EditMazeLaunch : public QObject {
     void StartTestPlay();
     void ReturnFromTestPlay();
 
+    GameShell& game_;
     MainWindow& main_;
     QPointer<EditMazeWindow> editor_;
 };

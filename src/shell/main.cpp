@@ -7,6 +7,7 @@
 #include "shell/command_line.h"
 #include "shell/display_check.h"
 #include "shell/edit_maze_launch.h"
+#include "shell/game_shell.h"
 #include "shell/main_window.h"
 #include "shell/music_setting.h"
 #include "shell/settings_file.h"
@@ -25,6 +26,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -88,9 +90,10 @@ int main(int argc, char** argv) {
 #endif
     QApplication app(argc, argv);
 
-    corvennel::MainWindow window(FoldersOfThisProgram(), music, nullptr, {}, musicOn);
-    window.musicSwitched = [&settings](bool on) { corvennel::RememberMusicOn(settings, on); };
-    new corvennel::EditMazeLaunch(window); // owned by the window: Edit > "Maze Editor"
+    corvennel::GameShell game(FoldersOfThisProgram(), music, nullptr, {}, musicOn,
+                              std::move(settings));
+    new corvennel::EditMazeLaunch(game); // owned by the window: Edit > "Maze Editor"
+    corvennel::MainWindow& window = game.Window();
     // Open centred on the screen.
     window.adjustSize();
     if (const QScreen* screen = window.screen()) {
@@ -99,7 +102,7 @@ int main(int argc, char** argv) {
     window.show();
     if (const auto level = commandLine.options.level) {
         // Once the window is up, so that a failure's message box has it beneath.
-        QTimer::singleShot(0, &window, [&window, level] { window.ImportLevelNumber(*level); });
+        QTimer::singleShot(0, &window, [&game, level] { game.ImportLevelNumber(*level); });
     }
     return QApplication::exec();
 }

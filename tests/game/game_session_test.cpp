@@ -40,9 +40,7 @@ class RecordingScreen : public Screen {
         restartEnabled = enabled;
         log_.push_back(enabled ? "restart on" : "restart off");
     }
-    void ResizeClientArea(int width, int height) override {
-        log_.push_back("resize " + std::to_string(width) + "x" + std::to_string(height));
-    }
+    void ResizeClientArea() override { log_.push_back("resize client area"); }
     void EndProgram() override { log_.push_back("end"); }
     std::string caption_;
     bool restartEnabled = false;
@@ -143,7 +141,7 @@ TEST_F(GameSessionTest, ImportingALevelRunsEveryStepInOrder) {
     EXPECT_EQ(log, (Log{"ask [Change Level] Please type in a level: preset 1",
                         "caption Exploring Level 3...", "play screen", "music stop", "music close",
                         "music init", "music load trance2.mid", "music play", "restart on",
-                        "backdrop", "minimap", "resize 640x480", "loop start"}));
+                        "backdrop", "minimap", "resize client area", "loop start"}));
     EXPECT_EQ(state->CurrentLevel, 3);
     EXPECT_TRUE(state->LevelActive);
     EXPECT_EQ(state->lgMazeColor, 0x00112233);
@@ -309,7 +307,7 @@ TEST_F(GameSessionTest, WinningCongratulatesThenPlaysTheNextLevel) {
     EXPECT_EQ(log, (Log{"message [Corvennel] Congratulations, you passed this level! (no icon)",
                         "caption Exploring Level 2...", "play screen", "music stop", "music close",
                         "music init", "music load trance2.mid", "music play", "backdrop", "minimap",
-                        "resize 640x480"}));
+                        "resize client area"}));
     EXPECT_EQ(state->CurrentLevel, 2);
     EXPECT_EQ(state->lgMazeColor, 0x00070809);
     EXPECT_EQ(state->PlayerX, 2 * 32); // play starts again on the entrance
@@ -372,7 +370,7 @@ TEST_F(GameSessionTest, RestartReloadsTheGridAndPutsThePlayerBackOnTheEntrance) 
     state->GameGrid.at(5, 2) = 9;
     state->StopFlag = true;
     session.RestartLevel();
-    EXPECT_EQ(log, (Log{"backdrop", "minimap", "resize 640x480"}));
+    EXPECT_EQ(log, (Log{"backdrop", "minimap", "resize client area"}));
     EXPECT_EQ(state->GameGrid.at(5, 2), 0);
     EXPECT_EQ(state->PlayerX, 64);
     EXPECT_EQ(state->Heading, 25);
@@ -484,7 +482,7 @@ TEST_F(TestPlayTest, PlaysTheLevelAsItStandsWithTheGamesMusic) {
     EXPECT_TRUE(session.StartTestPlay(Level(), [this] { ++ended; }));
     EXPECT_EQ(log, (Log{"caption Testing the maze...", "play screen", "music stop", "music close",
                         "music init", "music load trance2.mid", "music play", "restart on",
-                        "backdrop", "minimap", "resize 640x480", "loop start"}));
+                        "backdrop", "minimap", "resize client area", "loop start"}));
     EXPECT_TRUE(session.TestPlaying());
     EXPECT_EQ(state->GameGrid.at(4, 2), 2);
     EXPECT_EQ(state->GameGrid.at(8, 3), kExitDoorCode);

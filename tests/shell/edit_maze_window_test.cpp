@@ -10,6 +10,7 @@
 #include "level/level_file.h"
 #include "shell/edit_maze_launch.h"
 #include "shell/edit_picture_box.h"
+#include "shell/game_shell.h"
 #include "shell/main_window.h"
 #include "support/level_builder.h"
 #include "support/named_child.h"
@@ -706,8 +707,9 @@ class EditMazeWindowTest : public QObject {
         WriteLevel(1, Corridor());
         testing::RecordingMusicBackend music;
         testing::RecordingDialogs gameDialogs;
-        auto main = std::make_unique<MainWindow>(Dir(), music, &gameDialogs);
-        auto* launch = new EditMazeLaunch(*main);
+        auto game = std::make_unique<GameShell>(Dir(), music, &gameDialogs);
+        auto* launch = new EditMazeLaunch(*game);
+        MainWindow* main = &game->Window();
         main->show();
         testing::NamedChild<QAction>(*main, "mnuMazeEdit")->trigger();
         EditMazeWindow* editor = launch->Editor();
@@ -719,21 +721,21 @@ class EditMazeWindowTest : public QObject {
         testPlay->trigger();
         QVERIFY(main->isVisible());
         QVERIFY(!editor->isVisible());
-        QVERIFY(main->TestPlaying());
-        QCOMPARE(main->State().GameGrid.at(3, 0), std::int16_t{0}); // the unsaved edit
-        QCOMPARE(main->State().GameGrid.at(5, 1), kExitDoorCode);
-        QCOMPARE(main->State().PlayerX, 32.0f);
+        QVERIFY(game->TestPlaying());
+        QCOMPARE(game->State().GameGrid.at(3, 0), std::int16_t{0}); // the unsaved edit
+        QCOMPARE(game->State().GameGrid.at(5, 1), kExitDoorCode);
+        QCOMPARE(game->State().PlayerX, 32.0f);
         QCOMPARE(testing::NamedChild<QLabel>(*main, "lblLevel")->text(),
                  QString("Testing the maze..."));
         QVERIFY(music.HasPlayer());
         QVERIFY(testing::NamedChild<QAction>(*main, "mnuRestart")->isEnabled());
-        QVERIFY(main->Loop().IsRunning());
+        QVERIFY(game->Loop().IsRunning());
 
-        QTest::keyClick(main.get(), Qt::Key_Escape);
-        main->Tick();
+        QTest::keyClick(main, Qt::Key_Escape);
+        game->Tick();
         QVERIFY(editor->isVisible());
         QVERIFY(!main->isVisible());
-        QVERIFY(!main->TestPlaying());
+        QVERIFY(!game->TestPlaying());
         QVERIFY(!music.HasPlayer());
         QCOMPARE(editor->windowTitle(), QString("Maze Editor [Level1]*"));
         QCOMPARE(editor->View().ScrollX, 100);
@@ -742,14 +744,14 @@ class EditMazeWindowTest : public QObject {
 
         // Again, and this time to the exit.
         testPlay->trigger();
-        main->State().PlayerX = 5 * 32;
-        main->Tick();
+        game->State().PlayerX = 5 * 32;
+        game->Tick();
         QCOMPARE(gameDialogs.messages,
                  std::vector<std::string>{"message [Corvennel] You reached the exit. (no icon)"});
         QVERIFY(editor->isVisible());
         QVERIFY(!main->isVisible());
-        QVERIFY(main->State().StopFlag);
-        QVERIFY(testing::NamedChild<QLabel>(*main, "picTitle")->isVisibleTo(main.get()));
+        QVERIFY(game->State().StopFlag);
+        QVERIFY(testing::NamedChild<QLabel>(*main, "picTitle")->isVisibleTo(main));
 
         // The game window's own ways out lead back to the editor too.
         testPlay->trigger();
@@ -759,19 +761,20 @@ class EditMazeWindowTest : public QObject {
         testPlay->trigger();
         main->close();
         QVERIFY(editor->isVisible());
-        QVERIFY(!main->TestPlaying());
+        QVERIFY(!game->TestPlaying());
         QCOMPARE(editor->windowTitle(), QString("Maze Editor [Level1]*"));
     }
 
     void mazeEditorMenuHandsOverAndReturnsToTheTitleScreen() {
         testing::RecordingMusicBackend music;
-        auto main = std::make_unique<MainWindow>(Dir(), music);
-        auto* launch = new EditMazeLaunch(*main);
+        auto game = std::make_unique<GameShell>(Dir(), music);
+        auto* launch = new EditMazeLaunch(*game);
+        MainWindow* main = &game->Window();
         main->show();
-        main->State().CurrentLevel = 3;
-        main->State().LevelActive = true;
-        main->EnableRestart(true);
-        main->ShowPlayScreen();
+        game->State().CurrentLevel = 3;
+        game->State().LevelActive = true;
+        game->EnableRestart(true);
+        game->ShowPlayScreen();
         const int playsBefore = music.Count("music play");
 
         testing::NamedChild<QAction>(*main, "mnuMazeEdit")->trigger();
@@ -779,12 +782,12 @@ class EditMazeWindowTest : public QObject {
         QVERIFY(editor);
         QVERIFY(editor->isVisible());
         QVERIFY(!main->isVisible());
-        QCOMPARE(main->State().CurrentLevel, 0);
-        QVERIFY(!main->State().LevelActive);
-        QVERIFY(main->State().StopFlag);
+        QCOMPARE(game->State().CurrentLevel, 0);
+        QVERIFY(!game->State().LevelActive);
+        QVERIFY(game->State().StopFlag);
         QVERIFY(!testing::NamedChild<QAction>(*main, "mnuRestart")->isEnabled());
-        QVERIFY(testing::NamedChild<QLabel>(*main, "picTitle")->isVisibleTo(main.get()));
-        QVERIFY(!testing::NamedChild<QLabel>(*main, "picInventory")->isVisibleTo(main.get()));
+        QVERIFY(testing::NamedChild<QLabel>(*main, "picTitle")->isVisibleTo(main));
+        QVERIFY(!testing::NamedChild<QLabel>(*main, "picInventory")->isVisibleTo(main));
         QVERIFY(music.Count("music stop") >= 1);
         QVERIFY(music.Count("music close") >= 1);
         QVERIFY(!music.HasPlayer());
@@ -792,7 +795,7 @@ class EditMazeWindowTest : public QObject {
 
         editor->ReturnToGame();
         QVERIFY(main->isVisible());
-        QVERIFY(testing::NamedChild<QLabel>(*main, "picTitle")->isVisibleTo(main.get()));
+        QVERIFY(testing::NamedChild<QLabel>(*main, "picTitle")->isVisibleTo(main));
         QVERIFY(!testing::NamedChild<QAction>(*main, "mnuRestart")->isEnabled());
         QCOMPARE(music.Count("music play"), playsBefore);
         QVERIFY(!music.HasPlayer());

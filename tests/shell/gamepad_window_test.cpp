@@ -1,5 +1,7 @@
 // The game window played with a gamepad: SDL's virtual joystick walks and
 // pauses a level through the window's own passes.
+#include "shell/game_shell.h"
+
 #include "shell/main_window.h"
 
 #include "level/level_file.h"
@@ -36,10 +38,11 @@ class GamepadWindowTest : public QObject {
         std::vector<std::string> log;
         testing::RecordingMusicBackend backend(log);
         testing::RecordingDialogs dialogs;
-        MainWindow window(dir.path(), backend, &dialogs, [] { return 1; });
+        GameShell game(dir.path(), backend, &dialogs, [] { return 1; });
+        MainWindow& window = game.Window();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(window.Pad().Available());
+        QVERIFY(game.Pad().Available());
 
         // Plugged in while the game runs.
         const int index =
@@ -47,38 +50,38 @@ class GamepadWindowTest : public QObject {
                                       SDL_CONTROLLER_BUTTON_MAX, 0);
         QVERIFY(index >= 0);
         SDL_Joystick* pad = SDL_JoystickOpen(index);
-        window.PollGamepad();
-        QVERIFY(window.Pad().Connected());
+        game.PollGamepad();
+        QVERIFY(game.Pad().Connected());
 
-        window.ImportLevelNumber(1);
+        game.ImportLevelNumber(1);
         SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, 1);
-        window.PollGamepad();
-        window.Tick();
-        QVERIFY(window.State().PlayerX > 64.0f);
+        game.PollGamepad();
+        game.Tick();
+        QVERIFY(game.State().PlayerX > 64.0f);
         SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, 0);
 
         SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, 1);
-        window.PollGamepad();
+        game.PollGamepad();
         QCOMPARE(testing::NamedChild<QLabel>(window, "lblLevel")->text(),
                  QString("Level 1 paused: press P or Enter to go on."));
-        window.Tick();
-        QVERIFY(!window.Loop().IsRunning());
+        game.Tick();
+        QVERIFY(!game.Loop().IsRunning());
         SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, 0);
-        window.PollGamepad();
+        game.PollGamepad();
         SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, 1);
-        window.PollGamepad();
-        QVERIFY(window.Loop().IsRunning());
+        game.PollGamepad();
+        QVERIFY(game.Loop().IsRunning());
 
         // Plugged out: nothing stays held.
         SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 32767);
-        window.PollGamepad();
+        game.PollGamepad();
         SDL_JoystickClose(pad);
         SDL_JoystickDetachVirtual(index);
-        window.PollGamepad();
-        QVERIFY(!window.Pad().Connected());
-        const float heading = window.State().Heading;
-        window.Tick();
-        QCOMPARE(window.State().Heading, heading);
+        game.PollGamepad();
+        QVERIFY(!game.Pad().Connected());
+        const float heading = game.State().Heading;
+        game.Tick();
+        QCOMPARE(game.State().Heading, heading);
     }
 };
 

@@ -1,13 +1,17 @@
 // The game window on the offscreen platform: layout, menus, screens, the boxes
 // it shows and play driven by real key events through the paced loop.
 
+#include "shell/game_shell.h"
+
 #include "shell/main_window.h"
 
 #include "level/level_file.h"
 #include "shell/about_window.h"
 #include "shell/controls_dialog.h"
 #include "shell/levels_dialog.h"
+#include "shell/music_setting.h"
 #include "shell/picture_view.h"
+#include "shell/settings_file.h"
 #include "support/level_builder.h"
 #include "support/named_child.h"
 #include "support/recording_dialogs.h"
@@ -64,12 +68,13 @@ class MainWindowTest : public QObject {
     }
     void MakeWindow(bool realBoxes = false) { MakeWindowWith(dir->path(), true, realBoxes); }
     void MakeWindowWith(GameFolders folders, bool musicOn, bool realBoxes = false) {
-        window = std::make_unique<MainWindow>(
+        game = std::make_unique<GameShell>(
             std::move(folders), *backend, realBoxes ? nullptr : dialogs.get(), [] { return 1; },
             musicOn);
-        window->endProgram = [this] { log.push_back("end"); };
+        window = &game->Window();
+        game->endProgram = [this] { log.push_back("end"); };
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
     }
     template <typename T> T* Child(const char* name) {
         return testing::NamedChild<T>(*window, name);
@@ -77,13 +82,13 @@ class MainWindowTest : public QObject {
     // Gives `passes` ticks of the pass clock at once, as the timer would.
     void Tick(int passes = 1) {
         for (int i = 0; i < passes; ++i) {
-            window->Tick();
+            game->Tick();
         }
     }
     // Ticks until `reached` holds, at most kMostPasses times; whether it holds.
     template <typename Reached> bool TickUntil(Reached reached) {
         for (int i = 0; i < kMostPasses && !reached(); ++i) {
-            window->Tick();
+            game->Tick();
         }
         return reached();
     }
@@ -96,7 +101,8 @@ class MainWindowTest : public QObject {
     Log log;
     std::unique_ptr<testing::RecordingMusicBackend> backend;
     std::unique_ptr<testing::RecordingDialogs> dialogs;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<GameShell> game;
+    MainWindow* window = nullptr; // the game's window
 
   private slots:
     void initTestCase() {
@@ -115,7 +121,7 @@ class MainWindowTest : public QObject {
         WriteLevel(2, 0x00405060);
     }
     void cleanup() {
-        window.reset();
+        game.reset();
         backend.reset();
         dir.reset();
     }
@@ -169,7 +175,7 @@ class MainWindowTest : public QObject {
 
     void builtInPicturesAreTheProgramsOwn() {
         MakeWindow();
-        const BuiltInPictures& p = window->Pictures();
+        const BuiltInPictures& p = game->Pictures();
         const struct {
             const QPixmap& picture;
             QSize size;
@@ -248,7 +254,7 @@ class MainWindowTest : public QObject {
         QVERIFY(Child<QLabel>("picInventory")->isVisible());
         QCOMPARE(Child<QLabel>("lblLevel")->text(), QString("Exploring Level 2..."));
         QVERIFY(Child<QAction>("mnuRestart")->isEnabled());
-        QVERIFY(window->Loop().IsRunning());
+        QVERIFY(game->Loop().IsRunning());
         QCOMPARE(window->centralWidget()->size(), QSize(640, 480));
         // Passes run by themselves and show the level on the view and the overview.
         QTRY_VERIFY_WITH_TIMEOUT(!Child<PictureView>("pctView")->Image().isNull(), kPlayTimeoutMs);
@@ -265,26 +271,26 @@ class MainWindowTest : public QObject {
         MakeWindow();
         Import(1);
         // The player lets go of Up when the congratulations appear.
-        dialogs->onMessage = [this] { QTest::keyRelease(window.get(), Qt::Key_Up); };
-        QTest::keyPress(window.get(), Qt::Key_Up);
-        QVERIFY(TickUntil([this] { return window->State().CurrentLevel == 2; }));
+        dialogs->onMessage = [this] { QTest::keyRelease(window, Qt::Key_Up); };
+        QTest::keyPress(window, Qt::Key_Up);
+        QVERIFY(TickUntil([this] { return game->State().CurrentLevel == 2; }));
         Tick(2);
         QCOMPARE(dialogs->messages,
                  (std::vector<std::string>{
                      "message [Corvennel] Congratulations, you passed this level! (no icon)"}));
         QCOMPARE(Child<QLabel>("lblLevel")->text(), QString("Exploring Level 2..."));
-        QVERIFY(window->Loop().IsRunning());
+        QVERIFY(game->Loop().IsRunning());
         // Level 2 starts afresh on its entrance.
-        QCOMPARE(window->State().PlayerX, 64.0f);
-        QCOMPARE(window->State().lgMazeColor, 0x00405060);
+        QCOMPARE(game->State().PlayerX, 64.0f);
+        QCOMPARE(game->State().lgMazeColor, 0x00405060);
     }
 
     void theLastLevelWrapsToLevelOne() {
         MakeWindow();
         Import(2);
-        QTest::keyPress(window.get(), Qt::Key_Up);
-        QVERIFY(TickUntil([this] { return window->State().CurrentLevel == 1; }));
-        QTest::keyRelease(window.get(), Qt::Key_Up);
+        QTest::keyPress(window, Qt::Key_Up);
+        QVERIFY(TickUntil([this] { return game->State().CurrentLevel == 1; }));
+        QTest::keyRelease(window, Qt::Key_Up);
         QCOMPARE(Child<QLabel>("lblLevel")->text(), QString("Exploring Level 1..."));
     }
 
@@ -292,13 +298,13 @@ class MainWindowTest : public QObject {
         WriteLevel(32767, 0x00FFFFFF);
         MakeWindow();
         Import(32767);
-        QTest::keyPress(window.get(), Qt::Key_Up);
-        QVERIFY(TickUntil([this] { return !window->Loop().IsRunning(); }));
-        QTest::keyRelease(window.get(), Qt::Key_Up);
+        QTest::keyPress(window, Qt::Key_Up);
+        QVERIFY(TickUntil([this] { return !game->Loop().IsRunning(); }));
+        QTest::keyRelease(window, Qt::Key_Up);
         QCOMPARE(dialogs->messages.size(), std::size_t{1});
         QVERIFY(Child<QLabel>("picTitle")->isVisible());
         QVERIFY(!Child<QAction>("mnuRestart")->isEnabled());
-        QCOMPARE(window->State().CurrentLevel, std::int16_t{32767});
+        QCOMPARE(game->State().CurrentLevel, std::int16_t{32767});
     }
 
     void failedImportsShowOopsAndTheTitle_data() {
@@ -330,8 +336,8 @@ class MainWindowTest : public QObject {
         QVERIFY(!Child<QLabel>("picInventory")->isVisible());
         QVERIFY(!Child<QAction>("mnuRestart")->isEnabled());
         Tick(); // the running pass ends play
-        QVERIFY(!window->Loop().IsRunning());
-        QCOMPARE(window->State().CurrentLevel, std::int16_t{1});
+        QVERIFY(!game->Loop().IsRunning());
+        QCOMPARE(game->State().CurrentLevel, std::int16_t{1});
     }
 
     void cancellingTheLevelBoxLetsPlayGoOn() {
@@ -343,23 +349,23 @@ class MainWindowTest : public QObject {
         QVERIFY(Child<QLabel>("picInventory")->isVisible());
         QVERIFY(Child<QAction>("mnuRestart")->isEnabled());
         Tick(3);
-        QVERIFY(window->Loop().IsRunning());
+        QVERIFY(game->Loop().IsRunning());
     }
 
     void escapeStopsPlayAndKeepsThePlayScreen() {
         MakeWindow();
         Import(1);
-        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QTest::keyClick(window, Qt::Key_Escape);
         Tick();
-        QVERIFY(!window->Loop().IsRunning());
+        QVERIFY(!game->Loop().IsRunning());
         QVERIFY(Child<QLabel>("picInventory")->isVisible());
         QVERIFY(Child<QAction>("mnuRestart")->isEnabled());
         // Held keys move nothing once stopped.
-        const float x = window->State().PlayerX;
-        QTest::keyPress(window.get(), Qt::Key_Up);
+        const float x = game->State().PlayerX;
+        QTest::keyPress(window, Qt::Key_Up);
         Tick(4);
-        QTest::keyRelease(window.get(), Qt::Key_Up);
-        QCOMPARE(window->State().PlayerX, x);
+        QTest::keyRelease(window, Qt::Key_Up);
+        QCOMPARE(game->State().PlayerX, x);
     }
 
     void keysCountWhicheverWidgetReceivesThem() {
@@ -367,14 +373,14 @@ class MainWindowTest : public QObject {
         Import(1);
         QTest::keyPress(Child<QLabel>("Label1"), Qt::Key_Left);
         Tick();
-        QVERIFY(window->State().Heading != 25.0f);
+        QVERIFY(game->State().Heading != 25.0f);
         QTest::keyRelease(window->menuBar(), Qt::Key_Left);
-        const float heading = window->State().Heading;
+        const float heading = game->State().Heading;
         Tick(3);
-        QCOMPARE(window->State().Heading, heading); // released, so no more turning
+        QCOMPARE(game->State().Heading, heading); // released, so no more turning
         QTest::keyClick(Child<PictureView>("pctView"), Qt::Key_Escape);
         Tick();
-        QVERIFY(!window->Loop().IsRunning());
+        QVERIFY(!game->Loop().IsRunning());
     }
 
     // With High detail and Smooth Motion, frames are drawn between passes
@@ -384,22 +390,22 @@ class MainWindowTest : public QObject {
         MakeWindow();
         Child<QAction>("mnuDetailHigh")->trigger();
         Child<QAction>("mnuSmoothMotion")->trigger();
-        QVERIFY(window->SmoothMotion());
+        QVERIFY(game->SmoothMotion());
         Import(1);
         Tick(2);
-        QVERIFY(!window->Smooth().DrawingBetweenPasses());
-        QTest::keyPress(window.get(), Qt::Key_Left);
+        QVERIFY(!game->Smooth().DrawingBetweenPasses());
+        QTest::keyPress(window, Qt::Key_Left);
         Tick(2);
-        QVERIFY(window->Smooth().DrawingBetweenPasses());
-        QTest::keyRelease(window.get(), Qt::Key_Left);
+        QVERIFY(game->Smooth().DrawingBetweenPasses());
+        QTest::keyRelease(window, Qt::Key_Left);
         Tick(2);
-        QVERIFY(!window->Smooth().DrawingBetweenPasses());
+        QVERIFY(!game->Smooth().DrawingBetweenPasses());
 
         Child<QAction>("mnuDetailClassic")->trigger();
-        QTest::keyPress(window.get(), Qt::Key_Left);
+        QTest::keyPress(window, Qt::Key_Left);
         Tick(2);
-        QVERIFY(!window->Smooth().DrawingBetweenPasses());
-        QTest::keyRelease(window.get(), Qt::Key_Left);
+        QVERIFY(!game->Smooth().DrawingBetweenPasses());
+        QTest::keyRelease(window, Qt::Key_Left);
     }
 
     void arrowKeysInAnOpenMenuDoNotSteerThePlayer() {
@@ -410,26 +416,26 @@ class MainWindowTest : public QObject {
         QTest::keyPress(QApplication::activePopupWidget(), Qt::Key_Down);
         QTest::keyPress(QApplication::activePopupWidget(), Qt::Key_Left);
         Tick(4);
-        QTest::keyRelease(window.get(), Qt::Key_Down);
-        QTest::keyRelease(window.get(), Qt::Key_Left);
+        QTest::keyRelease(window, Qt::Key_Down);
+        QTest::keyRelease(window, Qt::Key_Left);
         Child<QMenu>("mnuFile")->close();
-        QCOMPARE(window->State().Heading, 25.0f);
-        QCOMPARE(window->State().PlayerX, 64.0f);
-        QVERIFY(window->Loop().IsRunning());
+        QCOMPARE(game->State().Heading, 25.0f);
+        QCOMPARE(game->State().PlayerX, 64.0f);
+        QVERIFY(game->Loop().IsRunning());
     }
 
     void restartPutsThePlayerBackAndRunsAgain() {
         MakeWindow();
         Import(1);
-        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QTest::keyClick(window, Qt::Key_Escape);
         Tick();
-        QVERIFY(!window->Loop().IsRunning());
-        window->State().PlayerX = 100;
-        window->State().Heading = 300;
+        QVERIFY(!game->Loop().IsRunning());
+        game->State().PlayerX = 100;
+        game->State().Heading = 300;
         Child<QAction>("mnuRestart")->trigger();
-        QCOMPARE(window->State().PlayerX, 64.0f);
-        QCOMPARE(window->State().Heading, 25.0f);
-        QVERIFY(window->Loop().IsRunning());
+        QCOMPARE(game->State().PlayerX, 64.0f);
+        QCOMPARE(game->State().Heading, 25.0f);
+        QVERIFY(game->Loop().IsRunning());
         QCOMPARE(Child<QLabel>("lblLevel")->text(), QString("Exploring Level 1..."));
     }
 
@@ -450,7 +456,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(seenTitle, QString("Change Level"));
         QCOMPARE(seenPrompt, QString("Please type in a level:"));
         QCOMPARE(seenPreset, QString("1"));
-        QCOMPARE(window->State().CurrentLevel, std::int16_t{1});
+        QCOMPARE(game->State().CurrentLevel, std::int16_t{1});
 
         // The congratulations box holds play while it is open, though Up is held.
         float xWhileOpen = -1;
@@ -467,15 +473,15 @@ class MainWindowTest : public QObject {
             boxTitle = box->windowTitle();
             boxText = box->text();
             boxIcon = box->icon();
-            xWhileOpen = window->State().PlayerX;
+            xWhileOpen = game->State().PlayerX;
             Tick(5);
-            xLater = window->State().PlayerX;
+            xLater = game->State().PlayerX;
             box->button(QMessageBox::Ok)->click();
         });
         watcher.start();
-        QTest::keyPress(window.get(), Qt::Key_Up);
-        QTRY_COMPARE_WITH_TIMEOUT(window->State().CurrentLevel, std::int16_t{2}, kPlayTimeoutMs);
-        QTest::keyRelease(window.get(), Qt::Key_Up);
+        QTest::keyPress(window, Qt::Key_Up);
+        QTRY_COMPARE_WITH_TIMEOUT(game->State().CurrentLevel, std::int16_t{2}, kPlayTimeoutMs);
+        QTest::keyRelease(window, Qt::Key_Up);
         watcher.stop();
         QCOMPARE(boxTitle, QString("Corvennel"));
         QCOMPARE(boxText, QString("Congratulations, you passed this level!"));
@@ -535,21 +541,21 @@ class MainWindowTest : public QObject {
             QVERIFY(testing::NamedChild<QPlainTextEdit>(*about, "Text1")
                         ->toPlainText()
                         .startsWith("Corvennel\nVersion 1.0\n"));
-            xWhileOpen = window->State().PlayerX;
+            xWhileOpen = game->State().PlayerX;
             QTest::keyPress(about, Qt::Key_Up);
             Tick(5);
-            xLater = window->State().PlayerX;
+            xLater = game->State().PlayerX;
             QTest::keyRelease(about, Qt::Key_Up);
             QTest::mouseClick(testing::NamedChild<QPushButton>(*about, "OKButton"), Qt::LeftButton);
         });
         Child<QAction>("mnuAbout")->trigger();
         QCOMPARE(xLater, xWhileOpen);
-        QVERIFY(window->Loop().IsRunning());
+        QVERIFY(game->Loop().IsRunning());
         // Play resumes once the window has gone.
-        QTest::keyPress(window.get(), Qt::Key_Up);
+        QTest::keyPress(window, Qt::Key_Up);
         Tick();
-        QVERIFY(window->State().PlayerX > xLater);
-        QTest::keyRelease(window.get(), Qt::Key_Up);
+        QVERIFY(game->State().PlayerX > xLater);
+        QTest::keyRelease(window, Qt::Key_Up);
     }
 
     void musicItems() {
@@ -572,25 +578,27 @@ class MainWindowTest : public QObject {
         MakeWindowWith(dir->path(), false);
         QVERIFY(!Child<QAction>("mnuMusic")->isChecked());
         QVERIFY(log.empty()); // no title track
+        // Each switch is told to the settings file, read afresh after it.
         std::vector<bool> told;
-        window->musicSwitched = [&told](bool on) { told.push_back(on); };
         Child<QAction>("mnuMusic")->trigger();
+        told.push_back(RememberedMusicOn(SettingsFile()));
         QVERIFY(Child<QAction>("mnuMusic")->isChecked());
         QCOMPARE(log, (Log{"music init", "music load blast.mid", "music play"}));
         Child<QAction>("mnuMusic")->trigger();
+        told.push_back(RememberedMusicOn(SettingsFile()));
         QCOMPARE(told, (std::vector<bool>{true, false}));
     }
 
     void aLevelNumberGivenAheadPlaysOrFailsAsTheBoxWould() {
         WriteLevel(0, 0x00010203);
         MakeWindow();
-        window->ImportLevelNumber(0); // as `corvennel --level 0` asks on the title screen
+        game->ImportLevelNumber(0); // as `corvennel --level 0` asks on the title screen
         QCOMPARE(Child<QLabel>("lblLevel")->text(), QString("Exploring Level 0..."));
-        QVERIFY(window->Loop().IsRunning());
-        window->ImportLevelNumber(2);
+        QVERIFY(game->Loop().IsRunning());
+        game->ImportLevelNumber(2);
         QCOMPARE(Child<QLabel>("lblLevel")->text(), QString("Exploring Level 2..."));
-        QVERIFY(window->Loop().IsRunning());
-        window->ImportLevelNumber(9);
+        QVERIFY(game->Loop().IsRunning());
+        game->ImportLevelNumber(9);
         QCOMPARE(dialogs->messages,
                  (std::vector<std::string>{"message [Oops!] Cannot load level 9.\nmaze9.lvgrd: "
                                            "cannot open the file: No such file or directory. "
@@ -607,15 +615,15 @@ class MainWindowTest : public QObject {
         std::filesystem::rename(*dir / "maze2.lvgrd", own / "maze1.lvgrd");
         MakeWindowWith(GameFolders(shipped, LevelFolders({own, shipped}, own, true)), true);
         QCOMPARE(backend->loadedFrom, shipped); // the title track
-        window->ImportLevelNumber(1);
-        QCOMPARE(window->State().lgMazeColor, 0x00405060); // the player's level 1
-        QCOMPARE(window->Folders().levels.saveFolder, own);
+        game->ImportLevelNumber(1);
+        QCOMPARE(game->State().lgMazeColor, 0x00405060); // the player's level 1
+        QCOMPARE(game->Folders().levels.saveFolder, own);
     }
 
     void mazeEditorAsksWhoeverOpensTheEditor() {
         MakeWindow();
         int asked = 0;
-        connect(window.get(), &MainWindow::mazeEditorRequested, [&] { ++asked; });
+        connect(game.get(), &GameShell::mazeEditorRequested, [&] { ++asked; });
         Child<QAction>("mnuMazeEdit")->trigger();
         QCOMPARE(asked, 1);
     }
@@ -629,7 +637,7 @@ class MainWindowTest : public QObject {
         SetDrawingJournal(&log);
         Child<QAction>("mnuExit")->trigger();
         SetDrawingJournal(nullptr);
-        QVERIFY(!window->Loop().IsRunning());
+        QVERIFY(!game->Loop().IsRunning());
         QCOMPARE(log.front(), std::string("music close"));
         QCOMPARE(log.back(), std::string("end"));
         const auto deletes = std::count_if(log.begin(), log.end(), [](const std::string& line) {
@@ -647,41 +655,41 @@ class MainWindowTest : public QObject {
         auto* line = Child<QLabel>("lblContinue");
         QVERIFY(line->isVisible());
         QVERIFY(line->text().startsWith("Press Enter to start level 1"));
-        QTest::keyClick(window.get(), Qt::Key_Return);
-        QCOMPARE(window->State().CurrentLevel, 1);
-        QVERIFY(window->State().LevelActive);
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(game->State().CurrentLevel, 1);
+        QVERIFY(game->State().LevelActive);
         QVERIFY(!line->isVisible());
         Import(2);
         Child<QAction>("mnuMazeEdit")->trigger(); // back to the title screen
         QVERIFY(line->text().startsWith("Press Enter to continue level 2"));
-        window.reset();
+        game.reset();
         MakeWindow(); // the next run remembers
         QVERIFY(Child<QLabel>("lblContinue")->text().startsWith("Press Enter to continue level 2"));
-        QTest::keyClick(window.get(), Qt::Key_Enter, Qt::KeypadModifier);
-        QCOMPARE(window->State().CurrentLevel, 2);
+        QTest::keyClick(window, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(game->State().CurrentLevel, 2);
     }
 
     void pKeyPausesAndResumesWithTheCaptionSaying() {
         MakeWindow();
         Import(1);
-        QTest::keyClick(window.get(), Qt::Key_P);
+        QTest::keyClick(window, Qt::Key_P);
         QCOMPARE(Child<QLabel>("lblLevel")->text(),
                  QString("Level 1 paused: press P or Enter to go on."));
         Tick();
-        QVERIFY(!window->Loop().IsRunning());
-        QTest::keyPress(window.get(), Qt::Key_W);
+        QVERIFY(!game->Loop().IsRunning());
+        QTest::keyPress(window, Qt::Key_W);
         Tick(3);
-        QCOMPARE(window->State().PlayerX, 64.0f); // paused: nothing moves
-        QTest::keyClick(window.get(), Qt::Key_P);
+        QCOMPARE(game->State().PlayerX, 64.0f); // paused: nothing moves
+        QTest::keyClick(window, Qt::Key_P);
         QCOMPARE(Child<QLabel>("lblLevel")->text(), QString("Exploring Level 1..."));
         Tick();
-        QTest::keyRelease(window.get(), Qt::Key_W);
-        QVERIFY(window->State().PlayerX > 64.0f); // W walks as Up does
+        QTest::keyRelease(window, Qt::Key_W);
+        QVERIFY(game->State().PlayerX > 64.0f); // W walks as Up does
     }
 
     void f1ListsTheKeysAsBound() {
         MakeWindow();
-        QTest::keyClick(window.get(), Qt::Key_F1);
+        QTest::keyClick(window, Qt::Key_F1);
         QCOMPARE(dialogs->messages.size(), std::size_t{1});
         QVERIFY(dialogs->messages[0].starts_with("message [Controls] Forward: Up, W\n"));
     }
@@ -697,14 +705,14 @@ class MainWindowTest : public QObject {
             dialog->accept();
         });
         Child<QAction>("mnuControls")->trigger();
-        QCOMPARE(window->Bindings().Key(GameAction::Forward, 1), QKeyCombination(Qt::Key_I));
-        QTest::keyPress(window.get(), Qt::Key_I);
+        QCOMPARE(game->Bindings().Key(GameAction::Forward, 1), QKeyCombination(Qt::Key_I));
+        QTest::keyPress(window, Qt::Key_I);
         Tick();
-        QTest::keyRelease(window.get(), Qt::Key_I);
-        QVERIFY(window->State().PlayerX > 64.0f);
-        window.reset();
+        QTest::keyRelease(window, Qt::Key_I);
+        QVERIFY(game->State().PlayerX > 64.0f);
+        game.reset();
         MakeWindow();
-        QCOMPARE(window->Bindings().Key(GameAction::Forward, 1), QKeyCombination(Qt::Key_I));
+        QCOMPARE(game->Bindings().Key(GameAction::Forward, 1), QKeyCombination(Qt::Key_I));
     }
 
     void mouseTurningTurnsByWholeHalfDegreesAtTheNextPass() {
@@ -714,23 +722,23 @@ class MainWindowTest : public QObject {
         QTest::mouseMove(view, QPoint(100, 100));
         QTest::mouseMove(view, QPoint(140, 100));
         Tick();
-        QCOMPARE(window->State().Heading, 25.0f); // off by default
+        QCOMPARE(game->State().Heading, 25.0f); // off by default
         Child<QAction>("mnuMouseTurning")->trigger();
         QVERIFY(Child<QAction>("mnuMouseTurning")->isChecked());
         QTest::mouseMove(view, QPoint(100, 100));
         QTest::mouseMove(view, QPoint(130, 120));
         QTest::mouseMove(view, QPoint(120, 50));
-        QCOMPARE(window->State().Heading, 25.0f); // not before the pass
+        QCOMPARE(game->State().Heading, 25.0f); // not before the pass
         Tick();
-        QCOMPARE(window->State().Heading, 45.0f);
+        QCOMPARE(game->State().Heading, 45.0f);
         Tick();
-        QCOMPARE(window->State().Heading, 45.0f); // taken once
-        QTest::keyClick(window.get(), Qt::Key_P);
+        QCOMPARE(game->State().Heading, 45.0f); // taken once
+        QTest::keyClick(window, Qt::Key_P);
         QTest::mouseMove(view, QPoint(200, 50));
-        QTest::keyClick(window.get(), Qt::Key_P);
+        QTest::keyClick(window, Qt::Key_P);
         Tick();
-        QCOMPARE(window->State().Heading, 45.0f); // moved while paused: no turn
-        window.reset();
+        QCOMPARE(game->State().Heading, 45.0f); // moved while paused: no turn
+        game.reset();
         MakeWindow();
         QVERIFY2(Child<QAction>("mnuMouseTurning")->isChecked(), "kept for the next run");
     }
@@ -738,21 +746,21 @@ class MainWindowTest : public QObject {
     void mouseTurningHoldsThePointerInFullScreenUntilEscapeOrLeavingIt() {
         MakeWindow();
         Import(1);
-        window->SetFullScreen(true);
-        QVERIFY2(!window->Mouse().Grabbed(), "mouse turning is off");
-        window->SetMouseTurning(true);
-        QVERIFY(window->Mouse().Grabbed());
-        QTest::keyClick(window.get(), Qt::Key_Escape);
-        QVERIFY(!window->Mouse().Grabbed());
-        QTest::keyClick(window.get(), Qt::Key_Return);
-        QVERIFY2(window->Mouse().Grabbed(), "play goes on in full screen");
-        window->SetFullScreen(false);
-        QVERIFY(!window->Mouse().Grabbed());
-        window->SetFullScreen(true);
-        QVERIFY(window->Mouse().Grabbed());
-        window->SetMouseTurning(false);
-        QVERIFY(!window->Mouse().Grabbed());
-        window->SetFullScreen(false);
+        game->SetFullScreen(true);
+        QVERIFY2(!game->Mouse().Grabbed(), "mouse turning is off");
+        game->SetMouseTurning(true);
+        QVERIFY(game->Mouse().Grabbed());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(!game->Mouse().Grabbed());
+        QTest::keyClick(window, Qt::Key_Return);
+        QVERIFY2(game->Mouse().Grabbed(), "play goes on in full screen");
+        game->SetFullScreen(false);
+        QVERIFY(!game->Mouse().Grabbed());
+        game->SetFullScreen(true);
+        QVERIFY(game->Mouse().Grabbed());
+        game->SetMouseTurning(false);
+        QVERIFY(!game->Mouse().Grabbed());
+        game->SetFullScreen(false);
     }
 
     void theLevelListMarksThePlayersOwnAndADoubleClickChooses() {
@@ -785,9 +793,9 @@ class MainWindowTest : public QObject {
     void theLevelListShowsFinishedLevelsAndPlaysTheChosenOne() {
         MakeWindow();
         Import(1);
-        dialogs->onMessage = [this] { QTest::keyRelease(window.get(), Qt::Key_Up); };
-        QTest::keyPress(window.get(), Qt::Key_Up);
-        QVERIFY(TickUntil([this] { return window->State().CurrentLevel == 2; }));
+        dialogs->onMessage = [this] { QTest::keyRelease(window, Qt::Key_Up); };
+        QTest::keyPress(window, Qt::Key_Up);
+        QVERIFY(TickUntil([this] { return game->State().CurrentLevel == 2; }));
         QVERIFY(dialogs->messages.size() == 1);
         QStringList rows;
         QTimer::singleShot(0, [&rows] {
@@ -804,9 +812,9 @@ class MainWindowTest : public QObject {
             list->setCurrentItem(list->topLevelItem(0));
             QTest::keyClick(list, Qt::Key_Return);
         });
-        QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
+        QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
         QCOMPARE(rows, (QStringList{"1|Shipped|Finished|0:00.3", "2|Shipped||-"}));
-        QCOMPARE(window->State().CurrentLevel, 1);
+        QCOMPARE(game->State().CurrentLevel, 1);
     }
 };
 

@@ -5,6 +5,7 @@
 // leaves an old picture there and fails.
 
 #include "shell/edit_maze_window.h"
+#include "shell/game_shell.h"
 #include "shell/main_window.h"
 
 #include "edit_maze_fixtures.h"
@@ -136,8 +137,9 @@ class WindowScreensTest : public QObject {
     void theGameWindowShowsEveryScreen_data() { AddSizes(true); }
     void theGameWindowShowsEveryScreen() {
         QFETCH(int, scale);
-        MainWindow window(dir_->path(), *backend_, dialogs_.get(), [] { return 1; });
-        window.endProgram = [] {};
+        GameShell game(dir_->path(), *backend_, dialogs_.get(), [] { return 1; });
+        MainWindow& window = game.Window();
+        game.endProgram = [] {};
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         Child(window, scale == 0 ? "mnuFullScreen" : "mnuSize" + std::to_string(scale))->trigger();
@@ -146,16 +148,16 @@ class WindowScreensTest : public QObject {
         dialogs_->answers.push_back("1");
         Child(window, "mnuLevel")->trigger();
         for (int pass = 0; pass < 3; ++pass) {
-            window.Tick();
+            game.Tick();
         }
         VerifyShown(window, "play");
         QTest::keyClick(&window, Qt::Key_P);
-        window.Tick();
+        game.Tick();
         VerifyShown(window, "paused");
         QTest::keyClick(&window, Qt::Key_P);
-        window.Tick();
+        game.Tick();
         QTest::keyClick(&window, Qt::Key_Escape);
-        window.Tick();
+        game.Tick();
         VerifyShown(window, "stopped");
         QTest::keyClick(&window, Qt::Key_Return);
 
@@ -168,7 +170,7 @@ class WindowScreensTest : public QObject {
         };
         QTest::keyPress(&window, Qt::Key_Up);
         for (int pass = 0; pass < kMostPasses && dialogs_->messages.empty(); ++pass) {
-            window.Tick();
+            game.Tick();
         }
         QVERIFY(captionWhileOpen.endsWith(": a new best time!"));
 

@@ -2,6 +2,8 @@
 // start and restored by every level start, 1x to 3x with the classic pixels,
 // full screen on and off, and the choice kept between runs.
 
+#include "shell/game_shell.h"
+
 #include "shell/main_window.h"
 
 #include "level/level_file.h"
@@ -66,11 +68,11 @@ class WindowSizeTest : public QObject {
 
   private:
     void MakeWindow() {
-        window =
-            std::make_unique<MainWindow>(dir->path(), *backend, dialogs.get(), [] { return 1; });
-        window->endProgram = [] {};
+        game = std::make_unique<GameShell>(dir->path(), *backend, dialogs.get(), [] { return 1; });
+        window = &game->Window();
+        game->endProgram = [] {};
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
     }
     template <typename T> T* Child(const char* name) {
         return testing::NamedChild<T>(*window, name);
@@ -78,8 +80,8 @@ class WindowSizeTest : public QObject {
     void ImportLevel1() {
         dialogs->answers.push_back("1");
         Child<QAction>("mnuLevel")->trigger();
-        window->Tick();
-        QVERIFY(window->State().LevelActive);
+        game->Tick();
+        QVERIFY(game->State().LevelActive);
     }
     // The window can be neither larger nor smaller than it is, and is the
     // client area at `scale` under the menu bar.
@@ -102,7 +104,8 @@ class WindowSizeTest : public QObject {
     std::vector<std::string> log;
     std::unique_ptr<testing::RecordingMusicBackend> backend;
     std::unique_ptr<testing::RecordingDialogs> dialogs;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<GameShell> game;
+    MainWindow* window = nullptr; // the game's window
 
   private slots:
     void initTestCase() {
@@ -123,7 +126,7 @@ class WindowSizeTest : public QObject {
         QVERIFY(WriteLevelFile(dir->path() / "maze1.lvgrd", level));
     }
     void cleanup() {
-        window.reset();
+        game.reset();
         QSettings(kSettingsOrganisation, kSettingsApplication).clear();
     }
 
@@ -141,11 +144,11 @@ class WindowSizeTest : public QObject {
         QFETCH(int, scale);
         QFETCH(bool, fullScreen);
         MakeWindow();
-        window->ChooseWindowScale(scale);
-        window->SetFullScreen(fullScreen);
+        game->ChooseWindowScale(scale);
+        game->SetFullScreen(fullScreen);
         const auto passesFor = [this](int passes) {
             for (int i = 0; i < passes; ++i) {
-                window->Tick();
+                game->Tick();
                 QTest::qWait(kPassIntervalMs);
             }
         };
@@ -192,7 +195,7 @@ class WindowSizeTest : public QObject {
     void theNextRunOpensAtTheRememberedSize() {
         MakeWindow();
         Child<QAction>("mnuSize2")->trigger();
-        window.reset();
+        game.reset();
         MakeWindow();
         QCOMPARE(window->WindowScale(), 2);
         VerifyFixedAt(2);
@@ -209,7 +212,7 @@ class WindowSizeTest : public QObject {
         QFETCH(int, scale);
         QFETCH(QSize, stretched);
         MakeWindow();
-        window->ChooseWindowScale(scale);
+        game->ChooseWindowScale(scale);
         // What a window manager may do to any window: lift the limits, resize.
         window->setMinimumSize(0, 0);
         window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -219,7 +222,7 @@ class WindowSizeTest : public QObject {
         ImportLevel1();
         VerifyFixedAt(scale);
         // And again on the title screen after Escape.
-        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QTest::keyClick(window, Qt::Key_Escape);
         VerifyFixedAt(scale);
     }
 
@@ -233,7 +236,7 @@ class WindowSizeTest : public QObject {
     void aLevelStartRestoresTheSizeWithoutAWindowManager() {
         QFETCH(int, scale);
         MakeWindow();
-        window->ChooseWindowScale(scale);
+        game->ChooseWindowScale(scale);
         window->windowHandle()->resize(900, 700);
         QTRY_COMPARE(window->size(), QSize(900, 700));
         ImportLevel1();
@@ -241,7 +244,7 @@ class WindowSizeTest : public QObject {
         window->windowHandle()->resize(900, 700);
         QTRY_COMPARE(window->size(), QSize(900, 700));
         Child<QAction>("mnuRestart")->trigger();
-        window->Tick();
+        game->Tick();
         VerifyFixedAt(scale);
     }
 
@@ -265,14 +268,14 @@ class WindowSizeTest : public QObject {
         Child<QAction>("mnuSize2")->trigger();
         window->move(300, 200);
         QTRY_COMPARE(window->pos(), QPoint(300, 200));
-        QTest::keyClick(window.get(), Qt::Key_F11);
+        QTest::keyClick(window, Qt::Key_F11);
         QTRY_COMPARE(window->centralWidget()->size(), kScreen);
-        QTest::keyClick(window.get(), Qt::Key_F11);
+        QTest::keyClick(window, Qt::Key_F11);
         VerifyFixedAt(2);
         QTRY_COMPARE(window->pos(), QPoint(300, 200));
         // Leaving it for a larger size: back at the corner, unless the
         // window would then reach past the screen's edge.
-        QTest::keyClick(window.get(), Qt::Key_F11);
+        QTest::keyClick(window, Qt::Key_F11);
         QTRY_COMPARE(window->centralWidget()->size(), kScreen);
         Child<QAction>("mnuSize3")->trigger();
         VerifyFixedAt(3);
@@ -284,7 +287,7 @@ class WindowSizeTest : public QObject {
         MakeWindow();
         Child<QAction>("mnuSize2")->trigger();
         ImportLevel1();
-        const GameState& state = window->State();
+        const GameState& state = game->State();
         const std::filesystem::path rendered = dir->path() / "view.png";
         const testing::ProgramRun run = testing::RunProgram(
             std::string("'") + CORVENNEL_BIN_DIR + "/corvennel-tool' render '" +
@@ -308,7 +311,7 @@ class WindowSizeTest : public QObject {
         Child<QAction>("mnuDetailHigh")->trigger();
         QVERIFY(Child<QAction>("mnuSmoothMotion")->isEnabled());
         ImportLevel1();
-        const GameState& state = window->State();
+        const GameState& state = game->State();
         const std::filesystem::path rendered = dir->path() / "high.png";
         const testing::ProgramRun run = testing::RunProgram(
             std::string("'") + CORVENNEL_BIN_DIR + "/corvennel-tool' render '" +
@@ -351,7 +354,7 @@ class WindowSizeTest : public QObject {
         MakeWindow();
         Child<QAction>("mnuSize2")->trigger();
         ImportLevel1();
-        QTest::keyClick(window.get(), Qt::Key_F11);
+        QTest::keyClick(window, Qt::Key_F11);
         QVERIFY(window->FullScreen());
         QVERIFY(window->windowState() & Qt::WindowFullScreen);
         QVERIFY(Child<QAction>("mnuFullScreen")->isChecked());
@@ -369,9 +372,9 @@ class WindowSizeTest : public QObject {
         QCOMPARE(shown.copy(QRect(QPoint(320, 80), kClient * 3)),
                  own.scaled(kClient * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation));
         // Escape still stops play, and the window stays full screen.
-        QTest::keyClick(window.get(), Qt::Key_Escape);
-        window->Tick();
-        QVERIFY(window->State().StopFlag);
+        QTest::keyClick(window, Qt::Key_Escape);
+        game->Tick();
+        QVERIFY(game->State().StopFlag);
         QVERIFY(window->FullScreen());
         // A level start keeps full screen.
         ImportLevel1();
@@ -379,7 +382,7 @@ class WindowSizeTest : public QObject {
         QCOMPARE(scaler->size(), kScreen);
         QVERIFY(window->FullScreen());
         // Alt+Enter leaves it for the chosen size.
-        QTest::keyClick(window.get(), Qt::Key_Return, Qt::AltModifier);
+        QTest::keyClick(window, Qt::Key_Return, Qt::AltModifier);
         QVERIFY(!window->FullScreen());
         QVERIFY(!(window->windowState() & Qt::WindowFullScreen));
         QVERIFY(!window->menuBar()->isHidden());
@@ -387,7 +390,7 @@ class WindowSizeTest : public QObject {
         // The menu item turns it on again.
         Child<QAction>("mnuFullScreen")->trigger();
         QVERIFY(window->FullScreen());
-        QTest::keyClick(window.get(), Qt::Key_F11);
+        QTest::keyClick(window, Qt::Key_F11);
         QVERIFY(!window->FullScreen());
         VerifyFixedAt(2);
     }

@@ -1,0 +1,211 @@
+#include "shell/game_shell.h"
+
+#include "game/level_list.h"
+#include "shell/about_window.h"
+#include "shell/controls_dialog.h"
+#include "shell/controls_help.h"
+#include "shell/levels_dialog.h"
+#include "shell/mouse_turning_setting.h"
+#include "shell/music_setting.h"
+#include "shell/picture_view.h"
+#include "shell/view_detail_setting.h"
+#include "shell/window_size_setting.h"
+
+#include <QApplication>
+#include <QScreen>
+
+#include <utility>
+
+namespace corvennel {
+
+GameShell::GameShell(GameFolders folders, MusicBackend& musicBackend, Dialogs* dialogs,
+                     MusicModule::TrackDraw drawTrack, bool musicOn, SettingsFile settings)
+    : folders_(std::move(folders)), settings_(std::move(settings)),
+      bindings_(RememberedKeyBindings(settings_)), progressStore_(settings_),
+      progress_(progressStore_), music_(musicBackend, folders_.shipped, std::move(drawTrack)),
+      pictures_(LoadBuiltInPictures()), clock_([this] { loop_.Wake(); }),
+      loop_(state_, *this, clock_), window_(std::make_unique<MainWindow>(pictures_, *this)) {
+    if (dialogs == nullptr) {
+        messageBoxes_ = std::make_unique<MessageBoxes>(*window_, loop_);
+        dialogs = messageBoxes_.get();
+    }
+    dialogs_ = dialogs;
+    view_ =
+        std::make_unique<GameView>(window_->ClientArea().View(), window_->ClientArea().MiniMap(),
+                                   state_, loop_, clock_, folders_.shipped);
+    session_ = std::make_unique<GameSession>(
+        SessionParts{state_, folders_.levels, *dialogs, *this, *view_, loop_, music_, &progress_});
+    input_ = std::make_unique<GameInput>(*window_, window_->ClientArea().View(), bindings_,
+                                         KeyCommands{.escape = [this] { Escape(); },
+                                                     .pause = [this] { TogglePause(); },
+                                                     .enter = [this] { Enter(); }});
+    endProgram = [] {
+        QApplication::closeAllWindows();
+        QApplication::quit();
+    };
+    ApplyRememberedChoices();
+
+    // The rest of the load step: the title music.
+    music_.SetMusicOn(musicOn);
+    session_->Startup();
+    window_->ShowMusicOn(music_.MusicOn());
+}
+
+GameShell::~GameShell() {
+    clock_.StopWaking();
+}
+
+void GameShell::ApplyRememberedChoices() {
+    SetViewDetail(RememberedViewDetail(settings_));
+    view_->Smooth().SetFramesPerSecond(window_->screen()->refreshRate());
+    SetSmoothMotion(RememberedSmoothMotion(settings_));
+    SetMouseTurning(RememberedMouseTurning(settings_));
+    window_->OpenAtScale(RememberedWindowScale(settings_));
+}
+
+void GameShell::ImportLevelNumber(std::int16_t level) {
+    session_->ImportLevelNumber(level);
+}
+
+void GameShell::Tick() {
+    loop_.Tick();
+}
+
+bool GameShell::StartTestPlay(const LevelData& level, std::function<void()> onEnded) {
+    return session_->StartTestPlay(level, std::move(onEnded));
+}
+
+void GameShell::SetMouseTurning(bool on) {
+    Mouse().SetOn(on);
+    window_->ShowMouseTurning(on);
+    if (on && window_->FullScreen()) {
+        Mouse().Grab();
+    }
+    RememberMouseTurning(settings_, on);
+}
+
+void GameShell::SetFullScreen(bool on) {
+    if (on && Mouse().On()) {
+        Mouse().Grab();
+    } else if (!on) {
+        Mouse().Release();
+    }
+    window_->SetFullScreen(on);
+}
+
+void GameShell::ChooseWindowScale(int scale) {
+    if (window_->SetWindowScale(scale)) {
+        RememberWindowScale(settings_, scale);
+    }
+}
+
+void GameShell::SetViewDetail(ViewDetail detail) {
+    view_->Presenter().SetDetail(detail);
+    window_->ShowViewDetail(detail);
+    if (detail != RememberedViewDetail(settings_)) {
+        RememberViewDetail(settings_, detail);
+    }
+}
+
+void GameShell::SetSmoothMotion(bool on) {
+    view_->Smooth().SetOn(on);
+    window_->ShowSmoothMotion(on);
+    if (on != RememberedSmoothMotion(settings_)) {
+        RememberSmoothMotion(settings_, on);
+    }
+}
+
+void GameShell::ToggleMusic() {
+    session_->ToggleMusic();
+    window_->ShowMusicOn(music_.MusicOn());
+    RememberMusicOn(settings_, music_.MusicOn());
+}
+
+void GameShell::ShowTitleScreen() {
+    window_->ClientArea().ShowTitleScreen(session_->LevelToContinue(),
+                                          !progress_.HighestLevel().has_value());
+    Mouse().Release();
+}
+
+void GameShell::SetLevelCaption(const std::string& caption) {
+    window_->ClientArea().SetLevelCaption(caption);
+}
+
+void GameShell::EndProgram() {
+    if (endProgram) {
+        endProgram();
+    }
+}
+
+void GameShell::OpenMazeEditor() {
+    if (session_->TestPlaying()) {
+        session_->EndTestPlay(); // back to the editor that is testing its maze
+        return;
+    }
+    session_->LeaveForEditor();
+    emit mazeEditorRequested();
+}
+
+void GameShell::ShowLevelList() {
+    const PlayHold hold(loop_);
+    LevelsDialog dialog(ListLevels(folders_.levels, folders_.shipped, progress_),
+                        state_.CurrentLevel, window_.get());
+    if (dialog.exec() == QDialog::Accepted && dialog.Chosen()) {
+        session_->ImportLevelNumber(*dialog.Chosen());
+    }
+}
+
+void GameShell::ShowControlsDialog() {
+    const PlayHold hold(loop_);
+    ControlsDialog dialog(bindings_, window_.get());
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    bindings_ = dialog.Bindings();
+    RememberKeyBindings(settings_, bindings_);
+    input_->ReleaseKeys(); // a key held now may mean something else
+}
+
+void GameShell::ShowControlsHelp() {
+    dialogs_->ShowMessage(ControlsHelpText(bindings_), "Controls", MessageIcon::None);
+}
+
+void GameShell::ShowAbout() {
+    const PlayHold hold(loop_);
+    AboutWindow about(window_.get());
+    about.exec();
+}
+
+bool GameShell::AllowClose() {
+    // While the editor tests its maze here, closing goes back to the editor,
+    // which holds the unsaved maze.
+    if (session_->TestPlaying()) {
+        session_->EndTestPlay();
+        return false;
+    }
+    if (!ended_) {
+        ended_ = true;
+        session_->Shutdown();
+    }
+    return true;
+}
+
+void GameShell::Escape() {
+    Mouse().Release(); // the pointer is the player's again
+    session_->Escape();
+}
+
+void GameShell::TogglePause() {
+    session_->TogglePause();
+    Mouse().TakeTurn(); // movement while play stood still turns nothing
+}
+
+void GameShell::Enter() {
+    session_->Enter();
+    Mouse().TakeTurn();
+    if (window_->FullScreen() && loop_.IsRunning()) {
+        Mouse().Grab(); // play goes on: the pointer turns again
+    }
+}
+
+} // namespace corvennel
