@@ -47,16 +47,18 @@ fail() {
 }
 
 # wait_until TENTHS COMMAND...: runs COMMAND every tenth of a second until it
-# succeeds, for up to TENTHS tenths of a second by the clock (so a busy
-# machine gets no less time); fails at once if the game has ended, returns 1
-# when the time runs out.
+# succeeds; gives up after TENTHS tries and TENTHS tenths of a second by the
+# clock, whichever comes later, so that a busy machine, where each try takes
+# longer, gets no less time or tries. Fails at once if the game has ended;
+# returns 1 when the time runs out.
 wait_until() {
-  local deadline=$((${EPOCHREALTIME/./} + $1 * 100000))
+  local tries=$1 deadline=$((${EPOCHREALTIME/./} + $1 * 100000))
   shift
   while :; do
     "$@" && return 0
     [ -z "$game_pid" ] || kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
-    [ "${EPOCHREALTIME/./}" -lt "$deadline" ] || return 1
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || [ "${EPOCHREALTIME/./}" -lt "$deadline" ] || return 1
     sleep 0.1
   done
 }
