@@ -9,6 +9,7 @@
 #include "level/level_folders.h"
 #include "shell/edit_maze_dialogs.h"
 #include "shell/edit_maze_pictures.h"
+#include "shell/maze_file_questions.h"
 #include "surface/surface24.h"
 
 #include <QMainWindow>
@@ -82,6 +83,8 @@ class EditMazeWindow : public QMainWindow {
     // Zooms the map view to `cellPixels` (one of kMapZoomSteps) a cell,
     // keeping the cell under view pixel `anchor` where it is.
     void ZoomTo(int cellPixels, QPointF anchor);
+    // The same `steps` zoom steps on, positive steps farther away.
+    void ZoomBy(int steps, QPointF anchor);
     // Scrolls the map view so that `cell` lies in its middle, as far as the scroll bars reach.
     void ScrollToCell(CellPoint cell);
     // Edit > "Undo" and Edit > "Redo".
@@ -111,13 +114,10 @@ class EditMazeWindow : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void BuildMenus();
     void BuildControls();
-    void BuildStatusBar(QWidget* page);
     void ConnectControls();
     void PlaceOnScreen();
     void OnTileStripMouse(QPointF position, bool pressed);
-    void BuildToolsMenu();
     void OnMapMouse(QPointF position, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
                     bool pressed);
     void OnMapRelease(QPointF position, Qt::MouseButtons stillHeld);
@@ -125,20 +125,16 @@ class EditMazeWindow : public QMainWindow {
     void OnOverviewMouse(QPointF position, Qt::MouseButtons buttons, bool pressed);
     void ShowPointerCell(CellPoint cell);
     void ShowToolOutline();
-    void ZoomBy(int steps, QPointF anchor);
     void ScrollMapTo(int x, int y);
     void SetScrollRanges();
     void OnDocumentChanged(const CellRect& cells);
-    bool MayDiscardChanges();
+    void ScrollToEntrance();
+    // The File commands' questions, over the document shown now.
+    MazeFileQuestions FileQuestions();
     void ShowDocument();
-    // Asks for a level number and saves the maze under it, asking first
-    // before it replaces another level; false when it was not saved.
-    bool SaveUnderAskedNumber();
-    bool SaveAs(std::int16_t level);
     void ScrollTileStrip(int value);
     void FillSwatch(std::int32_t colour);
     void ShowOverview();
-    std::optional<std::int16_t> AskLevelNumber(const std::string& title, std::int16_t preset);
 
     LevelFolders levels_;
     std::function<void()> onClosed_;
@@ -175,7 +171,6 @@ class EditMazeWindow : public QMainWindow {
     QAction* redoItem_ = nullptr;         // mnuRedo
     QLabel* exitCheck_ = nullptr;         // the status bar's right-hand panel
     QLabel* pointerCellPanel_ = nullptr;  // the status bar's cell under the pointer
-    QAction* revertItem_ = nullptr;       // mnuRevert
     QActionGroup* toolItems_ = nullptr;   // the Tools menu's four tools
 };
 
