@@ -89,8 +89,8 @@ void BuildToolsMenu(EditMazeWindow& window, EditMazeMenuItems& items) {
         {"Select", "mnuSelect", ToolKind::Select, Qt::Key_S},
     };
     for (const auto& item : toolItems) {
-        QAction* action = tools->addAction(item.text, &window,
-                                           [&window, tool = item.tool] { window.ChooseTool(tool); });
+        QAction* action = tools->addAction(
+            item.text, &window, [&window, tool = item.tool] { window.ChooseTool(tool); });
         action->setObjectName(item.name);
         action->setShortcut(QKeySequence(item.key));
         action->setCheckable(true);
