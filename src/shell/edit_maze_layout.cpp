@@ -115,6 +115,22 @@ QWidget* MakeControl(const Control& control, QWidget* parent) {
     return nullptr;
 }
 
+// How the controls of `client` take the mouse and look where no picture lies.
+void SetUpControls(QWidget* client) {
+    auto* tileStrip = client->findChild<EditPictureBox*>("picTileset");
+    QPalette white = tileStrip->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    tileStrip->setPalette(white);
+    for (const char* name : {"picTileset", "Shape1", "picMap"}) {
+        client->findChild<EditPictureBox*>(name)->setCursor(Qt::CrossCursor);
+    }
+    // The map view tells the cell under the pointer with no button held.
+    client->findChild<EditPictureBox*>("picMap")->setMouseTracking(true);
+    // The view follows a scroll bar once a click or a drag of its thumb has ended.
+    client->findChild<QScrollBar*>("VScroll1")->setTracking(false);
+    client->findChild<QScrollBar*>("HScroll1")->setTracking(false);
+}
+
 } // namespace
 
 void LayOutEditMaze(QWidget* client) {
@@ -125,6 +141,7 @@ void LayOutEditMaze(QWidget* client) {
         widget->setObjectName(control.name);
         widget->setGeometry(control.place);
     }
+    SetUpControls(client);
 }
 
 } // namespace corvennel

@@ -19,7 +19,9 @@ inline const QColor kTileCursorColour(255, 255, 0);
 // Makes the editor's controls on `client`, the client area above the status
 // bar, each at its place and under its object name (see the glossary): the
 // tile strip in its frame with its scroll bar, the colour swatch, the help
-// lines, the overview, and the map view with its scroll bars.
+// lines, the overview, and the map view with its scroll bars. The boxes that
+// take clicks show a cross; the map view follows the pointer with no button
+// held; the map's scroll bars tell their value once a drag has ended.
 void LayOutEditMaze(QWidget* client);
 
 } // namespace corvennel

@@ -7,8 +7,10 @@
 #include "editor/map_view.h"
 #include "shell/client_area.h"
 #include "shell/edit_maze_layout.h"
+#include "shell/edit_maze_map_scroll.h"
 #include "shell/edit_maze_menus.h"
 #include "shell/edit_maze_status_bar.h"
+#include "shell/edit_maze_tile_strip.h"
 #include "shell/edit_picture_box.h"
 #include "shell/pixel_scaler.h"
 #include "shell/qt_colour.h"
@@ -77,9 +79,6 @@ EditMazeWindow::EditMazeWindow(LevelFolders levels, const EditMazePictures& pict
 
     BuildControls();
     ConnectControls();
-    QImage strip;
-    CopySurfaceToImage(tileset_, strip);
-    tileStrip_->SetImage(strip);
 
     document_ = std::make_unique<MazeDocument>(levels_);
     document_->Load(1); // a level 1 that cannot be read leaves a fresh maze, silently
@@ -97,6 +96,10 @@ EditMazeWindow::EditMazeWindow(LevelFolders levels, const EditMazePictures& pict
 }
 
 EditMazeWindow::~EditMazeWindow() = default;
+
+std::int16_t EditMazeWindow::ChosenTile() const {
+    return tileStrip_->Chosen();
+}
 
 void EditMazeWindow::BuildControls() {
     // The client area holds the controls above the status bar; the window
@@ -118,34 +121,17 @@ void EditMazeWindow::BuildControls() {
     pointerCellPanel_ = panels.PointerCell;
     exitCheck_ = panels.ExitCheck;
 
-    tileStrip_ = client->findChild<EditPictureBox*>("picTileset");
+    tileStrip_ = new EditMazeTileStrip(client->findChild<EditPictureBox*>("picTileset"),
+                                       client->findChild<QScrollBar*>("HScroll2"), tileset_, this);
     swatch_ = client->findChild<EditPictureBox*>("Shape1");
     overview_ = client->findChild<EditPictureBox*>("picMiniMap");
     mapView_ = client->findChild<EditPictureBox*>("picMap");
-    tileScroll_ = client->findChild<QScrollBar*>("HScroll2");
     mapScrollX_ = client->findChild<QScrollBar*>("HScroll1");
     mapScrollY_ = client->findChild<QScrollBar*>("VScroll1");
+    mapScroll_ = std::make_unique<MapScrollBars>(mapScrollX_, mapScrollY_);
 }
 
 void EditMazeWindow::ConnectControls() {
-    tileStrip_->resize(tileset_.Width, tileset_.Height);
-    QPalette white = tileStrip_->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    tileStrip_->setPalette(white);
-    tileStrip_->SetOutline({chosenTile_, 0, kMapCellPixels, kMapCellPixels}, kTileCursorColour);
-    for (EditPictureBox* box : {tileStrip_, swatch_, mapView_}) {
-        box->setCursor(Qt::CrossCursor);
-    }
-    mapView_->setMouseTracking(true);
-    // The view follows a scroll bar once a click or a drag of its thumb has ended.
-    mapScrollY_->setTracking(false);
-    mapScrollX_->setTracking(false);
-
-    connect(tileStrip_, &EditPictureBox::MouseAt, this,
-            [this](QPointF position, Qt::MouseButtons, Qt::KeyboardModifiers, bool pressed) {
-                OnTileStripMouse(position, pressed);
-            });
-    connect(tileScroll_, &QScrollBar::valueChanged, this, &EditMazeWindow::ScrollTileStrip);
     connect(swatch_, &EditPictureBox::MouseAt, this,
             [this](QPointF, Qt::MouseButtons, Qt::KeyboardModifiers, bool pressed) {
                 if (pressed) {
@@ -194,18 +180,6 @@ void EditMazeWindow::PlaceOnScreen() {
     }
 }
 
-void EditMazeWindow::OnTileStripMouse(QPointF position, bool pressed) {
-    if (!pressed) {
-        return;
-    }
-    chosenTile_ = static_cast<std::int16_t>(TileUnderPointer(position.x()));
-    tileStrip_->SetOutline({chosenTile_, 0, kMapCellPixels, kMapCellPixels}, kTileCursorColour);
-}
-
-void EditMazeWindow::ScrollTileStrip(int value) {
-    tileStrip_->move(-value, 0);
-}
-
 void EditMazeWindow::OnMapMouse(QPointF position, Qt::MouseButtons buttons,
                                 Qt::KeyboardModifiers modifiers, bool pressed) {
     MapPointer pointer;
@@ -219,9 +193,9 @@ void EditMazeWindow::OnMapMouse(QPointF position, Qt::MouseButtons buttons,
     // A change redraws the cells it changed as it happens; a movement that
     // changes nothing leaves the same picture, so it draws nothing.
     if (pressed) {
-        tools_.Press(*document_, cell, ActionOf(pointer), chosenTile_);
+        tools_.Press(*document_, cell, ActionOf(pointer), tileStrip_->Chosen());
     } else {
-        tools_.Move(*document_, cell, ActionOf(pointer), chosenTile_);
+        tools_.Move(*document_, cell, ActionOf(pointer), tileStrip_->Chosen());
     }
     ShowToolOutline();
 }
@@ -297,36 +271,17 @@ void EditMazeWindow::ZoomTo(int cellPixels, QPointF anchor) {
     view_.CellPixels = cellPixels;
     viewPictures_ = std::make_unique<ScaledMapPictures>(
         MapPictures{&tileset_, &keys_, &items_, &special_}, cellPixels);
-    SetScrollRanges();
+    mapScroll_->FitZoom(cellPixels);
+    view_ = mapScroll_->View(cellPixels);
     ScrollMapTo(zoomed.ScrollX, zoomed.ScrollY);
     DrawMap();
-}
-
-void EditMazeWindow::SetScrollRanges() {
-    const int size = view_.CellPixels;
-    const QSignalBlocker blockX(mapScrollX_);
-    const QSignalBlocker blockY(mapScrollY_);
-    mapScrollX_->setRange(0, MapScrollMaximum(size, kMapViewWidth));
-    mapScrollY_->setRange(0, MapScrollMaximum(size, kMapViewHeight));
-    mapScrollX_->setSingleStep(size);
-    mapScrollY_->setSingleStep(size);
-    mapScrollX_->setPageStep(4 * size);
-    mapScrollY_->setPageStep(4 * size);
-    view_.ScrollX = mapScrollX_->value();
-    view_.ScrollY = mapScrollY_->value();
 }
 
 void EditMazeWindow::ScrollMapTo(int x, int y) {
     // The scroll bars keep the offsets in their range and redraw the view.
     const MapView before = view_;
-    {
-        const QSignalBlocker blockX(mapScrollX_);
-        const QSignalBlocker blockY(mapScrollY_);
-        mapScrollX_->setValue(x);
-        mapScrollY_->setValue(y);
-    }
-    view_.ScrollX = mapScrollX_->value();
-    view_.ScrollY = mapScrollY_->value();
+    mapScroll_->MoveTo(x, y);
+    view_ = mapScroll_->View(view_.CellPixels);
     if (!(view_ == before)) {
         DrawMap();
     }
