@@ -34,7 +34,8 @@ start_game() {
   game_pid=$!
   main=$(wait_window '^Corvennel$' 300)
   xdotool windowactivate --sync "$main" 2>/dev/null || true
-  sleep 1
+  wait_framed "$main"
+  wait_focus "$main"
   eval "$(xdotool getwindowgeometry --shell "$main")"
   menu_height=$((HEIGHT - 480 * scale))
   # Where the window's inside begins on the screen (xdotool counts the window
@@ -59,38 +60,51 @@ differing() {
   compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1 || true
 }
 
-# level_list NAME: opens File > Levels... with Ctrl+L and keeps it as NAME.png.
+# level_list NAME: opens File > Levels... with Ctrl+L and keeps it, once fully
+# drawn, as NAME.png.
 level_list() {
+  local geometry
   xdotool key ctrl+l
   list=$(wait_window '^Levels$')
-  sleep 0.5
+  wait_focus "$list"
+  geometry=$(xwininfo -id "$list" | awk '/Absolute upper-left X/ {x = $4}
+    /Absolute upper-left Y/ {y = $4} /Width:/ {w = $2} /Height:/ {h = $2}
+    END {print w "x" h "+" x "+" y}')
+  wait_area_steady "$1-drawn" "$geometry"
   import -window "$list" "$work/$1.png"
+}
+
+# same_view NAME: keeps the 3D view as NAME-now.png and says whether it is as NAME.png.
+same_view() {
+  view "$1-now"
+  [ "$(differing "$1" "$1-now")" = 0 ]
 }
 
 start_game
 import -window root "$work/1-title.png"
 level_list 2-levels-first-run
 xdotool key Escape
-sleep 0.5
+wait_window_gone '^Levels$'
+wait_focus "$main"
+wait_area_steady 2-title-view "$(area 540 320 50 32)"
 
 # Enter on the title screen: level 1, the first time.
 xdotool key Return
-sleep 1
-view 3-level-1
+wait_area_change 2-title-view 3-level-starting "$(area 540 320 50 32)" || fail "Enter did not start level 1"
+wait_area_steady 3-level-1 "$(area 540 320 50 32)"
 xdotool keydown q
 sleep 0.3
 xdotool keyup q
-sleep 0.3
-view 4-stepped-left
-[ "$(differing 3-level-1 4-stepped-left)" != 0 ] || fail "Q did not move the view"
+wait_area_change 3-level-1 4-stepped-left "$(area 540 320 50 32)" || fail "Q did not move the view"
 
 xdotool key p
-sleep 0.3
+# Paused, the view stands still.
+wait_area_steady 5-paused-view "$(area 540 320 50 32)"
 import -window root "$work/5-paused.png"
-view 5-paused-view
 xdotool keydown w
 sleep 0.5
 xdotool keyup w
+# W would move the view while held or just after; nothing is there to wait for.
 sleep 0.3
 view 6-w-while-paused
 [ "$(differing 5-paused-view 6-w-while-paused)" = 0 ] || fail "W moved the player while paused"
@@ -98,8 +112,9 @@ view 6-w-while-paused
 # The level list plays level 1 again from its entrance (play stopped, so it restarts).
 level_list 7-levels-while-paused
 xdotool key Return
-sleep 1
-view 8-level-1-again
+wait_window_gone '^Levels$'
+wait_until 50 same_view 3-level-1 || true
+cp "$work/3-level-1-now.png" "$work/8-level-1-again.png"
 [ "$(differing 3-level-1 8-level-1-again)" = 0 ] || fail "level 1 did not start again on its entrance"
 
 # W walks to the exit as Up does, and the caption then shows the time.
@@ -116,10 +131,8 @@ wait_for_corvennel_windows 1 50 || fail "the congratulations box did not close"
 
 # A new run: the title says what Enter continues, and the list shows level 1 finished.
 # Level 2 starts once the box has gone; the settings then say so.
-for _ in $(seq 50); do
-  grep -q '^last-level=2' "$work/config/corvennel/corvennel.conf" && break
-  sleep 0.1
-done
+last_level_kept() { grep -q '^last-level=2' "$work/config/corvennel/corvennel.conf"; }
+wait_until 50 last_level_kept || true
 grep -q '^last-level=2' "$work/config/corvennel/corvennel.conf" ||
   fail "the level last played was not kept: $(cat "$work/config/corvennel/corvennel.conf")"
 kill "$game_pid"

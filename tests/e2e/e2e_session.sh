@@ -46,33 +46,92 @@ fail() {
   exit 1
 }
 
+# wait_until TENTHS COMMAND...: runs COMMAND every tenth of a second until it
+# succeeds, for up to TENTHS tenths of a second by the clock (so a busy
+# machine gets no less time); fails at once if the game has ended, returns 1
+# when the time runs out.
+wait_until() {
+  local deadline=$((${EPOCHREALTIME/./} + $1 * 100000))
+  shift
+  while :; do
+    "$@" && return 0
+    [ -z "$game_pid" ] || kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
+    [ "${EPOCHREALTIME/./}" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+# open_menus: how many of the game's menus are showing: its visible windows
+# that bypass the window manager (Qt does not always mark a menu's type).
+open_menus() {
+  local window count=0
+  for window in $(xdotool search --onlyvisible --classname '^corvennel$' 2>/dev/null); do
+    [[ "$(xwininfo -id "$window" 2>/dev/null)" == *"Override Redirect State: yes"* ]] &&
+      count=$((count + 1))
+  done
+  echo "$count"
+}
+menus_open() { [ "$(open_menus)" -eq "$1" ]; }
+
+# wait_menus COUNT [TENTHS]: waits up to TENTHS tenths of a second (50 unless
+# given) until COUNT menus show, so that keys reach the menu just opened (or,
+# with 0, the window under a menu just closed); returns 1 when they never do.
+wait_menus() {
+  wait_until "${2:-50}" menus_open "$1" || return 1
+  # A menu takes the keyboard a moment after it shows, which no window property tells.
+  [ "$1" -eq 0 ] || sleep 0.3
+}
+
+# open_menu X Y: clicks the menu bar's title at screen point X Y and waits
+# for its menu; a click the game misses (as just after the window moved) is
+# tried again, up to three times, then the test fails.
+open_menu() {
+  local _
+  for _ in 1 2 3; do
+    xdotool mousemove "$1" "$2" click 1
+    wait_menus 1 30 && return 0
+    [ "$(open_menus)" -eq 0 ] || xdotool key Escape
+    wait_menus 0 30 || true
+  done
+  fail "no menu opened at $1 $2"
+}
+
+# has_focus WINDOW: whether WINDOW has the keyboard.
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+
+# wait_focus WINDOW: waits until WINDOW has the keyboard, so that keys typed
+# next reach it; fails after 10 s.
+wait_focus() {
+  wait_until 100 has_focus "$1" || fail "window $1 did not take the keyboard"
+}
+
+# shown_window PATTERN: whether a visible window's name matches PATTERN.
+shown_window() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+no_window() { ! shown_window "$1"; }
+
+# wait_window_gone PATTERN [TENTHS]: waits up to TENTHS tenths of a second (100
+# unless given) until no visible window's name matches PATTERN; fails then.
+wait_window_gone() {
+  wait_until "${2:-100}" no_window "$1" || fail "the window '$1' did not close"
+}
+
 # wait_window PATTERN [TENTHS]: waits up to TENTHS tenths of a second (15 s
 # unless given) for a visible window whose name matches PATTERN and prints its
 # id; fails at once if the game has ended.
 wait_window() {
-  local id="" _
-  for _ in $(seq "${2:-150}"); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    [ -z "$game_pid" ] || kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
-    sleep 0.1
-  done
-  fail "no window named '$1'"
+  wait_until "${2:-150}" shown_window "$1" || fail "no window named '$1'"
+  xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1
 }
 
 # wait_for_corvennel_windows COUNT TENTHS: waits up to TENTHS tenths of a
 # second until exactly COUNT windows named "Corvennel" are visible (the main
 # window, and a box such as the congratulations); fails at once if the game
 # has ended, returns 1 when the time runs out.
+corvennel_windows() {
+  [ "$(xdotool search --onlyvisible --name '^Corvennel$' 2>/dev/null | wc -l)" -eq "$1" ]
+}
 wait_for_corvennel_windows() {
-  local count _
-  for _ in $(seq "$2"); do
-    count=$(xdotool search --onlyvisible --name '^Corvennel$' 2>/dev/null | wc -l)
-    [ "$count" -eq "$1" ] && return 0
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
-    sleep 0.1
-  done
-  return 1
+  wait_until "$2" corvennel_windows "$1"
 }
 
 # remember_window_size SCALE: the window size SCALE (1 to 3) as chosen in an
@@ -91,15 +150,31 @@ screen_size() {
 # of a second (50 unless given) until the part GEOMETRY (WxH+X+Y) of the
 # screen, kept as AFTER.png, differs from BEFORE.png in the work folder;
 # returns 1 when it never does.
+area_differs() {
+  local differing
+  import -window root -crop "$3" +repage "$work/$2.png"
+  differing=$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1 || true)
+  [ "${differing:-0}" != 0 ]
+}
 wait_area_change() {
-  local differing _
-  for _ in $(seq "${4:-50}"); do
-    import -window root -crop "$3" +repage "$work/$2.png"
-    differing=$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1 || true)
-    [ "${differing:-0}" != 0 ] && return 0
-    sleep 0.1
-  done
-  return 1
+  wait_until "${4:-50}" area_differs "$1" "$2" "$3"
+}
+
+# wait_area_steady NAME GEOMETRY [TENTHS]: waits up to TENTHS tenths of a
+# second (50 unless given) until the part GEOMETRY of the screen, kept as
+# NAME.png in the work folder, shows more than one colour and looks the same in
+# two looks running, so that a picture taken as a reference is fully drawn;
+# fails when it never does.
+wait_area_steady() {
+  rm -f "$work/$1.png" "$work/$1-before.png"
+  wait_until "${3:-50}" area_steady "$1" "$2" || fail "the screen at $2 did not settle as $1.png"
+  rm -f "$work/$1-before.png"
+}
+area_steady() {
+  [ ! -f "$work/$1.png" ] || mv "$work/$1.png" "$work/$1-before.png"
+  import -window root -crop "$2" +repage "$work/$1.png"
+  [ -f "$work/$1-before.png" ] && [ "$(identify -format %k "$work/$1.png")" -gt 1 ] &&
+    [ "$(compare -metric AE "$work/$1-before.png" "$work/$1.png" null: 2>&1 | cut -d' ' -f1)" = 0 ]
 }
 
 # write_silent_tracks FOLDER: the game's five tracks as empty MIDI files, so
@@ -118,11 +193,19 @@ start_window_manager() {
   command -v openbox > /dev/null || fail "no window manager: install openbox (tools/install-deps)"
   openbox --sm-disable > "$work/wm.log" 2>&1 &
   helper_pids+=($!)
-  local _
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    sleep 0.1
-  done
+  wait_until 100 wm_running || fail "the window manager did not start"
+}
+# (Read into a word rather than through grep -q, which under pipefail can fail
+# a match when xprop is cut off.)
+wm_running() { [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *'window id'* ]]; }
+
+# framed WINDOW: whether the window manager has put WINDOW in its frame.
+framed() { [[ "$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null)" == *=* ]]; }
+
+# wait_framed WINDOW: waits until the window manager has framed and placed
+# WINDOW, so that its place on the screen is final; fails after 10 s.
+wait_framed() {
+  wait_until 100 framed "$1" || fail "the window manager did not frame window $1"
 }
 
 # start_game_at_2x: the game in the work folder, at window size 2x (as chosen
@@ -138,5 +221,5 @@ start_game_at_2x() {
   ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} "$work/corvennel" > "$work/game.log" 2>&1 &
   game_pid=$!
   main=$(wait_window '^Corvennel$' 300)
-  sleep 1
+  wait_framed "$main"
 }

@@ -59,23 +59,22 @@ menu() {
   0) x=$((wx + 20)) ;;
   1) x=$((wx + 56)) ;;
   esac
-  xdotool mousemove "$x" $((wy + mb / 2)) click 1
-  sleep 1
+  open_menu "$x" $((wy + mb / 2))
   for _ in $(seq "$2"); do xdotool key Down; done
   xdotool key Return
-  sleep 1
+  wait_menus 0 100 || fail "menu $1 did not close"
 }
 
 # Answers the input box titled $1 with $2.
 answer_box() {
   local box
   box=$(wait_window "^$1\$")
-  sleep 0.3
   # The box takes the keyboard as it opens; its preset text is replaced.
+  wait_focus "$box"
   xdotool key ctrl+a
   xdotool type "$2"
   xdotool key Return
-  sleep 0.5
+  wait_window_gone "^$1\$"
 }
 
 # The 540 x 320 3D view of the main window, as a picture file $1.
@@ -85,8 +84,7 @@ grab_view() {
 
 main=$(wait_window '^Corvennel$')
 locate "$main"
-sleep 0.5
-grab_view "$work/title.png"
+wait_area_steady title "$(area 540 320 50 32)"
 
 menu 1 1 # Edit > "Maze Editor"
 editor=$(wait_window 'Maze Editor \[Level1\]')
@@ -95,11 +93,13 @@ xdotool search --onlyvisible --name '^Corvennel$' >/dev/null 2>&1 && fail "the m
 # The editor opens on level 1, scrolled to its entrance: File > "New" starts a
 # new maze, a walled room at the top-left corner, which Edit > "Clear" empties.
 menu 0 1 # File > "New"
+wait_window 'Maze Editor \[New Maze\]$' >/dev/null
 menu 1 1 # Edit > "Clear" (Undo and Redo above it are disabled, so skipped): nothing left to clear
+wait_window 'Maze Editor \[New Maze\]\*$' >/dev/null
 
 # The map's top-left cells, (0, 0) to (5, 5), as the screen shows them.
 cells=$(area 150 150 1 71)
-import -window root -crop "$cells" +repage "$work/map-empty.png"
+wait_area_steady map-empty "$cells"
 # The second tile of the strip (code 25, a wall in the game).
 read -r x y <<<"$(point $((5 + 30)) $((16 + 12)))"
 xdotool mousemove "$x" "$y" click 1
@@ -119,7 +119,6 @@ read -r x y <<<"$(cell 2 2)"
 xdotool mousemove "$x" "$y" keydown shift click 1 keyup shift
 read -r x y <<<"$(cell 4 4)"
 xdotool mousemove "$x" "$y" keydown shift click 3 keyup shift
-sleep 0.3
 
 menu 0 4 # File > "Save..." (after "New", "Load" and "Save")
 answer_box "Save Maze" "$level"
@@ -149,14 +148,13 @@ stroke_row() {
   xdotool mousemove "$x" "$y" mousedown 1
   for c in 2 3; do read -r x y <<<"$(cell "$c" "$1")"; xdotool mousemove "$x" "$y"; sleep 0.1; done
   xdotool mouseup 1
-  sleep 0.3
 }
 # A click on the help frame, where it changes nothing, gives the keyboard back
 # to the editor after a box (a desktop's window manager would do that).
 focus_editor() {
   read -r x y <<<"$(point 300 30)"
   xdotool mousemove "$x" "$y" click 1
-  sleep 0.3
+  wait_focus "$editor"
 }
 save_as_level() {
   menu 0 4 # File > "Save...", which offers the maze's own number
@@ -171,7 +169,7 @@ cp "$saved" "$work/both.lvgrd"
 [ "$(value_at "$(line_of 1 7)") $(value_at "$(line_of 1 9)")" = "25 25" ] || fail "the strokes were not painted"
 focus_editor
 xdotool key ctrl+z
-sleep 0.3
+wait_window "Maze Editor \\[Level$level\\]\\*\$" >/dev/null
 save_as_level
 # Lines that differ from the file with both strokes: only cells of row 9, now empty.
 differing=$(paste -d' ' "$work/both.lvgrd" "$saved" | tr -d '\r' | awk '$1 != $2 { print NR ":" $2 }')
@@ -182,7 +180,7 @@ for d in $differing; do
 done
 focus_editor
 xdotool key ctrl+y
-sleep 0.3
+wait_window "Maze Editor \\[Level$level\\]\\*\$" >/dev/null
 save_as_level
 cmp -s "$work/both.lvgrd" "$saved" || fail "the redone stroke did not come back as it was"
 
@@ -196,7 +194,6 @@ drag() {
   xdotool mousemove "$x" "$y"
   sleep 0.1
   xdotool mouseup 1
-  sleep 0.3
 }
 focus_editor
 xdotool key r
@@ -215,13 +212,13 @@ drag 8 1 10 3
 xdotool key ctrl+c
 read -r x y <<<"$(cell 12 1)"
 xdotool mousemove "$x" "$y"
-sleep 0.2
+sleep 0.1
 xdotool key ctrl+v
-sleep 0.3
 cp "$saved" "$work/before-tools.lvgrd"
 xdotool key ctrl+s # File > "Save": the maze's own number, without a box
 wait_window "Maze Editor \\[Level$level\\]\$" >/dev/null
-sleep 0.5
+file_changed() { ! cmp -s "$work/before-tools.lvgrd" "$saved"; }
+wait_until 50 file_changed || fail "Ctrl+S did not write $saved"
 for c in 8 9 10 12 13 14; do
   for r in 1 2 3; do
     [ "$(value_at "$(line_of "$c" "$r")")" = 25 ] || fail "cell ($c, $r) is not wall after the rectangle and the paste"
@@ -247,15 +244,14 @@ answer_box "Change Level" "$level"
 # (the level may take a moment to come up on a busy machine).
 pixels=$((540 * 320))
 changed=0
-for _ in $(seq 20); do
-  sleep 0.5
+level_shows() {
   grab_view "$work/level.png"
   changed=$(compare -metric AE -fuzz 10% "$work/title.png" "$work/level.png" null: 2>&1 || true)
   changed=${changed%% *}
   changed=${changed%%.*}
-  [ "${changed:-0}" -gt $((pixels / 2)) ] 2>/dev/null && break
-done
-[ "${changed:-0}" -gt $((pixels / 2)) ] || fail "the 3D view still looks like the title ($changed pixels changed)"
+  [ "${changed:-0}" -gt $((pixels / 2)) ] 2>/dev/null
+}
+wait_until 100 level_shows || fail "the 3D view still looks like the title ($changed pixels changed)"
 # The textured walls give the view many colours.
 colours=$(identify -format %k "$work/level.png")
 [ "$colours" -gt 40 ] || fail "the 3D view shows only $colours colours: no textured walls"

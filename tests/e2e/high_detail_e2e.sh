@@ -27,15 +27,17 @@ mb=$((HEIGHT - 960))
 # is already chosen. $1 is the Detail item: 1 Classic, 2 High.
 choose_detail() {
   xdotool mousemove --window "$main" 20 $((mb / 2)) click 1
+  # Keys reach the menus only a moment after a click on the menu bar, and
+  # Right (to the next menu) shows nothing to wait for: these pauses pace them.
   sleep 0.5
   xdotool key Right Right
   sleep 0.5
   for _ in $(seq 6); do xdotool key Down; done
   xdotool key Right
-  sleep 0.5
+  wait_menus 2 || fail "the Detail menu did not open"
   [ "$1" -eq 2 ] && xdotool key Down
   xdotool key Return
-  sleep 1
+  wait_menus 0 || fail "the Detail menu did not close"
 }
 
 # The 3D view at 2x, from the window's own pixels, as picture file $1.
@@ -48,6 +50,13 @@ differing() {
   compare -metric AE "$work/$1" "$work/$2" null: 2>&1 | cut -d' ' -f1 || true
 }
 
+# shows_as SHOWN RENDERED: keeps the view as SHOWN and says whether it is
+# RENDERED pixel for pixel.
+shows_as() {
+  grab_view "$1"
+  [ "$(differing "$1" "$2")" = 0 ]
+}
+
 choose_detail 2
 # The choice is written once the menu's item has been handled.
 kept=no
@@ -56,9 +65,6 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 [ "$kept" = yes ] || fail "Options > Detail > High was not kept"
-xdotool key Return # the title screen's Enter starts level 1
-sleep 2
-
 # The player stands at the entrance's top-left corner at the starting heading.
 ex=$(tail -n 5 "$work/maze1.lvgrd" | sed -n 1p | tr -d '\r')
 ey=$(tail -n 5 "$work/maze1.lvgrd" | sed -n 2p | tr -d '\r')
@@ -66,7 +72,8 @@ pose="--x $((ex * 32)) --y $((ey * 32)) --heading 25"
 # shellcheck disable=SC2086 # the pose is words on purpose
 "$bin/corvennel-tool" render "$work/maze1.lvgrd" $pose --detail high --size 1080x640 \
   --high-textures "$work/textures-high.bmp" -o "$work/rendered-high.png"
-grab_view shown-high.png
+xdotool key Return # the title screen's Enter starts level 1
+wait_until 100 shows_as shown-high.png rendered-high.png || true
 [ "$(differing shown-high.png rendered-high.png)" = 0 ] ||
   fail "the high view differs from corvennel-tool render --detail high"
 
@@ -75,7 +82,7 @@ choose_detail 1
 "$bin/corvennel-tool" render "$work/maze1.lvgrd" $pose --textures "$work/textures.bmp" \
   -o "$work/rendered-classic.png"
 convert "$work/rendered-classic.png" -filter point -resize 200% "$work/rendered-classic-2x.png"
-grab_view shown-classic.png
+wait_until 100 shows_as shown-classic.png rendered-classic-2x.png || true
 [ "$(differing shown-classic.png rendered-classic-2x.png)" = 0 ] ||
   fail "the classic view differs from corvennel-tool render, stretched"
 echo "high and classic views as rendered"

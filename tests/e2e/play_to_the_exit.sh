@@ -34,14 +34,19 @@ main=$(xdotool search --onlyvisible --name '^Corvennel$' | head -n1)
 eval "$(xdotool getwindowgeometry --shell "$main")"
 menu_height=$((HEIGHT - 480))
 import -window root "$work/1-title.png"
+# overview_pixel COLOUR: whether the overview's pixel, kept in pixel, shows COLOUR.
+overview_pixel() {
+  pixel=$(import -window root -crop "1x1+$((X + 74))+$((Y + menu_height + 386))" -depth 8 txt:- |
+    grep -o '#[0-9A-Fa-f]\{6\}' | head -n1)
+  [ "$pixel" = "$1" ]
+}
 
 # File > "Import Level...": open the menu with the mouse, pick the item with
 # the keyboard. A slow machine may miss the first try; Escape closes a menu
 # left open before the next one.
 box=
 for _ in 1 2 3; do
-  xdotool mousemove $((X + 20)) $((Y + menu_height / 2)) click 1
-  sleep 1
+  open_menu $((X + 20)) $((Y + menu_height / 2))
   xdotool key Down Return
   box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Change Level$' | head -n1) &&
     break
@@ -49,11 +54,14 @@ for _ in 1 2 3; do
 done
 [ -n "$box" ] || fail "the Change Level box did not open"
 xdotool windowfocus --sync "$box" 2>/dev/null || true
+wait_focus "$box"
 xdotool key ctrl+a
 xdotool type 3
 import -window root "$work/2-change-level.png"
 xdotool key Return
-sleep 1
+wait_window_gone '^Change Level$'
+# Level 3 has started once the overview shows its colour.
+wait_until 100 overview_pixel "#403020" || fail "the overview shows $pixel, not level 3's colour #403020"
 import -window root "$work/3-level-3.png"
 
 # Walk straight ahead to the exit with Up held.
@@ -66,10 +74,7 @@ import -window root "$work/4-congratulations.png"
 # OK, and play goes on in level 4: the overview shows level 4's colour.
 xdotool key Return
 wait_for_corvennel_windows 1 50 || fail "the congratulations box did not close"
-sleep 0.5
+wait_until 50 overview_pixel "#408000" || fail "the overview shows $pixel, not level 4's colour #408000"
 import -window root "$work/5-level-4.png"
-pixel=$(import -window root -crop "1x1+$((X + 74))+$((Y + menu_height + 386))" -depth 8 txt:- |
-  grep -o '#[0-9A-Fa-f]\{6\}' | head -n1)
-[ "$pixel" = "#408000" ] || fail "the overview shows $pixel, not level 4's colour #408000"
 kill -0 "$game_pid" || fail "the game ended"
 echo "PASS: level 3 imported, walked to its exit, congratulated, playing level 4"

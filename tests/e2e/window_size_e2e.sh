@@ -47,8 +47,11 @@ fixed_size() {
 fixed_size "$main" "the main window"
 
 # Ask the window manager for another size, then start a level.
+before_resize=$(size)
 xdotool windowsize "$main" 1500 1100
-sleep 1
+# The window manager may refuse a fixed window's new size; a second is enough for it to say either.
+resized() { [ "$(size)" != "$before_resize" ]; }
+wait_until 10 resized || true
 import -window root "$work/2-resized.png"
 # Where the window's inside begins on the screen (xdotool counts the window
 # manager's frame in twice).
@@ -56,8 +59,7 @@ X=$(xwininfo -id "$main" | awk '/Absolute upper-left X/ {print $4}')
 Y=$(xwininfo -id "$main" | awk '/Absolute upper-left Y/ {print $4}')
 box=
 for _ in 1 2 3; do
-  xdotool mousemove $((X + 20)) $((Y + menu_height / 2)) click 1
-  sleep 1
+  open_menu $((X + 20)) $((Y + menu_height / 2))
   xdotool key Down Return
   box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Change Level$' | head -n1) &&
     break
@@ -65,12 +67,15 @@ for _ in 1 2 3; do
 done
 [ -n "$box" ] || fail "the Change Level box did not open"
 xdotool windowfocus --sync "$box" 2>/dev/null || true
+wait_focus "$box"
 xdotool key ctrl+a
 xdotool type 1
 xdotool key Return
-sleep 1.5
+wait_window_gone '^Change Level$'
+# has_size WIDTH HEIGHT: whether the window's inside is that large.
+has_size() { [ "$(size)" = "$1 $2" ]; }
+wait_until 50 has_size 1280 $((960 + menu_height)) || fail "after the level start the window is $(size)"
 import -window root "$work/3-level-1.png"
-[ "$(size)" = "1280 $((960 + menu_height))" ] || fail "after the level start the window is $(size)"
 
 # Prints where the window's inside begins on the screen.
 corner() {
@@ -81,13 +86,16 @@ corner() {
 # F11: the whole screen; F11 again: the chosen size, where it was.
 before=$(corner)
 xdotool windowfocus --sync "$main" 2>/dev/null || true
+# placed WIDTH HEIGHT CORNER: whether the window's inside has that size and
+# begins at CORNER on the screen.
+placed() { [ "$(size)" = "$1 $2" ] && [ "$(corner)" = "$3" ]; }
 xdotool key F11
-sleep 1.5
+wait_until 50 placed 1920 1200 "0 0" || true
 import -window root "$work/4-full-screen.png"
 [ "$(size)" = "1920 1200" ] || fail "full screen is $(size), not the screen"
 [ "$(corner)" = "0 0" ] || fail "full screen starts at $(corner), not the screen's corner"
 xdotool key F11
-sleep 1.5
+wait_until 50 placed 1280 $((960 + menu_height)) "$before" || true
 import -window root "$work/5-back.png"
 [ "$(size)" = "1280 $((960 + menu_height))" ] || fail "after full screen the window is $(size)"
 [ "$(corner)" = "$before" ] || fail "after full screen the window is at $(corner), not $before"
@@ -96,20 +104,31 @@ fixed_size "$main" "the main window after full screen"
 # Options > Window Size > item $1 (1 is 1x).
 choose_size() {
   read -r X Y < <(corner)
-  xdotool mousemove $((X + 105)) $((Y + menu_height / 2)) click 1
-  sleep 1
+  open_menu $((X + 105)) $((Y + menu_height / 2))
   xdotool key Down Down Down Right
-  sleep 0.5
+  wait_menus 2 || fail "the Window Size menu did not open"
   for _ in $(seq 2 "$1"); do xdotool key Down; done
   xdotool key Return
-  sleep 1.5
+  wait_menus 0 || fail "the Window Size menu did not close"
+  wait_until 50 has_size $((640 * $1)) $((480 * $1 + menu_height)) || true
 }
 
 # At 1x placed low and right, then 2x: the window grows back onto the screen.
 choose_size 1
 [ "$(size)" = "640 $((480 + menu_height))" ] || fail "at 1x the window is $(size)"
+before=$(corner)
 xdotool windowmove "$main" 1500 900
-sleep 1
+# The window manager may move the window again to keep it on the screen:
+# wait until it stands still for three looks running.
+last_corner=$before still=0
+moved_and_still() {
+  local now
+  now=$(corner)
+  if [ "$now" != "$before" ] && [ "$now" = "$last_corner" ]; then still=$((still + 1)); else still=0; fi
+  last_corner=$now
+  [ "$still" -ge 3 ]
+}
+wait_until 50 moved_and_still || fail "the window did not move from $before"
 choose_size 2
 import -window root "$work/6-grown-from-low.png"
 [ "$(size)" = "1280 $((960 + menu_height))" ] || fail "back at 2x the window is $(size)"
@@ -118,15 +137,18 @@ read -r X Y < <(corner)
   [ $((Y + 960 + menu_height)) -le 1200 ] || fail "grown to 2x the window lies at $X $Y, off the screen"
 
 # The maze editor opens at the same 2x size, as fixed.
-xdotool mousemove $((X + 56)) $((Y + menu_height / 2)) click 1
-sleep 1
+open_menu $((X + 56)) $((Y + menu_height / 2))
 xdotool key Down Return
 editor=$(timeout 10 xdotool search --sync --onlyvisible --name '^Maze Editor' | head -n1) ||
   fail "the maze editor did not open"
-sleep 1
+wait_framed "$editor"
+editor_2x() {
+  eval "$(xdotool getwindowgeometry --shell "$editor")"
+  [ "$WIDTH" -eq 1280 ] && [ "$HEIGHT" -gt 960 ] && [ "$HEIGHT" -lt 1020 ]
+}
+wait_until 50 editor_2x || true
 import -window root "$work/7-editor-2x.png"
-eval "$(xdotool getwindowgeometry --shell "$editor")"
-[ "$WIDTH" -eq 1280 ] && [ "$HEIGHT" -gt 960 ] && [ "$HEIGHT" -lt 1020 ] ||
+editor_2x ||
   fail "the editor is $WIDTH x $HEIGHT, not 1280 wide and 960 high under its menu bar"
 fixed_size "$editor" "the maze editor"
 kill -0 "$game_pid" || fail "the game ended"

@@ -50,21 +50,21 @@ locate() {
 }
 # Opens the menu at x offset $1 of the menu bar and picks item $2 (1 the first).
 menu() {
-  xdotool mousemove $((wx + $1)) $((wy + mb / 2)) click 1
-  sleep 1
+  open_menu $((wx + $1)) $((wy + mb / 2))
   for _ in $(seq "$2"); do xdotool key Down; done
   xdotool key Return
-  sleep 1
+  wait_menus 0 100 || fail "the menu at $1 did not close"
 }
 readonly FILE_MENU=20 EDIT_MENU=56 OPTIONS_MENU=100
 # Answers the input box titled $1 with $2.
 answer_box() {
-  wait_window "^$1\$" >/dev/null
-  sleep 0.3
+  local box
+  box=$(wait_window "^$1\$")
+  wait_focus "$box"
   xdotool key ctrl+a
   xdotool type "$2"
   xdotool key Return
-  sleep 0.5
+  wait_window_gone "^$1\$"
 }
 # The 3D view of the main window, as a picture file $1.
 grab_view() {
@@ -81,14 +81,16 @@ game_pid=$!
 main=$(wait_window '^Corvennel$')
 locate "$main"
 colours=0
-for _ in $(seq 20); do
-  sleep 0.5
+textured_view() {
   colours=$(view_colours level1)
-  [ "$colours" -gt 40 ] && break
-done
+  [ "$colours" -gt 40 ]
+}
+wait_until 100 textured_view || true
 [ "$colours" -gt 40 ] || fail "--level 1 does not show level 1 ($colours colours in the view)"
 
 menu $OPTIONS_MENU 1 # Options > "Music": off, and remembered
+music_kept() { grep -qx 'on=false' "$settings" 2>/dev/null; }
+wait_until 50 music_kept || true
 grep -qx 'on=false' "$settings" 2>/dev/null || fail "the music choice is not kept in $settings"
 
 menu $EDIT_MENU 1 # Edit > "Maze Editor", which loads the shipped level 1
@@ -106,19 +108,18 @@ cmp -s "$work/installed-before.txt" "$work/installed-after.txt" ||
 menu $FILE_MENU 5 # File > "Return to Game" ("Revert to Shipped Level" is hidden: no copy of the player's hides a shipped level)
 main=$(wait_window '^Corvennel$')
 locate "$main"
-sleep 0.5
-grab_view "$work/title.png"
+wait_area_steady title 540x320+$((wx + 50))+$((wy + mb + 32))
 menu $FILE_MENU 1 # File > "Import Level..."
 answer_box "Change Level" 77
 # Most of the view changes from the title picture to the level.
 changed=0
-for _ in $(seq 20); do
-  sleep 0.5
+level_shows() {
   grab_view "$work/level77.png"
   changed=$(compare -metric AE -fuzz 10% "$work/title.png" "$work/level77.png" null: 2>&1 || true)
   changed=${changed%% *}
   changed=${changed%%.*}
-  [ "${changed:-0}" -gt $((540 * 320 / 2)) ] 2>/dev/null && break
-done
+  [ "${changed:-0}" -gt $((540 * 320 / 2)) ] 2>/dev/null
+}
+wait_until 100 level_shows || true
 [ "${changed:-0}" -gt $((540 * 320 / 2)) ] || fail "the saved level 77 does not play ($changed pixels changed)"
 echo "PASS: installed game started on level 1, saved level 77 to $levels and played it"
