@@ -3,11 +3,14 @@
 #include "editor/editor_overview.h"
 #include "editor/floor_marker.h"
 #include "editor/map_editing.h"
+#include "editor/map_navigation.h"
 #include "editor/map_view.h"
-#include "game/game_session.h"
-#include "game/level_number.h"
-#include "level/cell_codes.h"
 #include "shell/client_area.h"
+#include "shell/edit_maze_layout.h"
+#include "shell/edit_maze_map_scroll.h"
+#include "shell/edit_maze_menus.h"
+#include "shell/edit_maze_status_bar.h"
+#include "shell/edit_maze_tile_strip.h"
 #include "shell/edit_picture_box.h"
 #include "shell/pixel_scaler.h"
 #include "shell/qt_colour.h"
@@ -18,156 +21,30 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStatusBar>
 #include <QTimer>
 
 #include <algorithm>
-#include <cmath>
 
 namespace corvennel {
 
 namespace {
 
-// The window's client area below its menu bar is the game window's
-// (kClientWidth x kClientHeight); the status bar takes its bottom 19 rows.
-constexpr int kStatusBarHeight = 19;
-
-// The map view is kMapViewWidth x kMapViewHeight; the visible part of the
-// tile strip is this wide, in pixels.
-constexpr int kStripWindowWidth = 125;
-// The strip is laid out 550 pixels wide; its last tile never scrolls into view.
-constexpr int kStripLaidOutWidth = 550;
-// The map scrolls over 200 cells each way: 5 000 view pixels at 25 a cell.
-constexpr int kMapScrollCells = 200;
-constexpr int kMapScrollExtent = kMapScrollCells * kMapCellPixels;
-// Scroll bar steps, in pixels: one cell (or tile), and four.
-constexpr int kSmallStep = 25;
-constexpr int kLargeStep = 100;
-// Cells the map scrolls by for one notch of the mouse wheel.
-constexpr int kWheelCells = 3;
 // Qt's angle for one notch of the wheel, in eighths of a degree.
 constexpr int kWheelNotch = 120;
-// Overview pixels per cell, across and down.
-constexpr double kOverviewPerCellX = 0.5;
-constexpr double kOverviewPerCellY = 0.3;
-// The outline of the selection and of a rectangle being dragged: cyan.
-const QColor kSelectionColour(0, 255, 255);
+// Cells the map scrolls by for one notch of the mouse wheel.
+constexpr int kWheelCells = 3;
 // How often the overview catches up with the edits, in milliseconds.
 constexpr int kOverviewRefreshMs = 1000;
-// The window's text size in pixels: small enough for the help lines to fit their frame.
-constexpr int kTextPixels = 11;
-// The help lines' text size in pixels and their letter spacing in percent.
-constexpr int kHelpTextPixels = 10;
-constexpr int kHelpLetterSpacingPercent = 94;
-// Room for a status panel's frame and margins around its text, in pixels.
-constexpr int kPanelMargin = 8;
-// The tile cursor's colour: yellow.
-const QColor kCursorColour(255, 255, 0);
 
-// What a control of the client area is.
-enum class ControlKind {
-    Frame,      // a captioned frame
-    Window,     // a plain panel that clips what lies on it
-    PictureBox, // an EditPictureBox
-    HelpLine,   // a line of help text, a touch smaller than the rest
-    HScrollBar, // a horizontal scroll bar
-    VScrollBar, // a vertical scroll bar
-};
-
-// One control: its kind, object name, the object name of the control it lies
-// on (empty for the client area itself), its place there, its caption or text,
-// and for a scroll bar its greatest value.
-struct Control {
-    ControlKind kind;
-    const char* name;
-    const char* parent;
-    QRect place;
-    const char* text = "";
-    int maximum = 0;
-};
-
-// The client area, back to front. The tile strip is sized to its picture.
-const Control kControls[] = {
-    {ControlKind::Frame, "Frame2", "", {2, 2, 136, 64}, "Tile"},
-    {ControlKind::Window, "picFrame", "Frame2", {3, 14, kStripWindowWidth, 29}},
-    {ControlKind::PictureBox, "picTileset", "picFrame", {}},
-    {ControlKind::HScrollBar,
-     "HScroll2",
-     "Frame2",
-     {4, 45, kStripWindowWidth, 15},
-     "",
-     kStripLaidOutWidth - kStripWindowWidth},
-    {ControlKind::Frame, "Frame3", "", {142, 2, 73, 64}, "Floor Color"},
-    {ControlKind::PictureBox, "Shape1", "Frame3", {9, 17, 50, 42}},
-    {ControlKind::Frame, "Frame1", "", {221, 2, 175, 64}, "Entrance/Exit"},
-    {ControlKind::HelpLine,
-     "Label1",
-     "Frame1",
-     {5, 18, 162, 15},
-     "Shift + Button 1:  Place Entrance"},
-    {ControlKind::HelpLine, "Label2", "Frame1", {5, 38, 162, 15}, "Shift + Button 2:  Place Exit"},
-    {ControlKind::PictureBox, "picMiniMap", "", {400, 6, kOverviewWidth, kOverviewHeight}},
-    {ControlKind::PictureBox, "picMap", "", {1, 71, kMapViewWidth, kMapViewHeight}},
-    {ControlKind::VScrollBar,
-     "VScroll1",
-     "",
-     {620, 4, 17, 438},
-     "",
-     kMapScrollExtent - kMapViewHeight},
-    {ControlKind::HScrollBar,
-     "HScroll1",
-     "",
-     {0, 442, 620, 17},
-     "",
-     kMapScrollExtent - kMapViewWidth},
-};
-
-QScrollBar* MakeScrollBar(Qt::Orientation orientation, int maximum, QWidget* parent) {
-    auto* bar = new QScrollBar(orientation, parent);
-    bar->setRange(0, maximum);
-    bar->setSingleStep(kSmallStep);
-    bar->setPageStep(kLargeStep);
-    return bar;
-}
-
-// The help lines are a touch smaller and tighter than the window's text, to fit
-// their 162 pixels.
-QLabel* MakeHelpLine(const char* text, QWidget* parent) {
-    auto* line = new QLabel(text, parent);
-    QFont help = parent->window()->font();
-    help.setPixelSize(kHelpTextPixels);
-    help.setLetterSpacing(QFont::PercentageSpacing, kHelpLetterSpacingPercent);
-    line->setFont(help);
-    return line;
-}
-
-QWidget* MakeControl(const Control& control, QWidget* parent) {
-    switch (control.kind) {
-    case ControlKind::Frame: return new QGroupBox(control.text, parent);
-    case ControlKind::Window: return new QWidget(parent);
-    case ControlKind::PictureBox: return new EditPictureBox(parent);
-    case ControlKind::HelpLine: return MakeHelpLine(control.text, parent);
-    case ControlKind::HScrollBar: return MakeScrollBar(Qt::Horizontal, control.maximum, parent);
-    case ControlKind::VScrollBar: return MakeScrollBar(Qt::Vertical, control.maximum, parent);
-    }
-    return nullptr;
-}
-
-// Lays out kControls on `client`.
-void LayOut(QWidget* client) {
-    for (const Control& control : kControls) {
-        QWidget* parent =
-            *control.parent == '\0' ? client : client->findChild<QWidget*>(control.parent);
-        QWidget* widget = MakeControl(control, parent);
-        widget->setObjectName(control.name);
-        widget->setGeometry(control.place);
-    }
+// Whole notches of a wheel turned by `turn` eighths of a degree. A fine-grained
+// wheel or a touch pad sends less than a notch: it counts as one.
+int WheelNotches(int turn) {
+    return turn / kWheelNotch != 0 ? turn / kWheelNotch : (turn > 0 ? 1 : -1);
 }
 
 } // namespace
@@ -186,7 +63,7 @@ EditMazeWindow::EditMazeWindow(LevelFolders levels, const EditMazePictures& pict
     }
     setObjectName("fEditMaze");
     QFont text = font();
-    text.setPixelSize(kTextPixels);
+    text.setPixelSize(kEditTextPixels);
     setFont(text);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -202,15 +79,12 @@ EditMazeWindow::EditMazeWindow(LevelFolders levels, const EditMazePictures& pict
 
     BuildControls();
     ConnectControls();
-    QImage strip;
-    CopySurfaceToImage(tileset_, strip);
-    tileStrip_->SetImage(strip);
 
     document_ = std::make_unique<MazeDocument>(levels_);
     document_->Load(1); // a level 1 that cannot be read leaves a fresh maze, silently
     document_->SetOnChanged([this](const CellRect& cells) { OnDocumentChanged(cells); });
     ShowDocument();
-    ScrollToCell({Fields().EntranceX, Fields().EntranceY});
+    ScrollToEntrance();
     RefreshMiniMap();
     DrawMap();
 
@@ -223,6 +97,10 @@ EditMazeWindow::EditMazeWindow(LevelFolders levels, const EditMazePictures& pict
 
 EditMazeWindow::~EditMazeWindow() = default;
 
+std::int16_t EditMazeWindow::ChosenTile() const {
+    return tileStrip_->Chosen();
+}
+
 void EditMazeWindow::BuildControls() {
     // The client area holds the controls above the status bar; the window
     // shows it at the chosen window size.
@@ -231,163 +109,29 @@ void EditMazeWindow::BuildControls() {
     page->setFixedSize(kClientWidth, kClientHeight);
     page->setAutoFillBackground(true);
     auto* client = new QWidget(page);
-    client->setFixedSize(kClientWidth, kClientHeight - kStatusBarHeight);
+    client->setFixedSize(kClientWidth, kClientHeight - kEditStatusBarHeight);
     scaler_ = new PixelScaler(page, this);
     setCentralWidget(scaler_);
-    BuildMenus();
-    LayOut(client);
-    BuildStatusBar(page);
+    const EditMazeMenuItems menus = BuildEditMazeMenus(*this);
+    undoItem_ = menus.Undo;
+    redoItem_ = menus.Redo;
+    toolItems_ = menus.Tools;
+    LayOutEditMaze(client);
+    const EditMazeStatusPanels panels = BuildEditMazeStatusBar(page);
+    pointerCellPanel_ = panels.PointerCell;
+    exitCheck_ = panels.ExitCheck;
 
-    tileStrip_ = client->findChild<EditPictureBox*>("picTileset");
+    tileStrip_ = new EditMazeTileStrip(client->findChild<EditPictureBox*>("picTileset"),
+                                       client->findChild<QScrollBar*>("HScroll2"), tileset_, this);
     swatch_ = client->findChild<EditPictureBox*>("Shape1");
     overview_ = client->findChild<EditPictureBox*>("picMiniMap");
     mapView_ = client->findChild<EditPictureBox*>("picMap");
-    tileScroll_ = client->findChild<QScrollBar*>("HScroll2");
     mapScrollX_ = client->findChild<QScrollBar*>("HScroll1");
     mapScrollY_ = client->findChild<QScrollBar*>("VScroll1");
-}
-
-void EditMazeWindow::BuildMenus() {
-    QMenu* file = menuBar()->addMenu("File");
-    file->setObjectName("mnuFile");
-    QAction* newLevel = file->addAction("New", this, &EditMazeWindow::NewLevel);
-    newLevel->setObjectName("mnuNew");
-    newLevel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    QAction* load = file->addAction("Load", this, &EditMazeWindow::LoadLevel);
-    load->setObjectName("mnuLoad");
-    file->addSeparator();
-    QAction* quickSave = file->addAction("Save", this, &EditMazeWindow::QuickSave);
-    quickSave->setObjectName("mnuQuickSave");
-    quickSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    QAction* save = file->addAction("Save...", this, &EditMazeWindow::SaveLevel);
-    save->setObjectName("mnuSave");
-    revertItem_ =
-        file->addAction("Revert to Shipped Level", this, &EditMazeWindow::RevertToShippedLevel);
-    revertItem_->setObjectName("mnuRevert");
-    // Offered only while the player's own copy of the level hides a shipped one.
-    connect(file, &QMenu::aboutToShow, this,
-            [this] { revertItem_->setVisible(document_->ShadowsShippedLevel()); });
-    file->addSeparator();
-    QAction* exit = file->addAction("Return to Game", this, &EditMazeWindow::ReturnToGame);
-    exit->setObjectName("mnuExit");
-    QMenu* edit = menuBar()->addMenu("Edit");
-    edit->setObjectName("mnuEdit");
-    undoItem_ = edit->addAction("Undo", this, &EditMazeWindow::Undo);
-    undoItem_->setObjectName("mnuUndo");
-    undoItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    redoItem_ = edit->addAction("Redo", this, &EditMazeWindow::Redo);
-    redoItem_->setObjectName("mnuRedo");
-    redoItem_->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    edit->addSeparator();
-    QAction* clear = edit->addAction("Clear", this, &EditMazeWindow::ClearLevel);
-    clear->setObjectName("mnuClear");
-    edit->addSeparator();
-    const struct {
-        const char* text;
-        const char* name;
-        void (EditMazeWindow::*run)();
-        QKeySequence keys;
-    } selectionItems[] = {
-        {"Cut", "mnuCut", &EditMazeWindow::CutSelection, QKeySequence(Qt::CTRL | Qt::Key_X)},
-        {"Copy", "mnuCopy", &EditMazeWindow::CopySelection, QKeySequence(Qt::CTRL | Qt::Key_C)},
-        {"Paste", "mnuPaste", &EditMazeWindow::PasteCells, QKeySequence(Qt::CTRL | Qt::Key_V)},
-        {"Delete", "mnuDelete", &EditMazeWindow::DeleteSelection, QKeySequence(Qt::Key_Delete)},
-    };
-    for (const auto& item : selectionItems) {
-        QAction* action = edit->addAction(item.text, this, item.run);
-        action->setObjectName(item.name);
-        action->setShortcut(item.keys);
-    }
-    edit->addSeparator();
-    QAction* testPlay = edit->addAction("Test Play", this, &EditMazeWindow::TestPlay);
-    testPlay->setObjectName("mnuTestPlay");
-    testPlay->setShortcut(QKeySequence(Qt::Key_F5));
-    BuildToolsMenu();
-}
-
-void EditMazeWindow::BuildToolsMenu() {
-    QMenu* tools = menuBar()->addMenu("Tools");
-    tools->setObjectName("mnuTools");
-    toolItems_ = new QActionGroup(this);
-    const struct {
-        const char* text;
-        const char* name;
-        ToolKind tool;
-        Qt::Key key;
-    } items[] = {
-        {"Brush", "mnuBrush", ToolKind::Brush, Qt::Key_B},
-        {"Rectangle", "mnuRectangle", ToolKind::Rectangle, Qt::Key_R},
-        {"Fill", "mnuFill", ToolKind::Fill, Qt::Key_F},
-        {"Select", "mnuSelect", ToolKind::Select, Qt::Key_S},
-    };
-    for (const auto& item : items) {
-        QAction* action =
-            tools->addAction(item.text, this, [this, tool = item.tool] { ChooseTool(tool); });
-        action->setObjectName(item.name);
-        action->setShortcut(QKeySequence(item.key));
-        action->setCheckable(true);
-        action->setChecked(item.tool == tools_.Chosen());
-        toolItems_->addAction(action);
-    }
-    tools->addSeparator();
-    // The keys zoom about the middle of the view; the wheel about the pointer.
-    const QPointF middle(kMapViewWidth / 2.0, kMapViewHeight / 2.0);
-    QAction* zoomIn = tools->addAction("Zoom In", this, [this, middle] { ZoomBy(-1, middle); });
-    zoomIn->setObjectName("mnuZoomIn");
-    zoomIn->setShortcuts({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)});
-    QAction* zoomOut = tools->addAction("Zoom Out", this, [this, middle] { ZoomBy(1, middle); });
-    zoomOut->setObjectName("mnuZoomOut");
-    zoomOut->setShortcut(QKeySequence(Qt::Key_Minus));
-}
-
-void EditMazeWindow::BuildStatusBar(QWidget* page) {
-    // Docked at the bottom of the client area, and scaled with it.
-    auto* bar = new QStatusBar(page);
-    bar->setObjectName("StatusBar1");
-    bar->setGeometry(0, kClientHeight - kStatusBarHeight, kClientWidth, kStatusBarHeight);
-    bar->setSizeGripEnabled(false);
-    const auto addPanel = [bar](const char* text) {
-        auto* panel = new QLabel(text, bar);
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        bar->addWidget(panel, 1);
-        return panel;
-    };
-    addPanel("Left-Click to place a tile ");
-    addPanel("Right-Click to remove tile ");
-    // The cell under the pointer on the map view.
-    pointerCellPanel_ = addPanel("");
-    pointerCellPanel_->setObjectName("PointerCell");
-    pointerCellPanel_->setMinimumWidth(
-        pointerCellPanel_->fontMetrics().horizontalAdvance("Cell 200, 200") + kPanelMargin);
-    // The right-hand panel tells after every edit whether the exit can be reached.
-    exitCheck_ = addPanel("");
-    exitCheck_->setObjectName("ExitCheck");
-    // Wide enough for its longer answer, so that the panels keep their places.
-    exitCheck_->setMinimumWidth(
-        exitCheck_->fontMetrics().horizontalAdvance("Exit cannot be reached from the entrance") +
-        kPanelMargin);
+    mapScroll_ = std::make_unique<MapScrollBars>(mapScrollX_, mapScrollY_);
 }
 
 void EditMazeWindow::ConnectControls() {
-    tileStrip_->resize(tileset_.Width, tileset_.Height);
-    QPalette white = tileStrip_->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    tileStrip_->setPalette(white);
-    tileStrip_->SetOutline({chosenTile_, 0, kMapCellPixels, kMapCellPixels}, kCursorColour);
-    for (EditPictureBox* box : {tileStrip_, swatch_, mapView_}) {
-        box->setCursor(Qt::CrossCursor);
-    }
-    mapView_->setMouseTracking(true);
-    // The view follows a scroll bar once a click or a drag of its thumb has ended.
-    mapScrollY_->setTracking(false);
-    mapScrollX_->setTracking(false);
-
-    connect(tileStrip_, &EditPictureBox::MouseAt, this,
-            [this](QPointF position, Qt::MouseButtons, Qt::KeyboardModifiers, bool pressed) {
-                OnTileStripMouse(position, pressed);
-            });
-    connect(tileScroll_, &QScrollBar::valueChanged, this, &EditMazeWindow::ScrollTileStrip);
     connect(swatch_, &EditPictureBox::MouseAt, this,
             [this](QPointF, Qt::MouseButtons, Qt::KeyboardModifiers, bool pressed) {
                 if (pressed) {
@@ -436,18 +180,6 @@ void EditMazeWindow::PlaceOnScreen() {
     }
 }
 
-void EditMazeWindow::OnTileStripMouse(QPointF position, bool pressed) {
-    if (!pressed) {
-        return;
-    }
-    chosenTile_ = static_cast<std::int16_t>(TileUnderPointer(position.x()));
-    tileStrip_->SetOutline({chosenTile_, 0, kMapCellPixels, kMapCellPixels}, kCursorColour);
-}
-
-void EditMazeWindow::ScrollTileStrip(int value) {
-    tileStrip_->move(-value, 0);
-}
-
 void EditMazeWindow::OnMapMouse(QPointF position, Qt::MouseButtons buttons,
                                 Qt::KeyboardModifiers modifiers, bool pressed) {
     MapPointer pointer;
@@ -461,9 +193,9 @@ void EditMazeWindow::OnMapMouse(QPointF position, Qt::MouseButtons buttons,
     // A change redraws the cells it changed as it happens; a movement that
     // changes nothing leaves the same picture, so it draws nothing.
     if (pressed) {
-        tools_.Press(*document_, cell, ActionOf(pointer), chosenTile_);
+        tools_.Press(*document_, cell, ActionOf(pointer), tileStrip_->Chosen());
     } else {
-        tools_.Move(*document_, cell, ActionOf(pointer), chosenTile_);
+        tools_.Move(*document_, cell, ActionOf(pointer), tileStrip_->Chosen());
     }
     ShowToolOutline();
 }
@@ -479,8 +211,7 @@ void EditMazeWindow::OnMapWheel(QPointF position, QPoint angle, Qt::KeyboardModi
     if (turn == 0) {
         return;
     }
-    // A fine-grained wheel or a touch pad sends less than a notch: count it as one.
-    const int notches = turn / kWheelNotch != 0 ? turn / kWheelNotch : (turn > 0 ? 1 : -1);
+    const int notches = WheelNotches(turn);
     if (modifiers.testFlag(Qt::ControlModifier)) {
         ZoomBy(notches > 0 ? -1 : 1, position); // away from the user brings the map closer
         return;
@@ -498,8 +229,7 @@ void EditMazeWindow::OnOverviewMouse(QPointF position, Qt::MouseButtons buttons,
     if (!pressed && !buttons.testFlag(Qt::LeftButton)) {
         return;
     }
-    ScrollToCell({static_cast<int>(position.x() / kOverviewPerCellX),
-                  static_cast<int>(position.y() / kOverviewPerCellY)});
+    ScrollToCell(CellUnderOverviewPixel(position.x(), position.y()));
 }
 
 void EditMazeWindow::ShowPointerCell(CellPoint cell) {
@@ -530,62 +260,40 @@ void EditMazeWindow::ChooseTool(ToolKind tool) {
 }
 
 void EditMazeWindow::ZoomBy(int steps, QPointF anchor) {
-    const auto* at = std::find(kMapZoomSteps.begin(), kMapZoomSteps.end(), view_.CellPixels);
-    const auto index = std::clamp<std::ptrdiff_t>(at - kMapZoomSteps.begin() + steps, 0,
-                                                  std::ssize(kMapZoomSteps) - 1);
-    ZoomTo(kMapZoomSteps[static_cast<std::size_t>(index)], anchor);
+    ZoomTo(ZoomStepFrom(view_.CellPixels, steps), anchor);
 }
 
 void EditMazeWindow::ZoomTo(int cellPixels, QPointF anchor) {
     if (cellPixels == view_.CellPixels) {
         return;
     }
-    // The place under the anchor, in cells, stays under it.
-    const double cellX = (anchor.x() + view_.ScrollX) / view_.CellPixels;
-    const double cellY = (anchor.y() + view_.ScrollY) / view_.CellPixels;
+    const MapView zoomed = ZoomedAbout(view_, cellPixels, anchor.x(), anchor.y());
     view_.CellPixels = cellPixels;
     viewPictures_ = std::make_unique<ScaledMapPictures>(
         MapPictures{&tileset_, &keys_, &items_, &special_}, cellPixels);
-    SetScrollRanges();
-    ScrollMapTo(static_cast<int>(std::lround(cellX * cellPixels - anchor.x())),
-                static_cast<int>(std::lround(cellY * cellPixels - anchor.y())));
+    mapScroll_->FitZoom(cellPixels);
+    view_ = mapScroll_->View(cellPixels);
+    ScrollMapTo(zoomed.ScrollX, zoomed.ScrollY);
     DrawMap();
-}
-
-void EditMazeWindow::SetScrollRanges() {
-    const int size = view_.CellPixels;
-    const QSignalBlocker blockX(mapScrollX_);
-    const QSignalBlocker blockY(mapScrollY_);
-    mapScrollX_->setRange(0, std::max(0, kMapScrollCells * size - kMapViewWidth));
-    mapScrollY_->setRange(0, std::max(0, kMapScrollCells * size - kMapViewHeight));
-    mapScrollX_->setSingleStep(size);
-    mapScrollY_->setSingleStep(size);
-    mapScrollX_->setPageStep(4 * size);
-    mapScrollY_->setPageStep(4 * size);
-    view_.ScrollX = mapScrollX_->value();
-    view_.ScrollY = mapScrollY_->value();
 }
 
 void EditMazeWindow::ScrollMapTo(int x, int y) {
     // The scroll bars keep the offsets in their range and redraw the view.
     const MapView before = view_;
-    {
-        const QSignalBlocker blockX(mapScrollX_);
-        const QSignalBlocker blockY(mapScrollY_);
-        mapScrollX_->setValue(x);
-        mapScrollY_->setValue(y);
-    }
-    view_.ScrollX = mapScrollX_->value();
-    view_.ScrollY = mapScrollY_->value();
+    mapScroll_->MoveTo(x, y);
+    view_ = mapScroll_->View(view_.CellPixels);
     if (!(view_ == before)) {
         DrawMap();
     }
 }
 
 void EditMazeWindow::ScrollToCell(CellPoint cell) {
-    const int size = view_.CellPixels;
-    ScrollMapTo(cell.X * size + size / 2 - kMapViewWidth / 2,
-                cell.Y * size + size / 2 - kMapViewHeight / 2);
+    const MapView centred = CentredOn(cell, view_.CellPixels);
+    ScrollMapTo(centred.ScrollX, centred.ScrollY);
+}
+
+void EditMazeWindow::ScrollToEntrance() {
+    ScrollToCell({Fields().EntranceX, Fields().EntranceY});
 }
 
 void EditMazeWindow::OnDocumentChanged(const CellRect& cells) {
@@ -638,75 +346,36 @@ void EditMazeWindow::FillSwatch(std::int32_t colour) {
     swatch_->SetImage(swatch);
 }
 
-std::optional<std::int16_t> EditMazeWindow::AskLevelNumber(const std::string& title,
-                                                           std::int16_t preset) {
-    const auto answer =
-        dialogs_->AskText("Level Index: (Must be a number)", title, std::to_string(preset));
-    if (!answer) {
-        return std::nullopt;
-    }
-    const auto level = ParseLevelNumber(*answer);
-    if (!level) {
-        dialogs_->ShowMessage("The level index must be a number from -32768 to 32767.", title);
-    }
-    return level;
+MazeFileQuestions EditMazeWindow::FileQuestions() {
+    return {*document_, *dialogs_};
 }
 
 void EditMazeWindow::LoadLevel() {
-    const auto level = AskLevelNumber("Load Maze", 1);
-    if (!level) {
-        return;
+    if (FileQuestions().Load()) {
+        ScrollToEntrance();
     }
-    // A level that cannot be read leaves the maze, its caption and its history
-    // as they were, and asks nothing about them.
-    const std::string cannot = "Cannot load level " + std::to_string(*level) + ".\n";
-    std::string why;
-    if (!document_->CanLoad(*level, &why)) {
-        dialogs_->ShowMessage(cannot + why, "Load Maze");
-        return;
-    }
-    if (!MayDiscardChanges()) {
-        return;
-    }
-    if (!document_->Load(*level, &why)) {
-        dialogs_->ShowMessage(cannot + why, "Load Maze");
-        return;
-    }
-    ScrollToCell({Fields().EntranceX, Fields().EntranceY});
 }
 
 void EditMazeWindow::NewLevel() {
-    if (MayDiscardChanges()) {
-        document_->New();
+    if (FileQuestions().New()) {
         tools_.Deselect();
-        ScrollToCell({Fields().EntranceX, Fields().EntranceY});
+        ScrollToEntrance();
         ShowToolOutline();
     }
 }
 
 void EditMazeWindow::QuickSave() {
-    // A maze that came from no file has no number of its own to go to yet.
-    if (!document_->HasLevelFile()) {
-        SaveLevel();
-        return;
-    }
-    SaveAs(document_->LevelNumber());
+    FileQuestions().QuickSave();
+}
+
+void EditMazeWindow::SaveLevel() {
+    FileQuestions().SaveUnderAskedNumber();
 }
 
 void EditMazeWindow::RevertToShippedLevel() {
-    const std::int16_t level = document_->LevelNumber();
-    const std::string title = "Revert to Shipped Level";
-    if (!document_->ShadowsShippedLevel() ||
-        !dialogs_->AskYesNo("Remove your own level " + std::to_string(level) +
-                                " and go back to the shipped one?",
-                            title)) {
-        return;
+    if (FileQuestions().RevertToShippedLevel()) {
+        ScrollToEntrance();
     }
-    if (!document_->RevertToShippedLevel()) {
-        dialogs_->ShowMessage("Cannot revert level " + std::to_string(level) + ".", title);
-        return;
-    }
-    ScrollToCell({Fields().EntranceX, Fields().EntranceY});
 }
 
 void EditMazeWindow::CopySelection() {
@@ -725,32 +394,6 @@ void EditMazeWindow::DeleteSelection() {
 
 void EditMazeWindow::PasteCells() {
     clipboard_.Paste(*document_, pointerCell_, tools_.Selection());
-}
-
-void EditMazeWindow::SaveLevel() {
-    SaveUnderAskedNumber();
-}
-
-bool EditMazeWindow::SaveUnderAskedNumber() {
-    const auto level = AskLevelNumber("Save Maze", document_->LevelNumber());
-    if (!level) {
-        return false;
-    }
-    if (document_->WouldReplaceAnotherLevel(*level) &&
-        !dialogs_->AskYesNo("Level " + std::to_string(*level) + " already exists. Replace it?",
-                            "Save Maze")) {
-        return false;
-    }
-    return SaveAs(*level);
-}
-
-bool EditMazeWindow::SaveAs(std::int16_t level) {
-    std::string why;
-    if (document_->Save(level, &why)) {
-        return true;
-    }
-    dialogs_->ShowMessage("Cannot save level " + std::to_string(level) + ".\n" + why, "Save Maze");
-    return false;
 }
 
 void EditMazeWindow::ClearLevel() {
@@ -781,35 +424,12 @@ void EditMazeWindow::ChooseColour() {
     }
 }
 
-bool EditMazeWindow::MayDiscardChanges() {
-    if (!document_->IsModified()) {
-        return true;
-    }
-    // A new maze has no number yet: saving it asks for one, as Save... does.
-    if (!document_->HasLevelFile()) {
-        switch (dialogs_->AskSaveChanges("Save the new maze?", "Maze Editor")) {
-        case UnsavedChanges::Save: return SaveUnderAskedNumber();
-        case UnsavedChanges::Discard: return true;
-        case UnsavedChanges::Cancel: return false;
-        }
-        return false;
-    }
-    const std::int16_t level = document_->LevelNumber();
-    switch (dialogs_->AskSaveChanges("Save changes to level " + std::to_string(level) + "?",
-                                     "Maze Editor")) {
-    case UnsavedChanges::Save: return SaveAs(level);
-    case UnsavedChanges::Discard: return true;
-    case UnsavedChanges::Cancel: return false;
-    }
-    return false;
-}
-
 void EditMazeWindow::ReturnToGame() {
     close();
 }
 
 void EditMazeWindow::closeEvent(QCloseEvent* event) {
-    if (!MayDiscardChanges()) {
+    if (!FileQuestions().MayDiscardChanges()) {
         event->ignore();
         return;
     }

@@ -9,6 +9,7 @@
 #include "level/level_folders.h"
 #include "shell/edit_maze_dialogs.h"
 #include "shell/edit_maze_pictures.h"
+#include "shell/maze_file_questions.h"
 #include "surface/surface24.h"
 
 #include <QMainWindow>
@@ -26,7 +27,9 @@ class QTimer;
 
 namespace corvennel {
 
+class EditMazeTileStrip;
 class EditPictureBox;
+class MapScrollBars;
 class PixelScaler;
 
 // fEditMaze, the maze editor's window: a tile strip to choose from, the level colour, the
@@ -82,6 +85,8 @@ class EditMazeWindow : public QMainWindow {
     // Zooms the map view to `cellPixels` (one of kMapZoomSteps) a cell,
     // keeping the cell under view pixel `anchor` where it is.
     void ZoomTo(int cellPixels, QPointF anchor);
+    // The same `steps` zoom steps on, positive steps farther away.
+    void ZoomBy(int steps, QPointF anchor);
     // Scrolls the map view so that `cell` lies in its middle, as far as the scroll bars reach.
     void ScrollToCell(CellPoint cell);
     // Edit > "Undo" and Edit > "Redo".
@@ -99,7 +104,7 @@ class EditMazeWindow : public QMainWindow {
     // Where the map view looks: its scroll offsets and zoom.
     const MapView& View() const { return view_; }
     // The tile code the left button paints.
-    std::int16_t ChosenTile() const { return chosenTile_; }
+    std::int16_t ChosenTile() const;
     // The select tool's cells, if any are selected.
     std::optional<CellRect> Selection() const { return tools_.Selection(); }
 
@@ -111,13 +116,9 @@ class EditMazeWindow : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void BuildMenus();
     void BuildControls();
-    void BuildStatusBar(QWidget* page);
     void ConnectControls();
     void PlaceOnScreen();
-    void OnTileStripMouse(QPointF position, bool pressed);
-    void BuildToolsMenu();
     void OnMapMouse(QPointF position, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
                     bool pressed);
     void OnMapRelease(QPointF position, Qt::MouseButtons stillHeld);
@@ -125,27 +126,19 @@ class EditMazeWindow : public QMainWindow {
     void OnOverviewMouse(QPointF position, Qt::MouseButtons buttons, bool pressed);
     void ShowPointerCell(CellPoint cell);
     void ShowToolOutline();
-    void ZoomBy(int steps, QPointF anchor);
     void ScrollMapTo(int x, int y);
-    void SetScrollRanges();
     void OnDocumentChanged(const CellRect& cells);
-    bool MayDiscardChanges();
+    void ScrollToEntrance();
+    // The File commands' questions, over the document shown now.
+    MazeFileQuestions FileQuestions();
     void ShowDocument();
-    // Asks for a level number and saves the maze under it, asking first
-    // before it replaces another level; false when it was not saved.
-    bool SaveUnderAskedNumber();
-    bool SaveAs(std::int16_t level);
-    void ScrollTileStrip(int value);
     void FillSwatch(std::int32_t colour);
     void ShowOverview();
-    std::optional<std::int16_t> AskLevelNumber(const std::string& title, std::int16_t preset);
 
     LevelFolders levels_;
     std::function<void()> onClosed_;
     std::unique_ptr<EditMazeDialogs> dialogs_;
     std::unique_ptr<MazeDocument> document_;
-    // The first wall tile: tile 0 is open floor in play.
-    std::int16_t chosenTile_ = 25;
     MapView view_;
     std::unique_ptr<ScaledMapPictures> viewPictures_; // the pictures at the view's zoom
     Toolbox tools_;
@@ -162,21 +155,20 @@ class EditMazeWindow : public QMainWindow {
 
     // The controls, named for what they do; their object names are the ones
     // the game knows them by (see the glossary).
-    PixelScaler* scaler_ = nullptr;       // shows the client area at the window size
-    EditPictureBox* tileStrip_ = nullptr; // picTileset
-    EditPictureBox* swatch_ = nullptr;    // Shape1
-    EditPictureBox* overview_ = nullptr;  // picMiniMap
-    EditPictureBox* mapView_ = nullptr;   // picMap
-    QScrollBar* tileScroll_ = nullptr;    // HScroll2
-    QScrollBar* mapScrollX_ = nullptr;    // HScroll1
-    QScrollBar* mapScrollY_ = nullptr;    // VScroll1
-    QTimer* overviewTimer_ = nullptr;     // tmrUpdate
-    QAction* undoItem_ = nullptr;         // mnuUndo
-    QAction* redoItem_ = nullptr;         // mnuRedo
-    QLabel* exitCheck_ = nullptr;         // the status bar's right-hand panel
-    QLabel* pointerCellPanel_ = nullptr;  // the status bar's cell under the pointer
-    QAction* revertItem_ = nullptr;       // mnuRevert
-    QActionGroup* toolItems_ = nullptr;   // the Tools menu's four tools
+    PixelScaler* scaler_ = nullptr;            // shows the client area at the window size
+    EditMazeTileStrip* tileStrip_ = nullptr;   // picTileset and HScroll2
+    EditPictureBox* swatch_ = nullptr;         // Shape1
+    EditPictureBox* overview_ = nullptr;       // picMiniMap
+    EditPictureBox* mapView_ = nullptr;        // picMap
+    QScrollBar* mapScrollX_ = nullptr;         // HScroll1
+    QScrollBar* mapScrollY_ = nullptr;         // VScroll1
+    std::unique_ptr<MapScrollBars> mapScroll_; // keeps the view's offsets in their range
+    QTimer* overviewTimer_ = nullptr;          // tmrUpdate
+    QAction* undoItem_ = nullptr;              // mnuUndo
+    QAction* redoItem_ = nullptr;              // mnuRedo
+    QLabel* exitCheck_ = nullptr;              // the status bar's right-hand panel
+    QLabel* pointerCellPanel_ = nullptr;       // the status bar's cell under the pointer
+    QActionGroup* toolItems_ = nullptr;        // the Tools menu's four tools
 };
 
 } // namespace corvennel

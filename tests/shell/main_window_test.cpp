@@ -14,6 +14,7 @@
 #include "shell/settings_file.h"
 #include "support/level_builder.h"
 #include "support/named_child.h"
+#include "support/odd_files.h"
 #include "support/recording_dialogs.h"
 #include "support/recording_music_backend.h"
 #include "support/temp_dir.h"
@@ -43,6 +44,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace corvennel {
 namespace {
 
@@ -52,6 +55,8 @@ using Log = std::vector<std::string>;
 constexpr int kPlayTimeoutMs = 5000;
 // Passes a test runs at most for play to reach a state.
 constexpr int kMostPasses = 200;
+// Seconds a case that may block on a FIFO may take before the alarm ends it.
+constexpr unsigned kDeadlineSeconds = 20;
 
 } // namespace
 
@@ -124,6 +129,23 @@ class MainWindowTest : public QObject {
         game.reset();
         backend.reset();
         dir.reset();
+    }
+
+    // The high-detail atlas is read only once High is chosen, and what
+    // stands at its name never holds the game up: a FIFO there is passed
+    // over at the start in Classic and when High is chosen.
+    void aHighAtlasThatIsAFifoHoldsNothingUp() {
+        QCOMPARE(testing::MakeOddFile(*dir / kHighTextureAtlasFileName, testing::OddFile::Fifo),
+                 std::string());
+        ::alarm(kDeadlineSeconds);
+        MakeWindow();
+        Import(1);
+        Tick();
+        Child<QAction>("mnuDetailHigh")->trigger();
+        Tick();
+        ::alarm(0);
+        QCOMPARE(game->Detail(), ViewDetail::High);
+        QVERIFY(game->Loop().IsRunning());
     }
 
     void layoutAsDesigned() {

@@ -85,6 +85,13 @@ bool ShowsContentScaled(PixelScaler& scaler) {
     });
 }
 
+// Whether what `scaler`, a window, has drawn for the screen holds `colour`
+// all over `area`.
+bool ScreenShows(PixelScaler& scaler, QRect area, QRgb colour) {
+    const QImage drawn = scaler.screen()->grabWindow(scaler.winId()).toImage();
+    return AllPixels(drawn.convertToFormat(QImage::Format_RGB32), area, colour);
+}
+
 // Presses or releases the left button at `at` of what `scaler` shows.
 void Press(PixelScaler& scaler, QPoint at) {
     QTest::mousePress(scaler.childAt(at), Qt::LeftButton, {}, at);
@@ -233,12 +240,19 @@ class WindowScaleTest : public QObject {
         scaler.SetScale(2, {40, 20});
         scaler.show();
         QVERIFY(QTest::qWaitForWindowExposed(&scaler));
-        QTest::qWait(20);
         const QRect shown(4, 2, 16, 8);
+        // The first picture, however many times the first show drew it.
+        QVERIFY(QTest::qWaitFor(
+            [&] { return picture.drawings > 0 && ScreenShows(scaler, shown, picture.Colour()); }));
         for (int round = 0; round < 3; ++round) {
             const int before = picture.drawings;
             view->RedrawLive();
-            QTest::qWait(20);
+            // Once the new picture is on the screen, nothing left to handle
+            // draws it again.
+            QVERIFY(QTest::qWaitFor([&] {
+                return ScreenShows(scaler, shown, 0xFF000000u + std::uint32_t(before + 1));
+            }));
+            QCoreApplication::processEvents();
             QCOMPARE(picture.drawings, before + 1);
             // A grab paints the picture again, off the screen.
             const QImage grabbed = scaler.grab().toImage();
@@ -249,7 +263,6 @@ class WindowScaleTest : public QObject {
         cover->setGeometry(6, 1, 10, 4);
         cover->show();
         view->RedrawLive();
-        QTest::qWait(20);
         const QImage covered = scaler.grab().toImage();
         QVERIFY(AllPixels(covered, QRect(4, 2, 8, 8), picture.Colour()));
         QCOMPARE(covered.pixelColor(12, 2), QColor(Qt::yellow));

@@ -146,20 +146,28 @@ class WindowSizeTest : public QObject {
         MakeWindow();
         game->ChooseWindowScale(scale);
         game->SetFullScreen(fullScreen);
-        const auto passesFor = [this](int passes) {
-            for (int i = 0; i < passes; ++i) {
+        // The window settles at its size over a few passes at the pass rate.
+        const auto settle = [this] {
+            for (int i = 0; i < 5; ++i) {
                 game->Tick();
                 QTest::qWait(kPassIntervalMs);
             }
         };
-        passesFor(5);
+        // Then each pass is followed by whatever it asked to be painted.
+        const auto passesFor = [this](int passes) {
+            for (int i = 0; i < passes; ++i) {
+                game->Tick();
+                QCoreApplication::processEvents();
+            }
+        };
+        settle();
         {
             const PaintCounter counter(*window);
             passesFor(2 * kPassesPerSecond);
             QCOMPARE(counter.paints, 0);
         }
         ImportLevel1();
-        passesFor(5);
+        settle();
         const PaintCounter counter(*window);
         passesFor(2 * kPassesPerSecond);
         QCOMPARE(counter.paints, 0);
