@@ -244,15 +244,20 @@ answer_box "Change Level" "$level"
 # (the level may take a moment to come up on a busy machine).
 pixels=$((540 * 320))
 changed=0
+colours=0
+# The textured walls give the view many colours; the empty view before the
+# first pass is drawn has one.
 level_shows() {
   grab_view "$work/level.png"
   changed=$(compare -metric AE -fuzz 10% "$work/title.png" "$work/level.png" null: 2>&1 || true)
   changed=${changed%% *}
   changed=${changed%%.*}
-  [ "${changed:-0}" -gt $((pixels / 2)) ] 2>/dev/null
+  colours=$(identify -format %k "$work/level.png")
+  [ "${changed:-0}" -gt $((pixels / 2)) ] 2>/dev/null && [ "$colours" -gt 40 ]
 }
-wait_until 100 level_shows || fail "the 3D view still looks like the title ($changed pixels changed)"
-# The textured walls give the view many colours.
-colours=$(identify -format %k "$work/level.png")
-[ "$colours" -gt 40 ] || fail "the 3D view shows only $colours colours: no textured walls"
+if ! wait_until 100 level_shows; then
+  [ "${changed:-0}" -gt $((pixels / 2)) ] 2>/dev/null ||
+    fail "the 3D view still looks like the title ($changed pixels changed)"
+  fail "the 3D view shows only $colours colours: no textured walls"
+fi
 echo "PASS: level $level painted, saved and played ($changed pixels changed, $colours colours)"
