@@ -1,6 +1,7 @@
 #include "editor/draw_map.h"
 
 #include "editor/floor_marker.h"
+#include "editor/overview_scale.h"
 #include "editor/surface_paint.h"
 #include "level/cell_codes.h"
 
@@ -9,10 +10,6 @@
 namespace corvennel {
 
 namespace {
-
-// Overview pixels per cell, across and down.
-constexpr double kOverviewPerCellX = 0.5;
-constexpr double kOverviewPerCellY = 0.3;
 
 // Rows of a marker picture; the marker masks start one row below the cell line.
 constexpr int kMarkerRows = 24;

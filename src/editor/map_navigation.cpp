@@ -1,18 +1,12 @@
 #include "editor/map_navigation.h"
 
+#include "editor/overview_scale.h"
+
 #include <cmath>
 #include <cstddef>
 #include <iterator>
 
 namespace corvennel {
-
-namespace {
-
-// Overview pixels per cell, across and down, as the overview draws the cells.
-constexpr double kOverviewPerCellX = 0.5;
-constexpr double kOverviewPerCellY = 0.3;
-
-} // namespace
 
 int ZoomStepFrom(int cellPixels, int steps) {
     const auto* at = std::find(kMapZoomSteps.begin(), kMapZoomSteps.end(), cellPixels);

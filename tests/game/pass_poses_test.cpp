@@ -2,6 +2,8 @@
 
 #include "game/game_pass.h"
 
+#include "support/same_pose_bits.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,9 +14,7 @@
 namespace corvennel {
 namespace {
 
-bool SameBits(const ViewPose& a, const ViewPose& b) {
-    return std::memcmp(&a, &b, sizeof(ViewPose)) == 0;
-}
+using testing::SameBits;
 
 class PassPosesTest : public ::testing::Test {
   protected:

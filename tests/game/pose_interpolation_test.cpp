@@ -1,5 +1,7 @@
 #include "game/pose_interpolation.h"
 
+#include "support/same_pose_bits.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,9 +13,7 @@
 namespace corvennel {
 namespace {
 
-bool SameBits(const ViewPose& a, const ViewPose& b) {
-    return std::memcmp(&a, &b, sizeof(ViewPose)) == 0;
-}
+using testing::SameBits;
 
 struct BetweenCase {
     std::string name;
@@ -33,7 +33,7 @@ TEST_P(PoseBetweenTest, BlendsThePosesOfTwoPasses) {
     EXPECT_EQ(pose.Heading, c.expected.Heading);
 }
 
-constexpr float kNotANumber = std::numeric_limits<float>::quiet_NaN();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Poses, PoseBetweenTest,
@@ -52,11 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         BetweenCase{
             "FractionBelowZeroIsThePreviousPass", {1, 2, 715}, {7, 3, 5}, -0.5f, {1, 2, 715}},
         BetweenCase{"FractionAboveOneIsTheLatestPass", {1, 2, 715}, {7, 3, 720}, 1.5f, {7, 3, 720}},
-        BetweenCase{"FractionNotANumberIsThePreviousPass",
-                    {1, 2, 715},
-                    {7, 3, 5},
-                    kNotANumber,
-                    {1, 2, 715}}),
+        BetweenCase{
+            "FractionNotANumberIsThePreviousPass", {1, 2, 715}, {7, 3, 5}, kNaN, {1, 2, 715}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(PoseBetween, AStillPlayerKeepsThePosesBitsAtEveryFraction) {

@@ -1,15 +1,12 @@
 #include "atlas.h"
 
+#include "atlas_slots.h"
 #include "doors.h"
 #include "materials.h"
 
 namespace corvennel::artgen {
 
 namespace {
-
-constexpr int kFirstDoorSlot = 22;
-constexpr int kExitDoorSlot = 26;
-constexpr int kExitMaskSlot = 27;
 
 struct Level {
     int size;     // side of a slot in pixels

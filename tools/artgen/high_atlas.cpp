@@ -1,6 +1,7 @@
 #include "high_atlas.h"
 
 #include "atlas.h"
+#include "atlas_slots.h"
 #include "doors.h"
 
 #include <cmath>
@@ -9,9 +10,6 @@ namespace corvennel::artgen {
 
 namespace {
 
-constexpr int kFirstDoorSlot = 22;
-constexpr int kExitDoorSlot = 26;
-constexpr int kExitMaskSlot = 27;
 // How many high-detail pixels one pixel of a 32-pixel painting becomes.
 constexpr int kEnlargement = kHighSlotSize / 32;
 

@@ -18,7 +18,7 @@ constexpr int kDoorwayInset = 1;
 // Width of a doorway, in cells.
 constexpr int kDoorwayCells = 2;
 // In 100: how often the tree of halls grows on from the newest hall.
-constexpr int kWindingPercent = 60;
+constexpr int kHallsWindingPercent = 60;
 
 // Where hall `i` of `halls` starts and ends along one axis. The halls share
 // one-cell walls and stand inside a two-cell outer wall, so that an exit can
@@ -58,7 +58,7 @@ void CarveHalls(Plan& plan, SeededRandom& random) {
             RaisePillars(plan, xs, ys);
         }
     }
-    for (const auto& [from, to] : GrowSpanningTree(halls, {}, kWindingPercent, random)) {
+    for (const auto& [from, to] : GrowSpanningTree(halls, {}, kHallsWindingPercent, random)) {
         const Cell a{std::min(from.x, to.x), std::min(from.y, to.y)};
         const bool across = from.y == to.y;
         // The doorway goes through the wall after hall a, somewhere along it.

@@ -10,7 +10,7 @@ namespace {
 // Cells along a side of the block of rock that each room is cut from.
 constexpr int kBlockCells = 9;
 // In 100: how often the tree of corridors grows on from the newest room.
-constexpr int kWindingPercent = 50;
+constexpr int kRoomsWindingPercent = 50;
 // In 100: how many of the other pairs of neighbouring rooms get a corridor too.
 constexpr int kLoopPercent = 12;
 // Rooms at least this wide and deep get a pillar in the middle.
@@ -65,7 +65,7 @@ void CarveRooms(Plan& plan, SeededRandom& random) {
     }
     auto room = [&](Cell block) -> const Room& { return rooms[block.x * blocks + block.y]; };
     std::vector<bool> joined(rooms.size() * rooms.size(), false);
-    for (const auto& [from, to] : GrowSpanningTree(blocks, {}, kWindingPercent, random)) {
+    for (const auto& [from, to] : GrowSpanningTree(blocks, {}, kRoomsWindingPercent, random)) {
         const Cell a = std::min(from, to, [](Cell l, Cell r) { return l.x + l.y < r.x + r.y; });
         const Cell b = a == from ? to : from;
         JoinRooms(plan, room(a), room(b), a.y == b.y, random);

@@ -7,13 +7,13 @@ namespace {
 
 // In 100: how often the tree grows on from the newest node rather than a
 // random one. High values make long winding corridors.
-constexpr int kWindingPercent = 75;
+constexpr int kTreeWindingPercent = 75;
 
 } // namespace
 
 void CarveNodeTree(Plan& plan, const std::vector<bool>& excluded, SeededRandom& random) {
     for (const auto& [fromNode, toNode] :
-         GrowSpanningTree(plan.Nodes(), excluded, kWindingPercent, random)) {
+         GrowSpanningTree(plan.Nodes(), excluded, kTreeWindingPercent, random)) {
         const Cell from = plan.NodeCell(fromNode.x, fromNode.y);
         const Cell to = plan.NodeCell(toNode.x, toNode.y);
         plan.at(from) = Kind::Floor;

@@ -1,6 +1,7 @@
 #include "title_track.h"
 
 #include "drum_keys.h"
+#include "gm_programs.h"
 #include "harmony.h"
 #include "layers.h"
 
@@ -40,13 +41,11 @@ constexpr const char* kBridgeTune = "F5:8 E5:4 D5:4 | C5:12 A4:4 | Bb4:4 C5:4 E5
                                     "Bb4:4 C5:4 E5:4 G5:4 | A5:16";
 
 // General MIDI programs, 0-based.
-constexpr int kSquareLead = 80;
 constexpr int kSynthBrass = 62;
 constexpr int kStrings = 48;
 constexpr int kCelesta = 8;
 constexpr int kSynthBass = 38;
 constexpr int kTimpani = 47;
-constexpr int kSawLead = 81;
 
 void AddThemeDrums(Part& drums, Span span, bool full) {
     AddDrumPattern(drums, span, kKick, full ? "x.....x.x...x..." : "x.......x.x.....", 105);

@@ -1,6 +1,7 @@
 #include "track_list.h"
 
 #include "drum_keys.h"
+#include "gm_programs.h"
 #include "title_track.h"
 #include "trance_track.h"
 
@@ -9,8 +10,6 @@ namespace corvennel::musicgen {
 namespace {
 
 // General MIDI programs, 0-based.
-constexpr int kSquareLead = 80;
-constexpr int kSawLead = 81;
 constexpr int kCharangLead = 84;
 constexpr int kBassAndLead = 87;
 constexpr int kNewAgePad = 88;
