@@ -114,6 +114,7 @@ struct Painter {
     Pixel24 Floor;
     MapView At;
     std::optional<Pixel24> GridLine;
+    const std::vector<CellPoint>* Path;
 };
 
 bool SmallCells(const MapView& at) {
@@ -144,6 +145,23 @@ void DrawGridLines(const Painter& painter, int x, int y) {
         const int size = painter.At.CellPixels;
         FillBlock(painter.View, x, y, size, 1, *painter.GridLine);
         FillBlock(painter.View, x, y, 1, size, *painter.GridLine);
+    }
+}
+
+// A square in the middle of each cell of the way that lies in `cells`, a
+// third of a cell wide and at least a pixel.
+void DrawPath(const Painter& painter, const CellRect& cells) {
+    if (!painter.Path) {
+        return;
+    }
+    const Pixel24 way{0x00, 0xE0, 0xFF};
+    const int size = painter.At.CellPixels;
+    const int dot = std::max(1, size / 3);
+    for (const CellPoint& cell : *painter.Path) {
+        if (cells.Contains(cell.X, cell.Y)) {
+            FillBlock(painter.View, cell.X * size - painter.At.ScrollX + (size - dot) / 2,
+                      cell.Y * size - painter.At.ScrollY + (size - dot) / 2, dot, dot, way);
+        }
     }
 }
 
@@ -192,7 +210,8 @@ Painter PainterOf(Surface24& view, const MapPictures& pictures, const MapView& a
              RowsOf(pictures.Special)},
             floor,
             at,
-            gridLine};
+            gridLine,
+            look.Path};
 }
 
 void DrawCells(const Painter& painter, const LevelGrid& grid, const CellRange& range) {
@@ -243,7 +262,9 @@ ViewportRect DrawMapView(Surface24& view, const MapPictures& pictures, const Lev
                          const MapLook& look) {
     FillSurface(view, fillColor);
     const Painter painter = PainterOf(view, pictures, at, fillColor, look);
-    DrawCells(painter, grid, VisibleCells(at, view.Width, view.Height));
+    const CellRange visible = VisibleCells(at, view.Width, view.Height);
+    DrawCells(painter, grid, visible);
+    DrawPath(painter, {visible.FirstX, visible.FirstY, visible.LastX, visible.LastY});
     DrawMarker(painter, level.EntranceX, level.EntranceY, 0);
     DrawMarker(painter, level.ExitX, level.ExitY, kMapCellPixels);
     return MapViewport(at, view.Width, view.Height);
@@ -266,6 +287,7 @@ void DrawMapCells(Surface24& view, const MapPictures& pictures, const LevelGrid&
     FillBlock(painter.View, shown.Left * size - at.ScrollX, shown.Top * size - at.ScrollY,
               shown.Width() * size, shown.Height() * size, painter.Floor);
     DrawCells(painter, grid, {shown.Left, shown.Right, shown.Top, shown.Bottom});
+    DrawPath(painter, shown);
     // A marker is drawn after the cells, so it is drawn again over its cell.
     const bool symbols = SmallCells(at);
     if (symbols || shown.Contains(level.EntranceX, level.EntranceY)) {

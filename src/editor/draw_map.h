@@ -8,6 +8,7 @@
 #include "surface/surface24.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace corvennel {
 
@@ -40,6 +41,8 @@ ViewportRect MapViewport(const MapView& at, int viewWidth, int viewHeight);
 struct MapLook {
     // Lines between the cells, where cells are 6 pixels wide or more.
     bool GridLines = false;
+    // Cells marked as a way through the maze, under the entrance and exit.
+    const std::vector<CellPoint>* Path = nullptr;
 };
 
 // Paints the map view as `at` shows it, from `pictures` drawn at its zoom:

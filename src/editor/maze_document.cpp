@@ -230,6 +230,20 @@ void MazeDocument::FillRectangle(const CellRect& rect, std::int16_t code) {
     WriteCells(writes);
 }
 
+void MazeDocument::FillRectangleEdge(const CellRect& rect, std::int16_t code) {
+    std::vector<CellWrite> writes;
+    for (int x = rect.Left; x <= rect.Right; ++x) {
+        for (int y = rect.Top; y <= rect.Bottom; ++y) {
+            const bool edge =
+                x == rect.Left || x == rect.Right || y == rect.Top || y == rect.Bottom;
+            if (edge && LevelGrid::Contains(x, y)) {
+                writes.push_back({x, y, code});
+            }
+        }
+    }
+    WriteCells(writes);
+}
+
 void MazeDocument::FillConnected(CellPoint at, std::int16_t code) {
     std::vector<CellWrite> writes;
     for (const CellPoint& cell : ConnectedCells(Grid(), at)) {

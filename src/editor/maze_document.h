@@ -105,6 +105,9 @@ class MazeDocument {
     bool EditCell(MapAction action, CellPoint cell, std::int16_t tile);
     // Gives every cell of `rect` inside the grid the code `code`, as one step.
     void FillRectangle(const CellRect& rect, std::int16_t code);
+    // Gives the cells along the edge of `rect` inside the grid the code
+    // `code`, as one step, leaving the cells within as they are.
+    void FillRectangleEdge(const CellRect& rect, std::int16_t code);
     // Gives `code` to the cell `at` and every cell joined to it through its four
     // neighbours by the same code, as one step.
     void FillConnected(CellPoint at, std::int16_t code);

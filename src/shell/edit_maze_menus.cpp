@@ -87,6 +87,7 @@ void BuildToolsMenu(EditMazeWindow& window, EditMazeMenuItems& items) {
         {"Rectangle", "mnuRectangle", ToolKind::Rectangle, Qt::Key_R},
         {"Fill", "mnuFill", ToolKind::Fill, Qt::Key_F},
         {"Select", "mnuSelect", ToolKind::Select, Qt::Key_S},
+        {"Hollow Rectangle", "mnuHollowRectangle", ToolKind::HollowRectangle, Qt::Key_H},
     };
     for (const auto& item : toolItems) {
         QAction* action = tools->addAction(
@@ -110,6 +111,17 @@ void BuildToolsMenu(EditMazeWindow& window, EditMazeMenuItems& items) {
     zoomOut->setShortcut(QKeySequence(Qt::Key_Minus));
 }
 
+void BuildViewMenu(EditMazeWindow& window) {
+    QMenu* view = window.menuBar()->addMenu("View");
+    view->setObjectName("mnuView");
+    QAction* grid = view->addAction("Grid Lines");
+    grid->setObjectName("mnuGridLines");
+    grid->setShortcut(QKeySequence(Qt::Key_G));
+    grid->setCheckable(true);
+    grid->setChecked(window.GridLinesShown());
+    QObject::connect(grid, &QAction::toggled, &window, &EditMazeWindow::ShowGridLines);
+}
+
 } // namespace
 
 EditMazeMenuItems BuildEditMazeMenus(EditMazeWindow& window) {
@@ -117,6 +129,7 @@ EditMazeMenuItems BuildEditMazeMenus(EditMazeWindow& window) {
     BuildFileMenu(window);
     BuildEditMenu(window, items);
     BuildToolsMenu(window, items);
+    BuildViewMenu(window);
     return items;
 }
 

@@ -259,6 +259,13 @@ void EditMazeWindow::ChooseTool(ToolKind tool) {
     ShowToolOutline();
 }
 
+void EditMazeWindow::ShowGridLines(bool shown) {
+    if (look_.GridLines != shown) {
+        look_.GridLines = shown;
+        DrawMap();
+    }
+}
+
 void EditMazeWindow::ZoomBy(int steps, QPointF anchor) {
     ZoomTo(ZoomStepFrom(view_.CellPixels, steps), anchor);
 }
@@ -305,7 +312,7 @@ void EditMazeWindow::OnDocumentChanged(const CellRect& cells) {
     }
     if (!cells.IsEmpty()) {
         DrawMapCells(mapSurface_, viewPictures_->Pictures(), document_->Grid(), Fields(), view_,
-                     swatchColour_, cells);
+                     swatchColour_, cells, look_);
         CopySurfaceToImage(mapSurface_, mapView_->Canvas());
     }
 }
@@ -320,7 +327,7 @@ void EditMazeWindow::ShowDocument() {
 
 void EditMazeWindow::DrawMap() {
     viewport_ = DrawMapView(mapSurface_, viewPictures_->Pictures(), document_->Grid(), Fields(),
-                            view_, swatchColour_);
+                            view_, swatchColour_, look_);
     CopySurfaceToImage(mapSurface_, mapView_->Canvas());
     ShowOverview();
     ShowToolOutline(); // the outline moves with the view

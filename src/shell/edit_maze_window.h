@@ -79,7 +79,11 @@ class EditMazeWindow : public QMainWindow {
     void PasteCells();
     void DeleteSelection();
 
-    // Chooses the map view's tool, as the Tools menu and the keys B, R, F and S do.
+    // View > "Grid Lines" (G): lines between the cells from 6 pixels a cell up.
+    void ShowGridLines(bool shown);
+    bool GridLinesShown() const { return look_.GridLines; }
+
+    // Chooses the map view's tool, as the Tools menu and the keys B, R, F, S and H do.
     void ChooseTool(ToolKind tool);
     ToolKind ChosenTool() const { return tools_.Chosen(); }
     // Zooms the map view to `cellPixels` (one of kMapZoomSteps) a cell,
@@ -140,6 +144,7 @@ class EditMazeWindow : public QMainWindow {
     std::unique_ptr<EditMazeDialogs> dialogs_;
     std::unique_ptr<MazeDocument> document_;
     MapView view_;
+    MapLook look_;
     std::unique_ptr<ScaledMapPictures> viewPictures_; // the pictures at the view's zoom
     Toolbox tools_;
     Clipboard clipboard_;
@@ -168,7 +173,7 @@ class EditMazeWindow : public QMainWindow {
     QAction* redoItem_ = nullptr;              // mnuRedo
     QLabel* exitCheck_ = nullptr;              // the status bar's right-hand panel
     QLabel* pointerCellPanel_ = nullptr;       // the status bar's cell under the pointer
-    QActionGroup* toolItems_ = nullptr;        // the Tools menu's four tools
+    QActionGroup* toolItems_ = nullptr;        // the Tools menu's tools
 };
 
 } // namespace corvennel

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace corvennel {
 namespace {
@@ -397,6 +398,26 @@ TEST_F(DrawMapTest, MarkersAreFivePixelSymbolsOnSmallCells) {
         EXPECT_EQ(At(left + 5, top + 4), kFloorPixel);
         EXPECT_NE(At(left + 1, top + 1), kFloorPixel);
         EXPECT_EQ(At(left + 2, top + 2) == (Pixel24{kWhite, kWhite, kWhite}), exit);
+    }
+}
+
+// The way shows as a square in the middle of each of its cells, a third of a
+// cell wide, over walls too, and under the markers.
+TEST_F(DrawMapTest, APathMarksTheMiddleOfItsCells) {
+    const std::vector<CellPoint> path = {{1, 1}, {2, 1}, {2, 2}};
+    grid_->at(2, 1) = 25;
+    const Pixel24 way{0x00, 0xE0, 0xFF};
+    for (const int size : {25, 6, 3}) {
+        ScaledMapPictures scaled(pictures_.View(), size);
+        MapLook look;
+        look.Path = &path;
+        DrawMapView(view_, scaled.Pictures(), *grid_, map_, {0, 0, size}, kFloor, look);
+        const int middle = size / 2;
+        for (const CellPoint& cell : path) {
+            EXPECT_EQ(At(cell.X * size + middle, cell.Y * size + middle), way) << size;
+        }
+        EXPECT_NE(At(2 * size, size), way) << size << " pixels: the cell's corner is left";
+        EXPECT_NE(At(3 * size + middle, 3 * size + middle), way) << "a cell off the way";
     }
 }
 
