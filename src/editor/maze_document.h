@@ -38,6 +38,8 @@ class MazeDocument {
     MazeDocument& operator=(const MazeDocument&) = delete;
 
     const LevelGrid& Grid() const { return content_.Grid; }
+    // Where the maze's level files are looked up and saved.
+    const LevelFolders& Folders() const { return levels_; }
     // The entrance, exit and colour.
     const LevelFields& Fields() const { return content_.Fields; }
     // The level the maze was loaded from or last saved as; 1 for a fresh maze.

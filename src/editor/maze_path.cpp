@@ -28,4 +28,11 @@ std::optional<MazePath> FindMazePath(const MazeDocument& maze) {
     return path;
 }
 
+std::string PathText(const MazeDocument& maze, const std::optional<MazePath>& path) {
+    if (!path) {
+        return maze.ExitCheckText();
+    }
+    return "Exit reachable in " + std::to_string(path->Passes) + " passes";
+}
+
 } // namespace corvennel

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace corvennel {
@@ -21,5 +22,9 @@ struct MazePath {
 // The maze's way to its exit; nothing while it has no exit or none that a
 // player can walk to.
 std::optional<MazePath> FindMazePath(const MazeDocument& maze);
+
+// The status bar's words for the maze's way: "Exit reachable in 160 passes",
+// or the document's own exit check where there is no way to show.
+std::string PathText(const MazeDocument& maze, const std::optional<MazePath>& path);
 
 } // namespace corvennel

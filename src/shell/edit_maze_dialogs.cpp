@@ -1,5 +1,6 @@
 #include "shell/edit_maze_dialogs.h"
 
+#include "shell/level_picker_dialog.h"
 #include "shell/qt_colour.h"
 
 #include <QColorDialog>
@@ -19,6 +20,17 @@ std::optional<std::string> QtEditMazeDialogs::AskText(const std::string& prompt,
         return std::nullopt;
     }
     return text.toStdString();
+}
+
+std::optional<std::string> QtEditMazeDialogs::AskLevel(const LevelPickRequest& request) {
+    LevelPickerDialog dialog(request, &parent_);
+    if (dialog.exec() == QDialog::Accepted) {
+        return dialog.ChosenText();
+    }
+    if (dialog.WantsPrompt()) {
+        return AskText(request.prompt, request.title, request.preset);
+    }
+    return std::nullopt;
 }
 
 void QtEditMazeDialogs::ShowMessage(const std::string& text, const std::string& title) {

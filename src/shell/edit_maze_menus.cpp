@@ -99,6 +99,19 @@ void BuildToolsMenu(EditMazeWindow& window, EditMazeMenuItems& items) {
         items.Tools->addAction(action);
     }
     tools->addSeparator();
+    items.Palette = tools->addAction("Tile Palette");
+    items.Palette->setObjectName("mnuTilePalette");
+    items.Palette->setShortcut(QKeySequence(Qt::Key_T));
+    items.Palette->setCheckable(true);
+    QObject::connect(items.Palette, &QAction::triggered, &window, &EditMazeWindow::ShowTilePalette);
+    QAction* next = tools->addAction("Next Tile", &window, [&window] { window.StepTile(1); });
+    next->setObjectName("mnuNextTile");
+    next->setShortcut(QKeySequence(Qt::Key_BracketRight));
+    QAction* previous =
+        tools->addAction("Previous Tile", &window, [&window] { window.StepTile(-1); });
+    previous->setObjectName("mnuPreviousTile");
+    previous->setShortcut(QKeySequence(Qt::Key_BracketLeft));
+    tools->addSeparator();
     // The keys zoom about the middle of the view; the wheel about the pointer.
     const QPointF middle(kMapViewWidth / 2.0, kMapViewHeight / 2.0);
     QAction* zoomIn =
@@ -120,6 +133,11 @@ void BuildViewMenu(EditMazeWindow& window) {
     grid->setCheckable(true);
     grid->setChecked(window.GridLinesShown());
     QObject::connect(grid, &QAction::toggled, &window, &EditMazeWindow::ShowGridLines);
+    QAction* path = view->addAction("Show Path");
+    path->setObjectName("mnuShowPath");
+    path->setShortcut(QKeySequence(Qt::Key_P));
+    path->setCheckable(true);
+    QObject::connect(path, &QAction::toggled, &window, &EditMazeWindow::ShowPath);
 }
 
 } // namespace

@@ -12,6 +12,7 @@ struct EditMazeMenuItems {
     QAction* Undo = nullptr;       // mnuUndo, enabled while there is a step to undo
     QAction* Redo = nullptr;       // mnuRedo
     QActionGroup* Tools = nullptr; // the Tools menu's tools, in the order of their kinds
+    QAction* Palette = nullptr;    // mnuTilePalette, checked while the palette shows
 };
 
 // Builds the File, Edit, Tools and View menus on the menu bar of `window`, each

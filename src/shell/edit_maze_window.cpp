@@ -15,6 +15,7 @@
 #include "shell/pixel_scaler.h"
 #include "shell/qt_colour.h"
 #include "shell/surface_image.h"
+#include "shell/tile_palette.h"
 #include "shell/window_placement.h"
 #include "shell/window_scale.h"
 
@@ -123,6 +124,14 @@ void EditMazeWindow::BuildControls() {
 
     tileStrip_ = new EditMazeTileStrip(client->findChild<EditPictureBox*>("picTileset"),
                                        client->findChild<QScrollBar*>("HScroll2"), tileset_, this);
+    QImage tiles;
+    CopySurfaceToImage(tileset_, tiles);
+    palette_ = new TilePalette(tiles, this);
+    palette_->ShowChosen(tileStrip_->Chosen());
+    paletteItem_ = menus.Palette;
+    tileStrip_->SetOnChosen([this](std::int16_t tile) { palette_->ShowChosen(tile); });
+    connect(palette_, &TilePalette::tileChosen, this,
+            [this](std::int16_t tile) { tileStrip_->Choose(tile); });
     swatch_ = client->findChild<EditPictureBox*>("Shape1");
     overview_ = client->findChild<EditPictureBox*>("picMiniMap");
     mapView_ = client->findChild<EditPictureBox*>("picMap");
@@ -161,6 +170,7 @@ void EditMazeWindow::SetWindowScale(int wanted, QMargins frame) {
                            : InsideRoom(*screen, frame, menuBar()->sizeHint().height());
     scale_ =
         FittingWindowScale(wanted, {kClientWidth, kClientHeight}, {room.width(), room.height()});
+    palette_->SetScale(scale_);
     PlaceOnScreen();
 }
 
@@ -266,6 +276,38 @@ void EditMazeWindow::ShowGridLines(bool shown) {
     }
 }
 
+void EditMazeWindow::ShowPath(bool shown) {
+    pathShown_ = shown;
+    UpdatePath();
+    ShowDocument();
+    DrawMap();
+}
+
+bool EditMazeWindow::UpdatePath() {
+    std::optional<MazePath> path = pathShown_ ? FindMazePath(*document_) : std::nullopt;
+    if (path == path_) {
+        return false;
+    }
+    path_ = std::move(path);
+    look_.Path = path_ ? &path_->Cells : nullptr;
+    return true;
+}
+
+void EditMazeWindow::ShowTilePalette(bool shown) {
+    if (shown) {
+        // Beside the editor's window where there is room, else over its right edge.
+        palette_->move(frameGeometry().topRight() + QPoint(8, 0));
+        palette_->show();
+    } else {
+        palette_->hide();
+    }
+    paletteItem_->setChecked(shown);
+}
+
+void EditMazeWindow::StepTile(int steps) {
+    tileStrip_->Step(steps);
+}
+
 void EditMazeWindow::ZoomBy(int steps, QPointF anchor) {
     ZoomTo(ZoomStepFrom(view_.CellPixels, steps), anchor);
 }
@@ -304,9 +346,10 @@ void EditMazeWindow::ScrollToEntrance() {
 }
 
 void EditMazeWindow::OnDocumentChanged(const CellRect& cells) {
+    const bool pathMoved = UpdatePath();
     ShowDocument();
     RefreshMiniMap();
-    if (cells.Intersected(CellRect::WholeGrid()) == CellRect::WholeGrid()) {
+    if (pathMoved || cells.Intersected(CellRect::WholeGrid()) == CellRect::WholeGrid()) {
         DrawMap(); // every cell, and the markers wherever they lie
         return;
     }
@@ -322,7 +365,8 @@ void EditMazeWindow::ShowDocument() {
     FillSwatch(Fields().lgMazeColor);
     undoItem_->setEnabled(document_->CanUndo());
     redoItem_->setEnabled(document_->CanRedo());
-    exitCheck_->setText(QString::fromStdString(document_->ExitCheckText()));
+    exitCheck_->setText(QString::fromStdString(pathShown_ ? PathText(*document_, path_)
+                                                          : document_->ExitCheckText()));
 }
 
 void EditMazeWindow::DrawMap() {
@@ -441,6 +485,7 @@ void EditMazeWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     overviewTimer_->stop();
+    ShowTilePalette(false);
     document_ = std::make_unique<MazeDocument>(levels_);
     event->accept();
     if (onClosed_) {

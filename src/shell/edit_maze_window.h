@@ -4,6 +4,7 @@
 #include "editor/draw_map.h"
 #include "editor/map_view.h"
 #include "editor/maze_document.h"
+#include "editor/maze_path.h"
 #include "editor/scaled_map_pictures.h"
 #include "editor/toolbox.h"
 #include "level/level_folders.h"
@@ -31,6 +32,7 @@ class EditMazeTileStrip;
 class EditPictureBox;
 class MapScrollBars;
 class PixelScaler;
+class TilePalette;
 
 // fEditMaze, the maze editor's window: a tile strip to choose from, the level colour, the
 // map view to paint with the mouse and its tools (brush, rectangle, fill,
@@ -82,6 +84,16 @@ class EditMazeWindow : public QMainWindow {
     // View > "Grid Lines" (G): lines between the cells from 6 pixels a cell up.
     void ShowGridLines(bool shown);
     bool GridLinesShown() const { return look_.GridLines; }
+    // View > "Show Path" (P): the shortest way from the entrance to the exit on
+    // the map, and its length in passes in the status bar, after every edit.
+    void ShowPath(bool shown);
+    const std::optional<MazePath>& Path() const { return path_; }
+
+    // Tools > "Tile Palette" (T) shows or hides every tile at once; "Next
+    // Tile" (]) and "Previous Tile" ([) step along the strip.
+    void ShowTilePalette(bool shown);
+    void StepTile(int steps);
+    TilePalette* Palette() const { return palette_; }
 
     // Chooses the map view's tool, as the Tools menu and the keys B, R, F, S and H do.
     void ChooseTool(ToolKind tool);
@@ -138,6 +150,8 @@ class EditMazeWindow : public QMainWindow {
     void ShowDocument();
     void FillSwatch(std::int32_t colour);
     void ShowOverview();
+    // Works the way out again while it is shown; whether it changed.
+    bool UpdatePath();
 
     LevelFolders levels_;
     std::function<void()> onClosed_;
@@ -145,6 +159,8 @@ class EditMazeWindow : public QMainWindow {
     std::unique_ptr<MazeDocument> document_;
     MapView view_;
     MapLook look_;
+    bool pathShown_ = false;
+    std::optional<MazePath> path_;
     std::unique_ptr<ScaledMapPictures> viewPictures_; // the pictures at the view's zoom
     Toolbox tools_;
     Clipboard clipboard_;
@@ -160,8 +176,10 @@ class EditMazeWindow : public QMainWindow {
 
     // The controls, named for what they do; their object names are the ones
     // the game knows them by (see the glossary).
-    PixelScaler* scaler_ = nullptr;            // shows the client area at the window size
-    EditMazeTileStrip* tileStrip_ = nullptr;   // picTileset and HScroll2
+    PixelScaler* scaler_ = nullptr;          // shows the client area at the window size
+    EditMazeTileStrip* tileStrip_ = nullptr; // picTileset and HScroll2
+    TilePalette* palette_ = nullptr;         // every tile at once, in a window of its own
+    QAction* paletteItem_ = nullptr;
     EditPictureBox* swatch_ = nullptr;         // Shape1
     EditPictureBox* overview_ = nullptr;       // picMiniMap
     EditPictureBox* mapView_ = nullptr;        // picMap

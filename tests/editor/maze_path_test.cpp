@@ -66,6 +66,8 @@ TEST_P(MazePathTest, IsTheSolversWayWithItsPasses) {
     }
     EXPECT_EQ(path->Passes, solution->passes);
     EXPECT_GT(path->Passes, GetParam().cells) << "a cell takes more than a pass to walk";
+    EXPECT_EQ(PathText(*doc, path),
+              "Exit reachable in " + std::to_string(solution->passes) + " passes");
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, MazePathTest, ::testing::ValuesIn(kPathCases),
@@ -81,9 +83,11 @@ TEST_F(MazePathFixture, FollowsTheEditsAndNeedsAnExit) {
     EXPECT_EQ(around->Cells.size(), 9u) << "the way goes round the new wall";
     doc->EditCell(MapAction::Paint, {3, 3}, 25);
     EXPECT_FALSE(FindMazePath(*doc)) << "both ways are walled off";
+    EXPECT_EQ(PathText(*doc, std::nullopt), "Exit cannot be reached from the entrance");
     doc->Undo();
     EXPECT_EQ(FindMazePath(*doc), around);
-    EXPECT_FALSE(FindMazePath(MazeDocument(LevelFolders(dir.path())))) << "a fresh maze has no exit";
+    EXPECT_FALSE(FindMazePath(MazeDocument(LevelFolders(dir.path()))))
+        << "a fresh maze has no exit";
 }
 
 } // namespace
