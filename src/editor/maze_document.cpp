@@ -5,6 +5,7 @@
 #include "editor/clear_cells.h"
 #include "editor/connected_cells.h"
 #include "editor/maze_file.h"
+#include "editor/replace_maze.h"
 #include "editor/starter_room.h"
 #include "level/cell_codes.h"
 #include "level/level_file_name.h"
@@ -281,6 +282,11 @@ void MazeDocument::Clear() {
         return;
     }
     Perform(std::make_unique<ClearCells>(content_));
+}
+
+void MazeDocument::ReplaceWith(const LevelData& level) {
+    EndStroke();
+    Perform(std::make_unique<ReplaceMaze>(content_, level));
 }
 
 void MazeDocument::ChangeColour(std::int32_t colour) {

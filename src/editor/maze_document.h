@@ -122,6 +122,9 @@ class MazeDocument {
     void PasteCells(const CellBlock& block, CellPoint topLeft);
     // Empties every cell.
     void Clear();
+    // Puts `level`'s cells, entrance, exit and colour in place of the maze's,
+    // as one step; the level number and file stay the maze's.
+    void ReplaceWith(const LevelData& level);
     // Makes `colour` (0x00BBGGRR) the level colour.
     void ChangeColour(std::int32_t colour);
     // Takes the newest step back, or makes the newest undone step again.

@@ -24,6 +24,14 @@ struct LevelPickRequest {
     std::int16_t offered = 1;
 };
 
+// What Edit > "Generate Maze..." asks for: one of the generator's layouts by
+// its name, the seed that fixes every choice, and the maze's side in cells.
+struct MazeToGenerate {
+    std::string Layout = "maze";
+    std::uint64_t Seed = 1;
+    int Size = 41;
+};
+
 // The maze editor's modal boxes. The window shows real Qt boxes; tests answer them.
 class EditMazeDialogs {
   public:
@@ -38,6 +46,8 @@ class EditMazeDialogs {
     virtual std::optional<std::string> AskLevel(const LevelPickRequest& request) {
         return AskText(request.prompt, request.title, request.preset);
     }
+    // Asks what maze to generate, starting from `last`; nothing when cancelled.
+    virtual std::optional<MazeToGenerate> AskMazeToGenerate(const MazeToGenerate& last) = 0;
     // Shows `text` with an OK button; returns once closed.
     virtual void ShowMessage(const std::string& text, const std::string& title) = 0;
     // The colour picker, starting at `current` (0x00BBGGRR); nothing when cancelled.
@@ -57,6 +67,7 @@ class QtEditMazeDialogs : public EditMazeDialogs {
     std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
                                        const std::string& preset) override;
     std::optional<std::string> AskLevel(const LevelPickRequest& request) override;
+    std::optional<MazeToGenerate> AskMazeToGenerate(const MazeToGenerate& last) override;
     void ShowMessage(const std::string& text, const std::string& title) override;
     std::optional<std::int32_t> AskColour(std::int32_t current) override;
     bool AskYesNo(const std::string& question, const std::string& title) override;

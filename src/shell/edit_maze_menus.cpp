@@ -50,6 +50,8 @@ void BuildEditMenu(EditMazeWindow& window, EditMazeMenuItems& items) {
     edit->addSeparator();
     QAction* clear = edit->addAction("Clear", &window, &EditMazeWindow::ClearLevel);
     clear->setObjectName("mnuClear");
+    QAction* generate = edit->addAction("Generate Maze...", &window, &EditMazeWindow::GenerateMaze);
+    generate->setObjectName("mnuGenerate");
     edit->addSeparator();
     const struct {
         const char* text;

@@ -19,6 +19,8 @@
 #include "shell/window_placement.h"
 #include "shell/window_scale.h"
 
+#include "maze_generator.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -457,6 +459,28 @@ void EditMazeWindow::Undo() {
 
 void EditMazeWindow::Redo() {
     document_->Redo();
+}
+
+void EditMazeWindow::GenerateMaze() {
+    const auto asked = dialogs_->AskMazeToGenerate(lastGenerated_);
+    if (!asked) {
+        return;
+    }
+    const auto layout = tool::LayoutNamed(asked->Layout);
+    if (!layout) {
+        dialogs_->ShowMessage("There is no layout called \"" + asked->Layout + "\".",
+                              "Generate Maze");
+        return;
+    }
+    lastGenerated_ = *asked;
+    tool::MazeOptions options(asked->Seed, asked->Size);
+    options.layout = *layout;
+    options.openStart = true;
+    // A level's cells are 80 KB: the generated one lives on the heap.
+    const auto level = std::make_unique<LevelData>(tool::GenerateMaze(options));
+    tools_.Deselect();
+    document_->ReplaceWith(*level);
+    ScrollToEntrance();
 }
 
 void EditMazeWindow::TestPlay() {

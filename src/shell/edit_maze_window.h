@@ -108,6 +108,9 @@ class EditMazeWindow : public QMainWindow {
     // Edit > "Undo" and Edit > "Redo".
     void Undo();
     void Redo();
+    // Edit > "Generate Maze...": asks for a layout, seed and size and puts the
+    // maze generated in place of this one, as one step.
+    void GenerateMaze();
     // Edit > "Test Play": asks for the maze to be played as it stands, or says
     // why it cannot be.
     void TestPlay();
@@ -115,6 +118,7 @@ class EditMazeWindow : public QMainWindow {
     void ChooseColour();
 
     const MazeDocument& Document() const { return *document_; }
+    EditMazeDialogs* Dialogs() const { return dialogs_.get(); }
     // The maze's entrance, exit and colour.
     const LevelFields& Fields() const { return document_->Fields(); }
     // Where the map view looks: its scroll offsets and zoom.
@@ -160,6 +164,7 @@ class EditMazeWindow : public QMainWindow {
     MapView view_;
     MapLook look_;
     bool pathShown_ = false;
+    MazeToGenerate lastGenerated_;
     std::optional<MazePath> path_;
     std::unique_ptr<ScaledMapPictures> viewPictures_; // the pictures at the view's zoom
     Toolbox tools_;

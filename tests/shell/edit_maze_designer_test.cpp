@@ -235,6 +235,32 @@ class EditMazeDesignerTest : public QObject {
         QCOMPARE(int(window_->Document().LevelNumber()), 2);
     }
 
+    // Edit > Generate Maze: the generator's maze in place, one undo step, and
+    // the same answers give the same maze.
+    void aGeneratedMazeReplacesTheOneBeingEdited() {
+        WriteLevel(testing::LevelFromPicture({"#######", "#E...X#", "#######"}));
+        Open(1);
+        auto& dialogs = *dynamic_cast<testing::ScriptedDialogs*>(window_->Dialogs());
+        dialogs.mazes = {MazeToGenerate{"spiral", 7, 31}, std::nullopt,
+                         MazeToGenerate{"spiral", 7, 31}, MazeToGenerate{"tunnels", 1, 21}};
+        const auto before = std::make_unique<LevelGrid>(Grid());
+        window_->GenerateMaze();
+        QVERIFY(!(Grid() == *before));
+        QVERIFY(window_->Document().IsExitReachable());
+        QCOMPARE(int(window_->Document().LevelNumber()), 1);
+        const auto generated = std::make_unique<LevelGrid>(Grid());
+        window_->GenerateMaze(); // cancelled
+        QVERIFY(Grid() == *generated);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(Grid() == *before);
+        QVERIFY(!window_->Document().CanUndo());
+        window_->GenerateMaze();
+        QVERIFY(Grid() == *generated);
+        window_->GenerateMaze();
+        QCOMPARE(dialogs.messages.back(), std::string("There is no layout called \"tunnels\"."));
+        QVERIFY(Grid() == *generated);
+    }
+
     // View > Show Path: the solver's way on the map and its passes in the
     // status bar, after every edit.
     void theWayFollowsTheEdits_data() { scales_data(); }

@@ -239,6 +239,7 @@ class EditMazeWindowTest : public QObject {
                                      "Redo",
                                      "-",
                                      "Clear",
+                                     "Generate Maze...",
                                      "-",
                                      "Cut",
                                      "Copy",
