@@ -52,6 +52,7 @@ void BuildEditMenu(EditMazeWindow& window, EditMazeMenuItems& items) {
     clear->setObjectName("mnuClear");
     QAction* generate = edit->addAction("Generate Maze...", &window, &EditMazeWindow::GenerateMaze);
     generate->setObjectName("mnuGenerate");
+    generate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     edit->addSeparator();
     const struct {
         const char* text;

@@ -266,6 +266,7 @@ class EditMazeWindowTest : public QObject {
         const std::pair<const char*, QKeySequence> keys[] = {
             {"mnuNew", QKeySequence(Qt::CTRL | Qt::Key_N)},
             {"mnuQuickSave", QKeySequence(Qt::CTRL | Qt::Key_S)},
+            {"mnuGenerate", QKeySequence(Qt::CTRL | Qt::Key_G)},
             {"mnuCut", QKeySequence(Qt::CTRL | Qt::Key_X)},
             {"mnuCopy", QKeySequence(Qt::CTRL | Qt::Key_C)},
             {"mnuPaste", QKeySequence(Qt::CTRL | Qt::Key_V)},
