@@ -9,12 +9,16 @@
 #include "editor/editor_overview.h"
 #include "editor/map_view.h"
 #include "editor/maze_document.h"
+#include "editor/maze_list.h"
 #include "editor/scaled_map_pictures.h"
 #include "level/cell_codes.h"
+#include "level/level_file.h"
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 namespace corvennel {
 namespace {
@@ -202,6 +206,62 @@ void BM_EditWithRedraw(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EditWithRedraw)->ArgsProduct({{25, 12, 6, 3}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+// The same edits on a map view as large as a 1920 x 1080 screen leaves it, at
+// 3 pixels a cell, where every cell of the grid is in view, with the way to
+// the exit shown. Argument: the kind of edit.
+void BM_EditWithRedrawOnAWholeScreen(benchmark::State& state) {
+    constexpr int kCellPixels = 3;
+    const bool fill = state.range(0) == 1;
+    ZoomedView zoomed(kCellPixels);
+    zoomed.view = Blank(1900, 960);
+    const MapView at{0, 0, kCellPixels};
+    const std::vector<CellPoint> path = {{1, 1}, {2, 1}, {3, 1}, {4, 1}};
+    MapLook look;
+    look.Path = &path;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto doc = EmptyMazeWithExit();
+        doc->SetOnChanged([&](const CellRect& cells) {
+            const LevelFields& map = doc->Fields();
+            if (cells.Intersected(CellRect::WholeGrid()) == CellRect::WholeGrid()) {
+                DrawMapView(zoomed.view, zoomed.scaled.Pictures(), doc->Grid(), map, at, 0, look);
+            } else {
+                DrawMapCells(zoomed.view, zoomed.scaled.Pictures(), doc->Grid(), map, at, 0, cells,
+                             look);
+            }
+        });
+        state.ResumeTiming();
+        if (fill) {
+            doc->FillConnected({1, 1}, kTileCodeStep);
+        } else {
+            doc->BeginStroke();
+            doc->EditCell(MapAction::Paint, {0, 3}, kTileCodeStep);
+            doc->EditCell(MapAction::Paint, {200, 150}, kTileCodeStep);
+            doc->EndStroke();
+        }
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_EditWithRedrawOnAWholeScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The Load and Save lists of 20 levels: each file read and its picture drawn.
+void BM_ListTwentyMazes(benchmark::State& state) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "corvennel-bench-maze-list";
+    std::filesystem::create_directories(folder);
+    auto level = std::make_unique<LevelData>();
+    level->grid.cells = MixedLevel()->cells;
+    level->ExitX = level->ExitY = 100;
+    for (int number = 1; number <= 20; ++number) {
+        WriteLevelFile(folder / ("maze" + std::to_string(number) + ".lvgrd"), *level);
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ListMazes(LevelFolders(folder)));
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_ListTwentyMazes)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace corvennel

@@ -48,6 +48,11 @@ struct CellRect {
         return {std::min(Left, other.Left), std::min(Top, other.Top), std::max(Right, other.Right),
                 std::max(Bottom, other.Bottom)};
     }
+    // The rectangle widened by `cells` on every side; an empty one stays empty.
+    CellRect Grown(int cells) const {
+        return IsEmpty() ? *this
+                         : CellRect{Left - cells, Top - cells, Right + cells, Bottom + cells};
+    }
     // The cells both hold.
     CellRect Intersected(const CellRect& other) const {
         return {std::max(Left, other.Left), std::max(Top, other.Top), std::min(Right, other.Right),

@@ -3,9 +3,11 @@
 #include "editor/floor_marker.h"
 #include "editor/overview_scale.h"
 #include "editor/surface_paint.h"
+#include "editor/wall_contrast.h"
 #include "level/cell_codes.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace corvennel {
 
@@ -14,6 +16,13 @@ namespace {
 // Rows of a marker picture; the marker masks start one row below the cell line.
 constexpr int kMarkerRows = 24;
 constexpr int kMarkerMaskY = 26;
+
+// Cells narrower than this hide a wall's shape, so walls are drawn to stand
+// out from the floor, and the entrance and exit as symbols of this width.
+constexpr int kSmallCellPixels = 6;
+constexpr int kSymbolPixels = 5;
+// Cells at least this wide can show grid lines.
+constexpr int kGridLineCellPixels = 6;
 
 enum class Source { None, Tileset, Keys, Items };
 
@@ -94,13 +103,20 @@ void Blit(const PixelRows& view, int x, int y, int width, int height, const Pixe
     }
 }
 
-// What one drawing reads: the pictures, the level colour and the zoom.
+// What one drawing reads: the pictures, the level colour, the zoom and the
+// grid lines' colour, if they are drawn.
 struct Painter {
     PixelRows View;
     PictureRows Pictures;
     Pixel24 Floor;
     MapView At;
+    std::optional<Pixel24> GridLine;
+    const std::vector<CellPoint>* Path;
 };
+
+bool SmallCells(const MapView& at) {
+    return at.CellPixels < kSmallCellPixels;
+}
 
 void DrawCell(const Painter& painter, std::int16_t code, int x, int y) {
     const int size = painter.At.CellPixels;
@@ -114,6 +130,52 @@ void DrawCell(const Painter& painter, std::int16_t code, int x, int y) {
     if (picture.Masked) {
         Blit(painter.View, x, y, size, size, source, picture.Second, size);
     }
+    if (SmallCells(painter.At)) {
+        RaiseWallContrast(painter.View, x, y, size, painter.Floor);
+    }
+}
+
+// A cell owns the grid line along its top and its left side, so a cell drawn
+// again draws its own lines again and no other cell's.
+void DrawGridLines(const Painter& painter, int x, int y) {
+    if (painter.GridLine) {
+        const int size = painter.At.CellPixels;
+        FillBlock(painter.View, x, y, size, 1, *painter.GridLine);
+        FillBlock(painter.View, x, y, 1, size, *painter.GridLine);
+    }
+}
+
+// A square in the middle of each cell of the way that lies in `cells`, a
+// third of a cell wide and at least a pixel.
+void DrawPath(const Painter& painter, const CellRect& cells) {
+    if (!painter.Path) {
+        return;
+    }
+    const Pixel24 way{0x00, 0xE0, 0xFF};
+    const int size = painter.At.CellPixels;
+    const int dot = std::max(1, size / 3);
+    for (const CellPoint& cell : *painter.Path) {
+        if (cells.Contains(cell.X, cell.Y)) {
+            FillBlock(painter.View, cell.X * size - painter.At.ScrollX + (size - dot) / 2,
+                      cell.Y * size - painter.At.ScrollY + (size - dot) / 2, dot, dot, way);
+        }
+    }
+}
+
+// The entrance or exit on cells too small for its picture: a square
+// kSymbolPixels wide centred on the cell, outlined in black; the exit's has a
+// white middle, so the two differ in shape as well as colour.
+void DrawMarkerSymbol(const Painter& painter, int x, int y, bool exit) {
+    const Pixel24 outline{0, 0, 0};
+    const Pixel24 inside = exit ? Pixel24{0x20, 0x30, 0xF0} : Pixel24{0x30, 0xE0, 0x30};
+    const int left = x + (painter.At.CellPixels - kSymbolPixels) / 2;
+    const int top = y + (painter.At.CellPixels - kSymbolPixels) / 2;
+    FillBlock(painter.View, left, top, kSymbolPixels, kSymbolPixels, outline);
+    FillBlock(painter.View, left + 1, top + 1, kSymbolPixels - 2, kSymbolPixels - 2, inside);
+    if (exit) {
+        PutPixel(painter.View, left + kSymbolPixels / 2, top + kSymbolPixels / 2,
+                 Pixel24{0xFF, 0xFF, 0xFF});
+    }
 }
 
 // Entrance (pictureX 0) or exit (pictureX 25) on the cell (cellX, cellY).
@@ -121,6 +183,10 @@ void DrawMarker(const Painter& painter, int cellX, int cellY, int pictureX) {
     const MapView& at = painter.At;
     const int x = cellX * at.CellPixels - at.ScrollX;
     const int y = cellY * at.CellPixels - at.ScrollY;
+    if (SmallCells(at)) {
+        DrawMarkerSymbol(painter, x, y, pictureX != 0);
+        return;
+    }
     const int rows = Scaled(kMarkerRows, at.CellPixels);
     const PixelRows* special = &painter.Pictures.Special;
     Blit(painter.View, x, y, at.CellPixels, rows, special,
@@ -130,12 +196,19 @@ void DrawMarker(const Painter& painter, int cellX, int cellY, int pictureX) {
 }
 
 Painter PainterOf(Surface24& view, const MapPictures& pictures, const MapView& at,
-                  std::int32_t fillColor) {
+                  std::int32_t fillColor, const MapLook& look) {
+    const Pixel24 floor = PixelFromColour(fillColor);
+    std::optional<Pixel24> gridLine;
+    if (look.GridLines && at.CellPixels >= kGridLineCellPixels) {
+        gridLine = FloorMarkerDots(floor);
+    }
     return {SurfacePixelRows(view),
             {RowsOf(pictures.Tileset), RowsOf(pictures.Keys), RowsOf(pictures.Items),
              RowsOf(pictures.Special)},
-            PixelFromColour(fillColor),
-            at};
+            floor,
+            at,
+            gridLine,
+            look.Path};
 }
 
 void DrawCells(const Painter& painter, const LevelGrid& grid, const CellRange& range) {
@@ -143,10 +216,12 @@ void DrawCells(const Painter& painter, const LevelGrid& grid, const CellRange& r
     for (int x = range.FirstX; x <= range.LastX; ++x) {
         for (int y = range.FirstY; y <= range.LastY; ++y) {
             const std::int16_t code = grid.at(x, y);
+            const int left = x * at.CellPixels - at.ScrollX;
+            const int top = y * at.CellPixels - at.ScrollY;
             if (code >= 0) {
-                DrawCell(painter, code, x * at.CellPixels - at.ScrollX,
-                         y * at.CellPixels - at.ScrollY);
+                DrawCell(painter, code, left, top);
             }
+            DrawGridLines(painter, left, top);
         }
     }
 }
@@ -180,10 +255,13 @@ ViewportRect MapViewport(const MapView& at, int viewWidth, int viewHeight) {
 }
 
 ViewportRect DrawMapView(Surface24& view, const MapPictures& pictures, const LevelGrid& grid,
-                         const LevelFields& level, const MapView& at, std::int32_t fillColor) {
+                         const LevelFields& level, const MapView& at, std::int32_t fillColor,
+                         const MapLook& look) {
     FillSurface(view, fillColor);
-    const Painter painter = PainterOf(view, pictures, at, fillColor);
-    DrawCells(painter, grid, VisibleCells(at, view.Width, view.Height));
+    const Painter painter = PainterOf(view, pictures, at, fillColor, look);
+    const CellRange visible = VisibleCells(at, view.Width, view.Height);
+    DrawCells(painter, grid, visible);
+    DrawPath(painter, {visible.FirstX, visible.FirstY, visible.LastX, visible.LastY});
     DrawMarker(painter, level.EntranceX, level.EntranceY, 0);
     DrawMarker(painter, level.ExitX, level.ExitY, kMapCellPixels);
     return MapViewport(at, view.Width, view.Height);
@@ -191,23 +269,28 @@ ViewportRect DrawMapView(Surface24& view, const MapPictures& pictures, const Lev
 
 void DrawMapCells(Surface24& view, const MapPictures& pictures, const LevelGrid& grid,
                   const LevelFields& level, const MapView& at, std::int32_t fillColor,
-                  const CellRect& cells) {
+                  const CellRect& cells, const MapLook& look) {
     const CellRange visible = VisibleCells(at, view.Width, view.Height);
+    // A marker's symbol reaches over the cells around its own, so those are
+    // drawn again too, and both symbols after them.
+    const CellRect changed = SmallCells(at) ? cells.Grown(1) : cells;
     const CellRect shown =
-        cells.Intersected({visible.FirstX, visible.FirstY, visible.LastX, visible.LastY});
+        changed.Intersected({visible.FirstX, visible.FirstY, visible.LastX, visible.LastY});
     if (shown.IsEmpty()) {
         return;
     }
-    const Painter painter = PainterOf(view, pictures, at, fillColor);
+    const Painter painter = PainterOf(view, pictures, at, fillColor, look);
     const int size = at.CellPixels;
     FillBlock(painter.View, shown.Left * size - at.ScrollX, shown.Top * size - at.ScrollY,
               shown.Width() * size, shown.Height() * size, painter.Floor);
     DrawCells(painter, grid, {shown.Left, shown.Right, shown.Top, shown.Bottom});
+    DrawPath(painter, shown);
     // A marker is drawn after the cells, so it is drawn again over its cell.
-    if (shown.Contains(level.EntranceX, level.EntranceY)) {
+    const bool symbols = SmallCells(at);
+    if (symbols || shown.Contains(level.EntranceX, level.EntranceY)) {
         DrawMarker(painter, level.EntranceX, level.EntranceY, 0);
     }
-    if (shown.Contains(level.ExitX, level.ExitY)) {
+    if (symbols || shown.Contains(level.ExitX, level.ExitY)) {
         DrawMarker(painter, level.ExitX, level.ExitY, kMapCellPixels);
     }
 }

@@ -8,6 +8,7 @@
 #include "surface/surface24.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace corvennel {
 
@@ -36,18 +37,29 @@ CellRange VisibleCells(const MapView& at, int viewWidth, int viewHeight);
 // three tenths down.
 ViewportRect MapViewport(const MapView& at, int viewWidth, int viewHeight);
 
+// What the map view shows beyond the cells and markers.
+struct MapLook {
+    // Lines between the cells, where cells are 6 pixels wide or more.
+    bool GridLines = false;
+    // Cells marked as a way through the maze, under the entrance and exit.
+    const std::vector<CellPoint>* Path = nullptr;
+};
+
 // Paints the map view as `at` shows it, from `pictures` drawn at its zoom:
 // the level colour `fillColor` (0x00BBGGRR) everywhere, every visible cell of
 // `grid` by its code (code 0, open floor, as the floor marker), then the
-// entrance and exit markers where `level` puts them. Returns the viewport rectangle for the
+// entrance and exit markers where `level` puts them. Below 6 pixels a cell,
+// walls are lightened or darkened to stand out from the level colour, and the
+// markers are symbols 5 pixels wide. Returns the viewport rectangle for the
 // overview.
 ViewportRect DrawMapView(Surface24& view, const MapPictures& pictures, const LevelGrid& grid,
-                         const LevelFields& level, const MapView& at, std::int32_t fillColor);
+                         const LevelFields& level, const MapView& at, std::int32_t fillColor,
+                         const MapLook& look = {});
 
 // Paints again only the cells of `cells` that the view shows, markers on them
 // included, leaving every other pixel as it was.
 void DrawMapCells(Surface24& view, const MapPictures& pictures, const LevelGrid& grid,
                   const LevelFields& level, const MapView& at, std::int32_t fillColor,
-                  const CellRect& cells);
+                  const CellRect& cells, const MapLook& look = {});
 
 } // namespace corvennel

@@ -46,7 +46,12 @@ void RectangleTool::Drag(MazeDocument&, CellPoint cell, MapAction, std::int16_t)
 
 void RectangleTool::Release(MazeDocument& maze, CellPoint cell) {
     if (anchor_) {
-        maze.FillRectangle(CellRect::Spanning(*anchor_, cell), code_);
+        const CellRect rect = CellRect::Spanning(*anchor_, cell);
+        if (shape_ == Shape::Hollow) {
+            maze.FillRectangleEdge(rect, code_);
+        } else {
+            maze.FillRectangle(rect, code_);
+        }
     }
     anchor_.reset();
 }

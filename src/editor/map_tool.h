@@ -36,15 +36,20 @@ class BrushTool : public MapTool {
 };
 
 // R: fills the rectangle between press and release with what the pressed
-// button paints: the chosen tile, or empty cells for the right button.
+// button paints: the chosen tile, or empty cells for the right button. H:
+// the same along the rectangle's edge only, for the walls of a room.
 class RectangleTool : public MapTool {
   public:
+    enum class Shape { Filled, Hollow };
+    explicit RectangleTool(Shape shape = Shape::Filled) : shape_(shape) {}
+
     void Press(MazeDocument& maze, CellPoint cell, MapAction action, std::int16_t tile) override;
     void Drag(MazeDocument& maze, CellPoint cell, MapAction action, std::int16_t tile) override;
     void Release(MazeDocument& maze, CellPoint cell) override;
     std::optional<CellRect> Outline() const override;
 
   private:
+    Shape shape_;
     std::optional<CellPoint> anchor_;
     CellPoint corner_;
     std::int16_t code_ = 0;

@@ -5,6 +5,7 @@
 #include "editor/clear_cells.h"
 #include "editor/connected_cells.h"
 #include "editor/maze_file.h"
+#include "editor/replace_maze.h"
 #include "editor/starter_room.h"
 #include "level/cell_codes.h"
 #include "level/level_file_name.h"
@@ -230,6 +231,20 @@ void MazeDocument::FillRectangle(const CellRect& rect, std::int16_t code) {
     WriteCells(writes);
 }
 
+void MazeDocument::FillRectangleEdge(const CellRect& rect, std::int16_t code) {
+    std::vector<CellWrite> writes;
+    for (int x = rect.Left; x <= rect.Right; ++x) {
+        for (int y = rect.Top; y <= rect.Bottom; ++y) {
+            const bool edge =
+                x == rect.Left || x == rect.Right || y == rect.Top || y == rect.Bottom;
+            if (edge && LevelGrid::Contains(x, y)) {
+                writes.push_back({x, y, code});
+            }
+        }
+    }
+    WriteCells(writes);
+}
+
 void MazeDocument::FillConnected(CellPoint at, std::int16_t code) {
     std::vector<CellWrite> writes;
     for (const CellPoint& cell : ConnectedCells(Grid(), at)) {
@@ -267,6 +282,11 @@ void MazeDocument::Clear() {
         return;
     }
     Perform(std::make_unique<ClearCells>(content_));
+}
+
+void MazeDocument::ReplaceWith(const LevelData& level) {
+    EndStroke();
+    Perform(std::make_unique<ReplaceMaze>(content_, level));
 }
 
 void MazeDocument::ChangeColour(std::int32_t colour) {

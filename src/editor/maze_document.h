@@ -38,6 +38,8 @@ class MazeDocument {
     MazeDocument& operator=(const MazeDocument&) = delete;
 
     const LevelGrid& Grid() const { return content_.Grid; }
+    // Where the maze's level files are looked up and saved.
+    const LevelFolders& Folders() const { return levels_; }
     // The entrance, exit and colour.
     const LevelFields& Fields() const { return content_.Fields; }
     // The level the maze was loaded from or last saved as; 1 for a fresh maze.
@@ -105,6 +107,9 @@ class MazeDocument {
     bool EditCell(MapAction action, CellPoint cell, std::int16_t tile);
     // Gives every cell of `rect` inside the grid the code `code`, as one step.
     void FillRectangle(const CellRect& rect, std::int16_t code);
+    // Gives the cells along the edge of `rect` inside the grid the code
+    // `code`, as one step, leaving the cells within as they are.
+    void FillRectangleEdge(const CellRect& rect, std::int16_t code);
     // Gives `code` to the cell `at` and every cell joined to it through its four
     // neighbours by the same code, as one step.
     void FillConnected(CellPoint at, std::int16_t code);
@@ -117,6 +122,9 @@ class MazeDocument {
     void PasteCells(const CellBlock& block, CellPoint topLeft);
     // Empties every cell.
     void Clear();
+    // Puts `level`'s cells, entrance, exit and colour in place of the maze's,
+    // as one step; the level number and file stay the maze's.
+    void ReplaceWith(const LevelData& level);
     // Makes `colour` (0x00BBGGRR) the level colour.
     void ChangeColour(std::int32_t colour);
     // Takes the newest step back, or makes the newest undone step again.

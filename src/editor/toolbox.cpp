@@ -19,6 +19,7 @@ const MapTool& Toolbox::ToolOf(ToolKind kind) const {
     case ToolKind::Rectangle: return rectangle_;
     case ToolKind::Fill: return fill_;
     case ToolKind::Select: return select_;
+    case ToolKind::HollowRectangle: return hollowRectangle_;
     case ToolKind::Brush: break;
     }
     return brush_;

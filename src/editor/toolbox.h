@@ -10,8 +10,8 @@
 
 namespace corvennel {
 
-// The map view's tools, as the Tools menu and the keys B, R, F and S choose them.
-enum class ToolKind { Brush, Rectangle, Fill, Select };
+// The map view's tools, as the Tools menu and the keys B, R, F, S and H choose them.
+enum class ToolKind { Brush, Rectangle, Fill, Select, HollowRectangle };
 
 // The map view's tools and the one chosen. It hands each mouse event over the
 // map to the tool that should have it: a press to the chosen tool, except
@@ -44,6 +44,7 @@ class Toolbox {
 
     BrushTool brush_;
     RectangleTool rectangle_;
+    RectangleTool hollowRectangle_{RectangleTool::Shape::Hollow};
     FillTool fill_;
     SelectTool select_;
     ToolKind chosen_ = ToolKind::Brush;

@@ -31,6 +31,17 @@ bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b) 
 std::vector<LevelListEntry> ListLevels(const LevelFolders& levels,
                                        const std::filesystem::path& shippedFolder,
                                        const PlayerProgress& progress) {
+    std::vector<LevelListEntry> entries = ListLevelFiles(levels, shippedFolder);
+    for (LevelListEntry& entry : entries) {
+        if (const auto fingerprint = LevelFingerprint(entry.file)) {
+            entry.bestTime = progress.BestTime(*fingerprint);
+        }
+    }
+    return entries;
+}
+
+std::vector<LevelListEntry> ListLevelFiles(const LevelFolders& levels,
+                                           const std::filesystem::path& shippedFolder) {
     std::set<std::int16_t> numbers;
     for (const std::filesystem::path& folder : levels.searched) {
         AddNumbersIn(folder, numbers);
@@ -45,9 +56,6 @@ std::vector<LevelListEntry> ListLevels(const LevelFolders& levels,
             continue; // a directory or FIFO under a level's name is no level
         }
         entry.own = !SameFolder(entry.file.parent_path(), shippedFolder);
-        if (const auto fingerprint = LevelFingerprint(entry.file)) {
-            entry.bestTime = progress.BestTime(*fingerprint);
-        }
         entries.push_back(entry);
     }
     return entries;

@@ -26,4 +26,8 @@ std::vector<LevelListEntry> ListLevels(const LevelFolders& levels,
                                        const std::filesystem::path& shippedFolder,
                                        const PlayerProgress& progress);
 
+// The same levels with no best times, for lists that show none.
+std::vector<LevelListEntry> ListLevelFiles(const LevelFolders& levels,
+                                           const std::filesystem::path& shippedFolder);
+
 } // namespace corvennel

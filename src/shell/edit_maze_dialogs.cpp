@@ -1,5 +1,7 @@
 #include "shell/edit_maze_dialogs.h"
 
+#include "shell/generate_maze_dialog.h"
+#include "shell/level_picker_dialog.h"
 #include "shell/qt_colour.h"
 
 #include <QColorDialog>
@@ -19,6 +21,25 @@ std::optional<std::string> QtEditMazeDialogs::AskText(const std::string& prompt,
         return std::nullopt;
     }
     return text.toStdString();
+}
+
+std::optional<std::string> QtEditMazeDialogs::AskLevel(const LevelPickRequest& request) {
+    LevelPickerDialog dialog(request, &parent_);
+    if (dialog.exec() == QDialog::Accepted) {
+        return dialog.ChosenText();
+    }
+    if (dialog.WantsPrompt()) {
+        return AskText(request.prompt, request.title, request.preset);
+    }
+    return std::nullopt;
+}
+
+std::optional<MazeToGenerate> QtEditMazeDialogs::AskMazeToGenerate(const MazeToGenerate& last) {
+    GenerateMazeDialog dialog(last, &parent_);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.Chosen();
 }
 
 void QtEditMazeDialogs::ShowMessage(const std::string& text, const std::string& title) {

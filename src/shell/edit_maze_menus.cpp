@@ -50,6 +50,9 @@ void BuildEditMenu(EditMazeWindow& window, EditMazeMenuItems& items) {
     edit->addSeparator();
     QAction* clear = edit->addAction("Clear", &window, &EditMazeWindow::ClearLevel);
     clear->setObjectName("mnuClear");
+    QAction* generate = edit->addAction("Generate Maze...", &window, &EditMazeWindow::GenerateMaze);
+    generate->setObjectName("mnuGenerate");
+    generate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     edit->addSeparator();
     const struct {
         const char* text;
@@ -87,6 +90,7 @@ void BuildToolsMenu(EditMazeWindow& window, EditMazeMenuItems& items) {
         {"Rectangle", "mnuRectangle", ToolKind::Rectangle, Qt::Key_R},
         {"Fill", "mnuFill", ToolKind::Fill, Qt::Key_F},
         {"Select", "mnuSelect", ToolKind::Select, Qt::Key_S},
+        {"Hollow Rectangle", "mnuHollowRectangle", ToolKind::HollowRectangle, Qt::Key_H},
     };
     for (const auto& item : toolItems) {
         QAction* action = tools->addAction(
@@ -97,6 +101,19 @@ void BuildToolsMenu(EditMazeWindow& window, EditMazeMenuItems& items) {
         action->setChecked(item.tool == window.ChosenTool());
         items.Tools->addAction(action);
     }
+    tools->addSeparator();
+    items.Palette = tools->addAction("Tile Palette");
+    items.Palette->setObjectName("mnuTilePalette");
+    items.Palette->setShortcut(QKeySequence(Qt::Key_T));
+    items.Palette->setCheckable(true);
+    QObject::connect(items.Palette, &QAction::triggered, &window, &EditMazeWindow::ShowTilePalette);
+    QAction* next = tools->addAction("Next Tile", &window, [&window] { window.StepTile(1); });
+    next->setObjectName("mnuNextTile");
+    next->setShortcut(QKeySequence(Qt::Key_BracketRight));
+    QAction* previous =
+        tools->addAction("Previous Tile", &window, [&window] { window.StepTile(-1); });
+    previous->setObjectName("mnuPreviousTile");
+    previous->setShortcut(QKeySequence(Qt::Key_BracketLeft));
     tools->addSeparator();
     // The keys zoom about the middle of the view; the wheel about the pointer.
     const QPointF middle(kMapViewWidth / 2.0, kMapViewHeight / 2.0);
@@ -110,6 +127,22 @@ void BuildToolsMenu(EditMazeWindow& window, EditMazeMenuItems& items) {
     zoomOut->setShortcut(QKeySequence(Qt::Key_Minus));
 }
 
+void BuildViewMenu(EditMazeWindow& window) {
+    QMenu* view = window.menuBar()->addMenu("View");
+    view->setObjectName("mnuView");
+    QAction* grid = view->addAction("Grid Lines");
+    grid->setObjectName("mnuGridLines");
+    grid->setShortcut(QKeySequence(Qt::Key_G));
+    grid->setCheckable(true);
+    grid->setChecked(window.GridLinesShown());
+    QObject::connect(grid, &QAction::toggled, &window, &EditMazeWindow::ShowGridLines);
+    QAction* path = view->addAction("Show Path");
+    path->setObjectName("mnuShowPath");
+    path->setShortcut(QKeySequence(Qt::Key_P));
+    path->setCheckable(true);
+    QObject::connect(path, &QAction::toggled, &window, &EditMazeWindow::ShowPath);
+}
+
 } // namespace
 
 EditMazeMenuItems BuildEditMazeMenus(EditMazeWindow& window) {
@@ -117,6 +150,7 @@ EditMazeMenuItems BuildEditMazeMenus(EditMazeWindow& window) {
     BuildFileMenu(window);
     BuildEditMenu(window, items);
     BuildToolsMenu(window, items);
+    BuildViewMenu(window);
     return items;
 }
 

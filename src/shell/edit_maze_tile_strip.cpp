@@ -8,11 +8,13 @@
 
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace corvennel {
 
 EditMazeTileStrip::EditMazeTileStrip(EditPictureBox* strip, QScrollBar* scroll,
                                      const Surface24& tiles, QObject* parent)
-    : QObject(parent), strip_(strip) {
+    : QObject(parent), strip_(strip), scroll_(scroll), tileCount_(tiles.Width / kMapCellPixels) {
     QImage picture;
     CopySurfaceToImage(tiles, picture);
     strip_->SetImage(picture);
@@ -29,8 +31,23 @@ EditMazeTileStrip::EditMazeTileStrip(EditPictureBox* strip, QScrollBar* scroll,
 }
 
 void EditMazeTileStrip::Choose(std::int16_t tile) {
-    chosen_ = tile;
+    const int last = (tileCount_ - 1) * kMapCellPixels;
+    chosen_ = static_cast<std::int16_t>(std::clamp<int>(tile, 0, std::max(0, last)));
     strip_->SetOutline({chosen_, 0, kMapCellPixels, kMapCellPixels}, kTileCursorColour);
+    // The strip shows as much as its scroll bar does not scroll past.
+    const int shown = strip_->width() - scroll_->maximum();
+    if (chosen_ < scroll_->value()) {
+        scroll_->setValue(chosen_);
+    } else if (chosen_ + kMapCellPixels > scroll_->value() + shown) {
+        scroll_->setValue(chosen_ + kMapCellPixels - shown);
+    }
+    if (onChosen_) {
+        onChosen_(chosen_);
+    }
+}
+
+void EditMazeTileStrip::Step(int steps) {
+    Choose(static_cast<std::int16_t>(chosen_ + steps * kMapCellPixels));
 }
 
 } // namespace corvennel

@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <functional>
 
 class QScrollBar;
 
@@ -23,11 +24,22 @@ class EditMazeTileStrip : public QObject {
 
     // The tile code the left button paints.
     std::int16_t Chosen() const { return chosen_; }
+    // Chooses the tile of code `tile` (kept on the strip) and scrolls the
+    // strip to show it.
+    void Choose(std::int16_t tile);
+    // Chooses the tile `steps` places on, to the right when positive.
+    void Step(int steps);
+    // Called with the tile whenever one is chosen.
+    void SetOnChosen(std::function<void(std::int16_t)> listener) {
+        onChosen_ = std::move(listener);
+    }
+    int TileCount() const { return tileCount_; }
 
   private:
-    void Choose(std::int16_t tile);
-
     EditPictureBox* strip_;
+    QScrollBar* scroll_;
+    int tileCount_;
+    std::function<void(std::int16_t)> onChosen_;
     // The first wall tile: tile 0 is open floor in play.
     std::int16_t chosen_ = 25;
 };

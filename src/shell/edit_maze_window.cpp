@@ -15,8 +15,11 @@
 #include "shell/pixel_scaler.h"
 #include "shell/qt_colour.h"
 #include "shell/surface_image.h"
+#include "shell/tile_palette.h"
 #include "shell/window_placement.h"
 #include "shell/window_scale.h"
+
+#include "maze_generator.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -123,6 +126,14 @@ void EditMazeWindow::BuildControls() {
 
     tileStrip_ = new EditMazeTileStrip(client->findChild<EditPictureBox*>("picTileset"),
                                        client->findChild<QScrollBar*>("HScroll2"), tileset_, this);
+    QImage tiles;
+    CopySurfaceToImage(tileset_, tiles);
+    palette_ = new TilePalette(tiles, this);
+    palette_->ShowChosen(tileStrip_->Chosen());
+    paletteItem_ = menus.Palette;
+    tileStrip_->SetOnChosen([this](std::int16_t tile) { palette_->ShowChosen(tile); });
+    connect(palette_, &TilePalette::tileChosen, this,
+            [this](std::int16_t tile) { tileStrip_->Choose(tile); });
     swatch_ = client->findChild<EditPictureBox*>("Shape1");
     overview_ = client->findChild<EditPictureBox*>("picMiniMap");
     mapView_ = client->findChild<EditPictureBox*>("picMap");
@@ -161,6 +172,7 @@ void EditMazeWindow::SetWindowScale(int wanted, QMargins frame) {
                            : InsideRoom(*screen, frame, menuBar()->sizeHint().height());
     scale_ =
         FittingWindowScale(wanted, {kClientWidth, kClientHeight}, {room.width(), room.height()});
+    palette_->SetScale(scale_);
     PlaceOnScreen();
 }
 
@@ -259,6 +271,45 @@ void EditMazeWindow::ChooseTool(ToolKind tool) {
     ShowToolOutline();
 }
 
+void EditMazeWindow::ShowGridLines(bool shown) {
+    if (look_.GridLines != shown) {
+        look_.GridLines = shown;
+        DrawMap();
+    }
+}
+
+void EditMazeWindow::ShowPath(bool shown) {
+    pathShown_ = shown;
+    UpdatePath();
+    ShowDocument();
+    DrawMap();
+}
+
+bool EditMazeWindow::UpdatePath() {
+    std::optional<MazePath> path = pathShown_ ? FindMazePath(*document_) : std::nullopt;
+    if (path == path_) {
+        return false;
+    }
+    path_ = std::move(path);
+    look_.Path = path_ ? &path_->Cells : nullptr;
+    return true;
+}
+
+void EditMazeWindow::ShowTilePalette(bool shown) {
+    if (shown) {
+        // Beside the editor's window where there is room, else over its right edge.
+        palette_->move(frameGeometry().topRight() + QPoint(8, 0));
+        palette_->show();
+    } else {
+        palette_->hide();
+    }
+    paletteItem_->setChecked(shown);
+}
+
+void EditMazeWindow::StepTile(int steps) {
+    tileStrip_->Step(steps);
+}
+
 void EditMazeWindow::ZoomBy(int steps, QPointF anchor) {
     ZoomTo(ZoomStepFrom(view_.CellPixels, steps), anchor);
 }
@@ -297,15 +348,16 @@ void EditMazeWindow::ScrollToEntrance() {
 }
 
 void EditMazeWindow::OnDocumentChanged(const CellRect& cells) {
+    const bool pathMoved = UpdatePath();
     ShowDocument();
     RefreshMiniMap();
-    if (cells.Intersected(CellRect::WholeGrid()) == CellRect::WholeGrid()) {
+    if (pathMoved || cells.Intersected(CellRect::WholeGrid()) == CellRect::WholeGrid()) {
         DrawMap(); // every cell, and the markers wherever they lie
         return;
     }
     if (!cells.IsEmpty()) {
         DrawMapCells(mapSurface_, viewPictures_->Pictures(), document_->Grid(), Fields(), view_,
-                     swatchColour_, cells);
+                     swatchColour_, cells, look_);
         CopySurfaceToImage(mapSurface_, mapView_->Canvas());
     }
 }
@@ -315,12 +367,13 @@ void EditMazeWindow::ShowDocument() {
     FillSwatch(Fields().lgMazeColor);
     undoItem_->setEnabled(document_->CanUndo());
     redoItem_->setEnabled(document_->CanRedo());
-    exitCheck_->setText(QString::fromStdString(document_->ExitCheckText()));
+    exitCheck_->setText(QString::fromStdString(pathShown_ ? PathText(*document_, path_)
+                                                          : document_->ExitCheckText()));
 }
 
 void EditMazeWindow::DrawMap() {
     viewport_ = DrawMapView(mapSurface_, viewPictures_->Pictures(), document_->Grid(), Fields(),
-                            view_, swatchColour_);
+                            view_, swatchColour_, look_);
     CopySurfaceToImage(mapSurface_, mapView_->Canvas());
     ShowOverview();
     ShowToolOutline(); // the outline moves with the view
@@ -408,6 +461,28 @@ void EditMazeWindow::Redo() {
     document_->Redo();
 }
 
+void EditMazeWindow::GenerateMaze() {
+    const auto asked = dialogs_->AskMazeToGenerate(lastGenerated_);
+    if (!asked) {
+        return;
+    }
+    const auto layout = tool::LayoutNamed(asked->Layout);
+    if (!layout) {
+        dialogs_->ShowMessage("There is no layout called \"" + asked->Layout + "\".",
+                              "Generate Maze");
+        return;
+    }
+    lastGenerated_ = *asked;
+    tool::MazeOptions options(asked->Seed, asked->Size);
+    options.layout = *layout;
+    options.openStart = true;
+    // A level's cells are 80 KB: the generated one lives on the heap.
+    const auto level = std::make_unique<LevelData>(tool::GenerateMaze(options));
+    tools_.Deselect();
+    document_->ReplaceWith(*level);
+    ScrollToEntrance();
+}
+
 void EditMazeWindow::TestPlay() {
     if (const auto refusal = document_->TestPlayRefusal()) {
         dialogs_->ShowMessage(*refusal, "Test Play");
@@ -434,6 +509,7 @@ void EditMazeWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     overviewTimer_->stop();
+    ShowTilePalette(false);
     document_ = std::make_unique<MazeDocument>(levels_);
     event->accept();
     if (onClosed_) {

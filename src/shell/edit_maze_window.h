@@ -4,6 +4,7 @@
 #include "editor/draw_map.h"
 #include "editor/map_view.h"
 #include "editor/maze_document.h"
+#include "editor/maze_path.h"
 #include "editor/scaled_map_pictures.h"
 #include "editor/toolbox.h"
 #include "level/level_folders.h"
@@ -31,6 +32,7 @@ class EditMazeTileStrip;
 class EditPictureBox;
 class MapScrollBars;
 class PixelScaler;
+class TilePalette;
 
 // fEditMaze, the maze editor's window: a tile strip to choose from, the level colour, the
 // map view to paint with the mouse and its tools (brush, rectangle, fill,
@@ -79,7 +81,21 @@ class EditMazeWindow : public QMainWindow {
     void PasteCells();
     void DeleteSelection();
 
-    // Chooses the map view's tool, as the Tools menu and the keys B, R, F and S do.
+    // View > "Grid Lines" (G): lines between the cells from 6 pixels a cell up.
+    void ShowGridLines(bool shown);
+    bool GridLinesShown() const { return look_.GridLines; }
+    // View > "Show Path" (P): the shortest way from the entrance to the exit on
+    // the map, and its length in passes in the status bar, after every edit.
+    void ShowPath(bool shown);
+    const std::optional<MazePath>& Path() const { return path_; }
+
+    // Tools > "Tile Palette" (T) shows or hides every tile at once; "Next
+    // Tile" (]) and "Previous Tile" ([) step along the strip.
+    void ShowTilePalette(bool shown);
+    void StepTile(int steps);
+    TilePalette* Palette() const { return palette_; }
+
+    // Chooses the map view's tool, as the Tools menu and the keys B, R, F, S and H do.
     void ChooseTool(ToolKind tool);
     ToolKind ChosenTool() const { return tools_.Chosen(); }
     // Zooms the map view to `cellPixels` (one of kMapZoomSteps) a cell,
@@ -92,6 +108,9 @@ class EditMazeWindow : public QMainWindow {
     // Edit > "Undo" and Edit > "Redo".
     void Undo();
     void Redo();
+    // Edit > "Generate Maze...": asks for a layout, seed and size and puts the
+    // maze generated in place of this one, as one step.
+    void GenerateMaze();
     // Edit > "Test Play": asks for the maze to be played as it stands, or says
     // why it cannot be.
     void TestPlay();
@@ -99,6 +118,7 @@ class EditMazeWindow : public QMainWindow {
     void ChooseColour();
 
     const MazeDocument& Document() const { return *document_; }
+    EditMazeDialogs* Dialogs() const { return dialogs_.get(); }
     // The maze's entrance, exit and colour.
     const LevelFields& Fields() const { return document_->Fields(); }
     // Where the map view looks: its scroll offsets and zoom.
@@ -134,12 +154,18 @@ class EditMazeWindow : public QMainWindow {
     void ShowDocument();
     void FillSwatch(std::int32_t colour);
     void ShowOverview();
+    // Works the way out again while it is shown; whether it changed.
+    bool UpdatePath();
 
     LevelFolders levels_;
     std::function<void()> onClosed_;
     std::unique_ptr<EditMazeDialogs> dialogs_;
     std::unique_ptr<MazeDocument> document_;
     MapView view_;
+    MapLook look_;
+    bool pathShown_ = false;
+    MazeToGenerate lastGenerated_;
+    std::optional<MazePath> path_;
     std::unique_ptr<ScaledMapPictures> viewPictures_; // the pictures at the view's zoom
     Toolbox tools_;
     Clipboard clipboard_;
@@ -155,8 +181,10 @@ class EditMazeWindow : public QMainWindow {
 
     // The controls, named for what they do; their object names are the ones
     // the game knows them by (see the glossary).
-    PixelScaler* scaler_ = nullptr;            // shows the client area at the window size
-    EditMazeTileStrip* tileStrip_ = nullptr;   // picTileset and HScroll2
+    PixelScaler* scaler_ = nullptr;          // shows the client area at the window size
+    EditMazeTileStrip* tileStrip_ = nullptr; // picTileset and HScroll2
+    TilePalette* palette_ = nullptr;         // every tile at once, in a window of its own
+    QAction* paletteItem_ = nullptr;
     EditPictureBox* swatch_ = nullptr;         // Shape1
     EditPictureBox* overview_ = nullptr;       // picMiniMap
     EditPictureBox* mapView_ = nullptr;        // picMap
@@ -168,7 +196,7 @@ class EditMazeWindow : public QMainWindow {
     QAction* redoItem_ = nullptr;              // mnuRedo
     QLabel* exitCheck_ = nullptr;              // the status bar's right-hand panel
     QLabel* pointerCellPanel_ = nullptr;       // the status bar's cell under the pointer
-    QActionGroup* toolItems_ = nullptr;        // the Tools menu's four tools
+    QActionGroup* toolItems_ = nullptr;        // the Tools menu's tools
 };
 
 } // namespace corvennel

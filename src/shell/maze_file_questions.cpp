@@ -19,9 +19,12 @@ template <typename SaveFunction> bool MayGoOn(UnsavedChanges answer, SaveFunctio
 } // namespace
 
 std::optional<std::int16_t> MazeFileQuestions::AskLevelNumber(const std::string& title,
-                                                              std::int16_t preset) {
-    const auto answer =
-        dialogs_.AskText("Level Index: (Must be a number)", title, std::to_string(preset));
+                                                              std::int16_t preset,
+                                                              std::optional<std::int16_t> offered) {
+    LevelPickRequest request{title, "Level Index: (Must be a number)", std::to_string(preset),
+                             ListMazes(document_.Folders())};
+    request.offered = offered ? *offered : NextFreeLevel(request.levels);
+    const auto answer = dialogs_.AskLevel(request);
     if (!answer) {
         return std::nullopt;
     }
@@ -33,7 +36,7 @@ std::optional<std::int16_t> MazeFileQuestions::AskLevelNumber(const std::string&
 }
 
 bool MazeFileQuestions::Load() {
-    const auto level = AskLevelNumber("Load Maze", 1);
+    const auto level = AskLevelNumber("Load Maze", 1, document_.LevelNumber());
     if (!level) {
         return false;
     }

@@ -37,7 +37,10 @@ class MazeFileQuestions {
     bool MayDiscardChanges();
 
   private:
-    std::optional<std::int16_t> AskLevelNumber(const std::string& title, std::int16_t preset);
+    // Asks from the list of levels, which offers `offered` first; the plain
+    // prompt starts from `preset`.
+    std::optional<std::int16_t> AskLevelNumber(const std::string& title, std::int16_t preset,
+                                               std::optional<std::int16_t> offered = {});
     bool SaveAs(std::int16_t level);
 
     MazeDocument& document_;

@@ -260,4 +260,37 @@ if ! wait_until 100 level_shows; then
     fail "the 3D view still looks like the title ($changed pixels changed)"
   fail "the 3D view shows only $colours colours: no textured walls"
 fi
-echo "PASS: level $level painted, saved and played ($changed pixels changed, $colours colours)"
+
+# A generated maze, edited by hand, saved from the list of levels and played
+# with F5 straight from the editor.
+menu 1 1 # Edit > "Maze Editor"
+editor=$(wait_window 'Maze Editor \[Level1\]')
+locate "$editor"
+whole_map=$(area 600 360 1 71)
+focus_editor
+wait_area_steady map-level1 "$whole_map"
+xdotool key ctrl+g # Edit > "Generate Maze...", its first answers as they stand
+generator=$(wait_window '^Generate Maze$')
+wait_focus "$generator"
+xdotool key Return
+wait_window_gone '^Generate Maze$'
+wait_window 'Maze Editor \[Level1\]\*$' >/dev/null
+wait_area_change map-level1 map-generated "$whole_map" || fail "the generated maze does not show"
+# One cell by hand: the first tile, open floor, on the cell under the view's middle.
+read -r x y <<<"$(point $((5 + 5)) $((16 + 12)))"
+xdotool mousemove "$x" "$y" click 1
+read -r x y <<<"$(cell 12 7)"
+xdotool mousemove "$x" "$y" click 1
+generated=$((level + 1))
+menu 0 4 # File > "Save...": the list of levels, whose number field has the focus
+answer_box "Save Maze" "$generated"
+wait_window "Maze Editor \\[Level$generated\\]\$" >/dev/null
+[ -f "$prog/Maze$generated.lvgrd" ] || fail "the generated maze was not saved"
+focus_editor
+xdotool key F5 # Edit > "Test Play"
+main=$(wait_window '^Corvennel$')
+locate "$main"
+cp "$work/level.png" "$work/title.png" # the view must change from the last level played
+wait_until 100 level_shows || fail "Test Play does not show the generated maze ($changed pixels changed)"
+
+echo "PASS: level $level painted, saved and played ($changed pixels changed, $colours colours); a generated maze saved and test-played"

@@ -4,12 +4,16 @@
 #include "editor/floor_marker.h"
 #include "editor/scaled_map_pictures.h"
 #include "editor/surface_paint.h"
+#include "editor/wall_contrast.h"
 #include "level/cell_codes.h"
 #include "map_test_pictures.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace corvennel {
 namespace {
@@ -276,15 +280,22 @@ TEST_P(DrawMapZoomTest, CellsAndMarkersTakeTheirPlaceAtEveryZoom) {
     const int left = x * c.cellPixels - c.scrollX, top = y * c.cellPixels - c.scrollY;
     const int last = c.cellPixels - 1;
     const int first = Sampled(0, c.cellPixels), end = Sampled(last, c.cellPixels);
-    EXPECT_EQ(At(left, top), Tagged(kTileId + 2, first, first));
-    EXPECT_EQ(At(left + last, top + last), Tagged(kTileId + 2, end, end));
+    // Cells too small to show a wall's shape show walls apart from the floor.
+    const bool small = c.cellPixels < 6;
+    const auto wall = [&](Pixel24 picture) {
+        return small ? ContrastingWallPixel(picture, kFloorPixel) : picture;
+    };
+    EXPECT_EQ(At(left, top), wall(Tagged(kTileId + 2, first, first)));
+    EXPECT_EQ(At(left + last, top + last), wall(Tagged(kTileId + 2, end, end)));
     EXPECT_EQ(At(left - 1, top), kFloorPixel);
     const int dot = c.cellPixels >= 12 ? 2 : 1; // the first dot of the floor marker
     EXPECT_EQ(At(left + c.cellPixels + dot, top + dot), FloorMarkerDots(kFloorPixel))
         << "code 0 is dotted floor, never tile 0";
-    // The exit's shape fills the bottom of its cell, over the level colour.
-    EXPECT_EQ(At(left + 2 * c.cellPixels, top + last - 1).Red, kExitId);
-    EXPECT_EQ(At(left + 2 * c.cellPixels, top), kFloorPixel);
+    if (!small) {
+        // The exit's shape fills the bottom of its cell, over the level colour.
+        EXPECT_EQ(At(left + 2 * c.cellPixels, top + last - 1).Red, kExitId);
+        EXPECT_EQ(At(left + 2 * c.cellPixels, top), kFloorPixel);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, DrawMapZoomTest, ::testing::ValuesIn(kZoomCases),
@@ -292,26 +303,121 @@ INSTANTIATE_TEST_SUITE_P(Zooms, DrawMapZoomTest, ::testing::ValuesIn(kZoomCases)
                              return std::to_string(info.param.cellPixels) + "Pixels";
                          });
 
-TEST_F(DrawMapTest, RedrawingSomeCellsGivesTheSamePictureAsRedrawingAll) {
+// A zoom, and whether grid lines are on, for redrawing part of the view.
+struct RedrawCase {
+    int cellPixels;
+    bool gridLines;
+};
+
+class DrawMapRedrawTest : public DrawMapTest, public ::testing::WithParamInterface<RedrawCase> {};
+
+TEST_P(DrawMapRedrawTest, RedrawingSomeCellsGivesTheSamePictureAsRedrawingAll) {
+    const MapLook look{GetParam().gridLines};
+    const int size = GetParam().cellPixels;
     grid_->at(1, 1) = 50;
     grid_->at(4, 2) = 2000;
     map_.EntranceX = 4;
     map_.EntranceY = 2;
-    const MapView at{10, 5, 12};
-    ScaledMapPictures scaled(pictures_.View(), 12);
-    DrawMapView(view_, scaled.Pictures(), *grid_, map_, at, kFloor);
+    map_.ExitX = 5;
+    map_.ExitY = 2;
+    const MapView at{size, size / 2, size};
+    ScaledMapPictures scaled(pictures_.View(), size);
+    DrawMapView(view_, scaled.Pictures(), *grid_, map_, at, kFloor, look);
     // The wall at (1, 1) goes, a door comes at (3, 2), the entrance moves to
     // (3, 2): only the cells (1, 1) to (4, 2) are drawn again.
     grid_->at(1, 1) = kEmptyCell;
     grid_->at(3, 2) = 1000;
     map_.EntranceX = 3;
-    DrawMapCells(view_, scaled.Pictures(), *grid_, map_, at, kFloor, {1, 1, 4, 2});
+    DrawMapCells(view_, scaled.Pictures(), *grid_, map_, at, kFloor, {1, 1, 4, 2}, look);
     auto whole = std::make_unique<Surface24>();
     SurfaceCreate(*whole, kViewWidth, kViewHeight);
-    DrawMapView(*whole, scaled.Pictures(), *grid_, map_, at, kFloor);
+    DrawMapView(*whole, scaled.Pictures(), *grid_, map_, at, kFloor, look);
     const PixelRows a = SurfacePixelRows(view_), b = SurfacePixelRows(*whole);
     for (int y = 0; y < kViewHeight; ++y) {
         ASSERT_TRUE(std::equal(a.Row(y), a.Row(y) + kViewWidth * 3, b.Row(y))) << "row " << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, DrawMapRedrawTest,
+                         ::testing::Values(RedrawCase{12, false}, RedrawCase{6, true},
+                                           RedrawCase{3, false}, RedrawCase{3, true}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.cellPixels) + "Pixels" +
+                                    (info.param.gridLines ? "Grid" : "");
+                         });
+
+// Grid lines run along the top and left of every cell from 6 pixels a cell
+// up, in the floor marker's grey, and not at all on cells smaller than that.
+TEST_F(DrawMapTest, GridLinesShowFromSixPixelsACell) {
+    grid_->at(3, 3) = 25;
+    for (const int size : {25, 12, 6, 3}) {
+        ScaledMapPictures scaled(pictures_.View(), size);
+        const MapView at{0, 0, size};
+        DrawMapView(view_, scaled.Pictures(), *grid_, map_, at, kFloor, MapLook{true});
+        const Pixel24 line = FloorMarkerDots(kFloorPixel);
+        const bool shown = size >= 6;
+        const int cell = 3 * size;
+        EXPECT_EQ(At(cell, cell + size / 2) == line, shown) << size << " pixels, over a wall";
+        EXPECT_EQ(At(size + size / 2, 0) == line, shown) << size << " pixels, over empty cells";
+        EXPECT_EQ(At(size + size / 2, size / 2 + 1), kFloorPixel) << size << " pixels, inside";
+        DrawMapView(view_, scaled.Pictures(), *grid_, map_, at, kFloor);
+        EXPECT_NE(At(size + size / 2, 0), line) << size << " pixels, lines off";
+    }
+}
+
+// Over a dark and a light level colour, a wall of the floor's own colour is
+// pushed far enough from it at 3 pixels a cell to be seen; at 6 and more the
+// wall's picture shows as it is.
+TEST(WallContrastTest, WallsStandApartFromTheFloorOnSmallCells) {
+    for (const Pixel24 floor : {Pixel24{0x20, 0x30, 0x40}, Pixel24{0xE0, 0xD0, 0xC0},
+                                Pixel24{0, 0, 0}, Pixel24{0xFF, 0xFF, 0xFF}}) {
+        for (const Pixel24 wall : {floor, Pixel24{0x10, 0x40, 0x70}, Pixel24{0x80, 0x80, 0x80}}) {
+            const Pixel24 shown = ContrastingWallPixel(wall, floor);
+            EXPECT_GE(std::abs(Brightness(shown) - Brightness(floor)), kWallContrast);
+            if (std::abs(Brightness(wall) - Brightness(floor)) >= kWallContrast) {
+                EXPECT_EQ(shown, wall) << "a wall that stands apart already keeps its colour";
+            }
+        }
+    }
+}
+
+// The entrance and the exit are 5-pixel symbols on 3-pixel cells, centred on
+// their cells and reaching into the cells around; the two differ in shape.
+TEST_F(DrawMapTest, MarkersAreFivePixelSymbolsOnSmallCells) {
+    map_.EntranceX = 10;
+    map_.EntranceY = 10;
+    map_.ExitX = 20;
+    map_.ExitY = 10;
+    ScaledMapPictures scaled(pictures_.View(), 3);
+    DrawMapView(view_, scaled.Pictures(), *grid_, map_, {0, 0, 3}, kFloor);
+    for (const auto& [cellX, exit] : {std::pair{10, false}, std::pair{20, true}}) {
+        const int left = cellX * 3 - 1, top = 10 * 3 - 1;
+        EXPECT_EQ(At(left, top), (Pixel24{0, 0, 0})) << "outlined from the cell before";
+        EXPECT_EQ(At(left + 4, top + 4), (Pixel24{0, 0, 0})) << "to the cell after";
+        EXPECT_EQ(At(left - 1, top), kFloorPixel);
+        EXPECT_EQ(At(left + 5, top + 4), kFloorPixel);
+        EXPECT_NE(At(left + 1, top + 1), kFloorPixel);
+        EXPECT_EQ(At(left + 2, top + 2) == (Pixel24{kWhite, kWhite, kWhite}), exit);
+    }
+}
+
+// The way shows as a square in the middle of each of its cells, a third of a
+// cell wide, over walls too, and under the markers.
+TEST_F(DrawMapTest, APathMarksTheMiddleOfItsCells) {
+    const std::vector<CellPoint> path = {{1, 1}, {2, 1}, {2, 2}};
+    grid_->at(2, 1) = 25;
+    const Pixel24 way{0x00, 0xE0, 0xFF};
+    for (const int size : {25, 6, 3}) {
+        ScaledMapPictures scaled(pictures_.View(), size);
+        MapLook look;
+        look.Path = &path;
+        DrawMapView(view_, scaled.Pictures(), *grid_, map_, {0, 0, size}, kFloor, look);
+        const int middle = size / 2;
+        for (const CellPoint& cell : path) {
+            EXPECT_EQ(At(cell.X * size + middle, cell.Y * size + middle), way) << size;
+        }
+        EXPECT_NE(At(2 * size, size), way) << size << " pixels: the cell's corner is left";
+        EXPECT_NE(At(3 * size + middle, 3 * size + middle), way) << "a cell off the way";
     }
 }
 

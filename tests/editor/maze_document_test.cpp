@@ -168,6 +168,28 @@ TEST_F(MazeDocumentTest, ClearAndColourAreStepsThatLeaveTheRestAlone) {
     EXPECT_EQ(doc.Fields().lgMazeColor, 0x00FF8040);
 }
 
+// A generated maze comes in whole: cells, markers and colour in one step that
+// one undo takes back, the level number kept, the whole map redrawn.
+TEST_F(MazeDocumentTest, ReplacingTheMazeIsOneStep) {
+    LoadCorridor();
+    const auto before = std::make_unique<LevelGrid>(doc.Grid());
+    auto room = std::make_unique<LevelData>(
+        LevelFromPicture({"#####", "#...#", "#E.X#", "#####"}, 0x00123456));
+    doc.ReplaceWith(*room);
+    EXPECT_EQ(doc.Grid(), room->grid);
+    EXPECT_EQ(LevelValues(doc), std::tuple(1, 2, 3, 2, 0x00123456));
+    EXPECT_EQ(doc.LevelNumber(), 3);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.IsExitReachable());
+    EXPECT_EQ(changed.back(), CellRect::WholeGrid());
+    doc.Undo();
+    EXPECT_EQ(doc.Grid(), *before);
+    EXPECT_EQ(LevelValues(doc), std::tuple(1, 1, 5, 1, 0x00336699));
+    EXPECT_FALSE(doc.CanUndo());
+    doc.Redo();
+    EXPECT_EQ(doc.Fields().ExitX, 3);
+}
+
 TEST_F(MazeDocumentTest, EditsThatChangeNothingAreNoSteps) {
     LoadCorridor();
     doc.ChangeColour(0x00336699);

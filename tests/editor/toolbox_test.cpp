@@ -46,6 +46,8 @@ const ToolCase kToolCases[] = {
     {"RectangleFillsBetweenTheCorners", ToolKind::Rectangle, 25, 25, 25},
     {"FillFillsAtThePress", ToolKind::Fill, 25, 25, 25},
     {"SelectPaintsNothing", ToolKind::Select, kEmptyCell, kEmptyCell, kEmptyCell},
+    // Two rows high, the rectangle is all edge.
+    {"HollowRectangleFillsTheEdge", ToolKind::HollowRectangle, 25, 25, 25},
 };
 
 class ToolboxToolTest : public ToolboxTest, public ::testing::WithParamInterface<ToolCase> {};
@@ -63,6 +65,28 @@ TEST_P(ToolboxToolTest, APressGoesToTheChosenToolAndIsOneStep) {
 
 INSTANTIATE_TEST_SUITE_P(Tools, ToolboxToolTest, ::testing::ValuesIn(kToolCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A hollow rectangle paints its edge and leaves what lies within, also where
+// the edge runs past the grid; the right button erases the edge; each is one step.
+TEST_F(ToolboxTest, AHollowRectangleChangesOnlyItsEdge) {
+    tools.Choose(ToolKind::HollowRectangle);
+    doc.FillRectangle({3, 3, 5, 5}, 50);
+    Drag({2, 2}, {6, 6}, MapAction::Paint);
+    EXPECT_EQ(doc.Grid().at(2, 2), 25);
+    EXPECT_EQ(doc.Grid().at(6, 4), 25);
+    EXPECT_EQ(doc.Grid().at(4, 6), 25);
+    EXPECT_EQ(doc.Grid().at(4, 4), 50) << "the inside is left as it was";
+    EXPECT_EQ(doc.Grid().at(3, 3), 50);
+    Drag({2, 2}, {6, 6}, MapAction::Erase);
+    EXPECT_EQ(doc.Grid().at(6, 6), kEmptyCell);
+    EXPECT_EQ(doc.Grid().at(4, 4), 50);
+    Drag({-3, 199}, {1, 203}, MapAction::Paint);
+    EXPECT_EQ(doc.Grid().at(1, 200), 25);
+    EXPECT_EQ(doc.Grid().at(0, 199), 25);
+    EXPECT_EQ(doc.Grid().at(0, 200), kEmptyCell) << "the edge lies past the grid there";
+    EXPECT_EQ(UndoAll(), 4);
+    EXPECT_EQ(doc.Grid().at(4, 4), kEmptyCell);
+}
 
 TEST_F(ToolboxTest, TheEntranceAndTheExitArePlacedWhateverTheTool) {
     for (ToolKind tool : {ToolKind::Rectangle, ToolKind::Fill, ToolKind::Select}) {

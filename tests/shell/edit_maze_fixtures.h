@@ -24,6 +24,7 @@ class ScriptedDialogs : public EditMazeDialogs {
     std::deque<std::optional<std::int32_t>> colours;
     std::deque<bool> yesNo;
     std::deque<UnsavedChanges> unsaved;
+    std::deque<std::optional<MazeToGenerate>> mazes;
     std::vector<std::string> asked;    // title, prompt and preset of the input boxes
     std::vector<std::string> messages; // texts of the message boxes
     std::vector<std::string>
@@ -34,6 +35,11 @@ class ScriptedDialogs : public EditMazeDialogs {
         asked.push_back(title + "|" + prompt + "|" + preset);
         auto answer = texts.front();
         texts.pop_front();
+        return answer;
+    }
+    std::optional<MazeToGenerate> AskMazeToGenerate(const MazeToGenerate&) override {
+        auto answer = mazes.front();
+        mazes.pop_front();
         return answer;
     }
     void ShowMessage(const std::string& text, const std::string&) override {

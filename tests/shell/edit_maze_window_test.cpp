@@ -239,6 +239,7 @@ class EditMazeWindowTest : public QObject {
                                      "Redo",
                                      "-",
                                      "Clear",
+                                     "Generate Maze...",
                                      "-",
                                      "Cut",
                                      "Copy",
@@ -251,12 +252,21 @@ class EditMazeWindowTest : public QObject {
                                      "Rectangle",
                                      "Fill",
                                      "Select",
+                                     "Hollow Rectangle",
+                                     "-",
+                                     "Tile Palette",
+                                     "Next Tile",
+                                     "Previous Tile",
                                      "-",
                                      "Zoom In",
-                                     "Zoom Out"}));
+                                     "Zoom Out",
+                                     "View",
+                                     "Grid Lines",
+                                     "Show Path"}));
         const std::pair<const char*, QKeySequence> keys[] = {
             {"mnuNew", QKeySequence(Qt::CTRL | Qt::Key_N)},
             {"mnuQuickSave", QKeySequence(Qt::CTRL | Qt::Key_S)},
+            {"mnuGenerate", QKeySequence(Qt::CTRL | Qt::Key_G)},
             {"mnuCut", QKeySequence(Qt::CTRL | Qt::Key_X)},
             {"mnuCopy", QKeySequence(Qt::CTRL | Qt::Key_C)},
             {"mnuPaste", QKeySequence(Qt::CTRL | Qt::Key_V)},
@@ -265,6 +275,12 @@ class EditMazeWindowTest : public QObject {
             {"mnuRectangle", QKeySequence(Qt::Key_R)},
             {"mnuFill", QKeySequence(Qt::Key_F)},
             {"mnuSelect", QKeySequence(Qt::Key_S)},
+            {"mnuHollowRectangle", QKeySequence(Qt::Key_H)},
+            {"mnuTilePalette", QKeySequence(Qt::Key_T)},
+            {"mnuNextTile", QKeySequence(Qt::Key_BracketRight)},
+            {"mnuPreviousTile", QKeySequence(Qt::Key_BracketLeft)},
+            {"mnuGridLines", QKeySequence(Qt::Key_G)},
+            {"mnuShowPath", QKeySequence(Qt::Key_P)},
             {"mnuZoomOut", QKeySequence(Qt::Key_Minus)},
         };
         for (const auto& [name, key] : keys) {

@@ -1,6 +1,7 @@
-#include "level_solver.h"
-
 #include "maze_generator.h"
+#include "replay_keys.h"
+
+#include "game/level_solver.h"
 
 #include "game/game_pass.h"
 #include "game/load_level.h"
@@ -18,7 +19,6 @@ namespace corvennel {
 namespace {
 
 using testing::LevelFromPicture;
-using tool::SolveLevel;
 
 // Loads `level` for play through a real level file, as the game does.
 std::unique_ptr<GameState> LoadForPlay(const LevelData& level) {

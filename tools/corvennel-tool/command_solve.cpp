@@ -1,6 +1,8 @@
 #include "commands.h"
-#include "level_solver.h"
+#include "replay_keys.h"
 #include "tool_level.h"
+
+#include "game/level_solver.h"
 
 #include <cstdio>
 #include <memory>

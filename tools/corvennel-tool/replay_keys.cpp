@@ -123,4 +123,18 @@ std::string ReplayToken(HeldKeys keys) {
     return token.empty() ? "-" : token;
 }
 
+std::string FormatReplayKeys(const std::vector<KeyRun>& runs) {
+    std::string text;
+    for (const KeyRun& run : runs) {
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += ReplayToken(run.keys);
+        if (run.passes > 1) {
+            text += '*' + std::to_string(run.passes);
+        }
+    }
+    return text;
+}
+
 } // namespace corvennel::tool

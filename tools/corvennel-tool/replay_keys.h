@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/held_keys.h"
+#include "game/key_run.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,11 +11,7 @@
 
 namespace corvennel::tool {
 
-// One run of passes with the same keys held.
-struct KeyRun {
-    HeldKeys keys;
-    std::int64_t passes = 1;
-};
+using corvennel::KeyRun;
 
 // Passes one replay may ask for at most, so a typing slip cannot hang the tool.
 inline constexpr std::int64_t kMaxReplayPasses = 100'000'000;
@@ -31,5 +28,8 @@ std::optional<std::vector<KeyRun>> ParseReplayKeys(std::string_view text, std::s
 
 // The token for `keys` in the same syntax, such as "UL" or "-".
 std::string ReplayToken(HeldKeys keys);
+
+// The keys of `runs` in the same syntax, runs of one key set as "U*12".
+std::string FormatReplayKeys(const std::vector<KeyRun>& runs);
 
 } // namespace corvennel::tool

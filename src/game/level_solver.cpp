@@ -1,4 +1,4 @@
-#include "level_solver.h"
+#include "game/level_solver.h"
 
 #include "game/game_pass.h"
 #include "game/movement.h"
@@ -9,7 +9,7 @@
 #include <deque>
 #include <memory>
 
-namespace corvennel::tool {
+namespace corvennel {
 
 namespace {
 
@@ -158,6 +158,9 @@ std::optional<LevelSolution> SolveLevel(const GameState& level) {
     SilentPassServices services;
     LevelSolution solution;
     solution.pathCells = static_cast<int>(way.size());
+    for (const Cell& cell : way) {
+        solution.path.push_back({cell.x, cell.y});
+    }
     const std::int64_t limit =
         kPassesPerCell * static_cast<std::int64_t>(way.size()) + kSparePasses;
     std::size_t next = 0;
@@ -177,18 +180,4 @@ std::optional<LevelSolution> SolveLevel(const GameState& level) {
     return std::nullopt;
 }
 
-std::string FormatReplayKeys(const std::vector<KeyRun>& runs) {
-    std::string text;
-    for (const KeyRun& run : runs) {
-        if (!text.empty()) {
-            text += ' ';
-        }
-        text += ReplayToken(run.keys);
-        if (run.passes > 1) {
-            text += '*' + std::to_string(run.passes);
-        }
-    }
-    return text;
-}
-
-} // namespace corvennel::tool
+} // namespace corvennel

@@ -1,20 +1,28 @@
 #pragma once
 
-#include "replay_keys.h"
-
 #include "game/game_state.h"
+#include "game/key_run.h"
 
 #include <optional>
 #include <vector>
 
-namespace corvennel::tool {
+namespace corvennel {
+
+// A cell on a way through the level.
+struct PathCell {
+    int X = 0;
+    int Y = 0;
+
+    bool operator==(const PathCell&) const = default;
+};
 
 // A way through the level: the keys to hold, pass by pass, from the start of
 // play to the pass that reaches the exit.
 struct LevelSolution {
     std::vector<KeyRun> runs;
     std::int64_t passes = 0;
-    int pathCells = 0; // cells on the shortest way from the entrance to the exit
+    int pathCells = 0;          // cells on the shortest way from the entrance to the exit
+    std::vector<PathCell> path; // those cells, from the entrance to the exit
 };
 
 // Finds keys that win the level loaded in `level`: it plans the shortest way
@@ -24,7 +32,4 @@ struct LevelSolution {
 // way of cells exists or the drive does not reach the exit.
 std::optional<LevelSolution> SolveLevel(const GameState& level);
 
-// The keys of `runs` in the replay syntax, runs of one key set as "U*12".
-std::string FormatReplayKeys(const std::vector<KeyRun>& runs);
-
-} // namespace corvennel::tool
+} // namespace corvennel
