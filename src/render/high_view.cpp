@@ -306,7 +306,7 @@ std::uint32_t HighFloorColour(std::int32_t lgMazeColor) {
 
 void RenderHighView(HighView& view, const HighAtlas& atlas, const ViewPose& pose,
                     const LevelGrid& grid, std::int32_t lgMazeColor, std::uint32_t* pixels,
-                    std::ptrdiff_t strideInPixels, int width, int height) {
+                    std::ptrdiff_t strideInPixels, int width, int height, CellSight* sight) {
     if (pixels == nullptr || width <= 0 || height <= 0) {
         return;
     }
@@ -325,7 +325,8 @@ void RenderHighView(HighView& view, const HighAtlas& atlas, const ViewPose& pose
     // divisions then overlap one another instead of each waiting on its ray.
     const HighRayOrigin origin =
         IsFinite(pose) ? HighRayOriginAt(grid, from.PlayerX, from.PlayerY) : HighRayOrigin{};
-    CastHighRays(grid, origin, ahead.cosine, ahead.sine, view.Across(), view.Hits(), kHighReach);
+    CastHighRays(grid, origin, ahead.cosine, ahead.sine, view.Across(), view.Hits(), kHighReach,
+                 sight);
     for (int x = 0; x < width; ++x) {
         PlanColumn(frame, view.Hits()[static_cast<std::size_t>(x)], view.Plan(x));
     }

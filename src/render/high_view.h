@@ -71,9 +71,11 @@ std::uint32_t HighFloorColour(std::int32_t lgMazeColor);
 // front of a wall drawn through its mask. Seen from ViewpointOutsideWalls.
 // A wall half as far away is twice as tall; at distance d it spans 40 x
 // height / d rows. An atlas that is not loaded, or a pose that is not
-// finite, draws the backdrop alone. Same input, same pixels.
+// finite, draws the backdrop alone. Same input, same pixels. With `sight`,
+// the cells the rays reach are noted there too.
 void RenderHighView(HighView& view, const HighAtlas& atlas, const ViewPose& pose,
                     const LevelGrid& grid, std::int32_t lgMazeColor, std::uint32_t* pixels,
-                    std::ptrdiff_t strideInPixels, int width, int height);
+                    std::ptrdiff_t strideInPixels, int width, int height,
+                    CellSight* sight = nullptr);
 
 } // namespace corvennel
