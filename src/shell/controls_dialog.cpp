@@ -63,7 +63,7 @@ ControlsDialog::ControlsDialog(const KeyBindings& bindings, QWidget* parent)
     layout->addWidget(buttons);
     ShowKeys();
     table_->resizeColumnsToContents();
-    resize(420, 320);
+    resize(420, 400);
 }
 
 void ControlsDialog::ShowKeys() {

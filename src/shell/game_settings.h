@@ -29,6 +29,9 @@ inline constexpr const char* kTurnRightKeysKey = "controls/turn-right";
 inline constexpr const char* kStepLeftKeysKey = "controls/step-left";
 inline constexpr const char* kStepRightKeysKey = "controls/step-right";
 inline constexpr const char* kPauseKeysKey = "controls/pause";
+inline constexpr const char* kMapKeysKey = "controls/map";
+inline constexpr const char* kMapZoomInKeysKey = "controls/map-zoom-in";
+inline constexpr const char* kMapZoomOutKeysKey = "controls/map-zoom-out";
 // Whether Options > "Mouse Turning" is on: true or false.
 inline constexpr const char* kMouseTurningKey = "controls/mouse-turning";
 // The level last played and the highest level reached: level numbers.
@@ -45,9 +48,9 @@ inline constexpr const char* kBestTimesSetKey = "progress/best-times-set";
 
 // Every key above; a new setting is added here too.
 inline constexpr std::array kSettingsKeys = {
-    kMusicKey,          kWindowScaleKey,  kViewDetailKey,    kSmoothMotionKey, kForwardKeysKey,
-    kBackKeysKey,       kTurnLeftKeysKey, kTurnRightKeysKey, kStepLeftKeysKey, kStepRightKeysKey,
-    kPauseKeysKey,      kMouseTurningKey, kLastLevelKey,     kHighestLevelKey, kBestTimesGroup,
-    kBestTimeAgesGroup, kBestTimesSetKey};
+    kMusicKey,          kWindowScaleKey,  kViewDetailKey,    kSmoothMotionKey,  kForwardKeysKey,
+    kBackKeysKey,       kTurnLeftKeysKey, kTurnRightKeysKey, kStepLeftKeysKey,  kStepRightKeysKey,
+    kPauseKeysKey,      kMouseTurningKey, kLastLevelKey,     kHighestLevelKey,  kBestTimesGroup,
+    kBestTimeAgesGroup, kBestTimesSetKey, kMapKeysKey,       kMapZoomInKeysKey, kMapZoomOutKeysKey};
 
 } // namespace corvennel

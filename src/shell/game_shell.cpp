@@ -38,7 +38,11 @@ GameShell::GameShell(GameFolders folders, MusicBackend& musicBackend, Dialogs* d
     input_ = std::make_unique<GameInput>(*window_, window_->ClientArea().View(), bindings_,
                                          KeyCommands{.escape = [this] { Escape(); },
                                                      .pause = [this] { TogglePause(); },
-                                                     .enter = [this] { Enter(); }});
+                                                     .enter = [this] { Enter(); },
+                                                     .map = [this] { view_->ToggleMap(); },
+                                                     .zoomIn = [this] { view_->ZoomMap(1); },
+                                                     .zoomOut = [this] { view_->ZoomMap(-1); }});
+    view_->Presenter().NoteSightIn(&state_.Explored.Sight());
     endProgram = [] {
         QApplication::closeAllWindows();
         QApplication::quit();

@@ -1,5 +1,6 @@
 #include "shell/view_presenter.h"
 
+#include "game/explored_map.h"
 #include "render/render_state.h"
 #include "render/renderer.h"
 #include "shell/picture_view.h"
@@ -75,7 +76,8 @@ void ViewPresenter::Present(const ViewPose& pose) {
         return;
     }
     if (detail_ == ViewDetail::Classic) {
-        if (classicChanged) {
+        // The map changes with every pass: the trail, what is seen.
+        if (classicChanged || mapCellSize_) {
             view_.RedrawLive();
         }
         return;
@@ -95,6 +97,13 @@ void ViewPresenter::ShowBetweenPasses(const ViewPose& pose) {
     view_.RedrawLive();
 }
 
+void ViewPresenter::ShowMap(std::optional<int> cellSize) {
+    mapCellSize_ = cellSize;
+    if (view_.HasLivePicture()) {
+        view_.RedrawLive();
+    }
+}
+
 void ViewPresenter::ShowFirstPicture() {
     // Until the first pass the view shows its background, as an empty picture box.
     highStale_ = false;
@@ -105,14 +114,21 @@ void ViewPresenter::ShowFirstPicture() {
 }
 
 void ViewPresenter::DrawLive(std::uint32_t* pixels, std::ptrdiff_t stride, int scale) {
-    if (detail_ == ViewDetail::Classic || !shownPose_) {
-        classic_.StretchTo(pixels, stride, scale);
-        return;
-    }
     const int width = kViewWidth * scale;
     const int height = kViewHeight * scale;
-    RenderHighView(high_, highAtlas_, *shownPose_, state_.GameGrid, state_.lgMazeColor, pixels,
-                   stride / static_cast<std::ptrdiff_t>(sizeof(std::uint32_t)), width, height);
+    const std::ptrdiff_t strideInPixels =
+        stride / static_cast<std::ptrdiff_t>(sizeof(std::uint32_t));
+    const bool classic = detail_ == ViewDetail::Classic || !shownPose_;
+    if (classic) {
+        classic_.StretchTo(pixels, stride, scale);
+    } else {
+        RenderHighView(high_, highAtlas_, *shownPose_, state_.GameGrid, state_.lgMazeColor, pixels,
+                       strideInPixels, width, height, sight_);
+    }
+    if (mapCellSize_) {
+        DrawExploredMap(state_, classic ? PoseOf(state_) : *shownPose_, *mapCellSize_, pixels,
+                        strideInPixels, width, height, scale);
+    }
 }
 
 } // namespace corvennel

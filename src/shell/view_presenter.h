@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/game_state.h"
+#include "render/cell_sight.h"
 #include "render/high_view.h"
 #include "render/view_pose.h"
 #include "shell/presented_frame.h"
@@ -54,6 +55,12 @@ class ViewPresenter {
     // before the first pass.
     void ShowBetweenPasses(const ViewPose& pose);
 
+    // Shows the map of what the player explored over the view, a cell
+    // `cellSize` pixels across, or the view alone for none.
+    void ShowMap(std::optional<int> cellSize);
+    // Where the high view notes the cells its rays reach, for the map.
+    void NoteSightIn(CellSight* sight) { sight_ = sight; }
+
   private:
     void CastClassicFrame();
     void Present(const ViewPose& pose);
@@ -73,6 +80,8 @@ class ViewPresenter {
     std::optional<std::filesystem::path> highAtlasFile_; // until it is loaded
     std::optional<ViewPose> shownPose_;                  // the pose the high view shows
     bool highStale_ = true;
+    std::optional<int> mapCellSize_; // while the map shows
+    CellSight* sight_ = nullptr;
 };
 
 } // namespace corvennel
