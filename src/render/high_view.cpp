@@ -319,7 +319,7 @@ void RenderHighView(HighView& view, const HighAtlas& atlas, const ViewPose& pose
                       height / 2,
                       HighCeilingColour(lgMazeColor),
                       HighFloorColour(lgMazeColor)};
-    const ViewPose from = ViewpointOutsideWalls(pose, grid);
+    const ViewPose from = ViewpointClearOfWalls(pose, grid);
     const RayDirection ahead = DirectionOf(from.Heading);
     // Every ray first, then every column's plan: the plans' long chains of
     // divisions then overlap one another instead of each waiting on its ray.

@@ -68,7 +68,7 @@ std::uint32_t HighFloorColour(std::int32_t lgMazeColor);
 // `pixels`: the ceiling (level colour) above the middle row, the floor (its
 // darker shade) from it down, one ray per column with walls up to kHighReach
 // fading into the backdrop from kHighFogStart on, and the first exit door in
-// front of a wall drawn through its mask. Seen from ViewpointOutsideWalls.
+// front of a wall drawn through its mask. Seen from ViewpointClearOfWalls.
 // A wall half as far away is twice as tall; at distance d it spans 40 x
 // height / d rows. An atlas that is not loaded, or a pose that is not
 // finite, draws the backdrop alone. Same input, same pixels. With `sight`,

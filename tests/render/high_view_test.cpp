@@ -86,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         PoseCase{"CorridorBackwardsAtASlant", {4000.5f, 1290, 357}},
         PoseCase{"CorridorToItsFarEnd", {2000, 1300, 2}}, PoseCase{"NearAWall", {99, 150, 360}},
         PoseCase{"PressedIntoAWall", {93, 150, 330}}, PoseCase{"InsideAWallCell", {80, 150, 300}},
+        PoseCase{"OneUnitFromAFace", {96.5f, 150, 355}}, PoseCase{"InARoomCorner", {97, 97, 275}},
         PoseCase{"DoorNear", {290, 208, 0}}, PoseCase{"DoorFar", {110, 200, 0}},
         PoseCase{"DoorAtASlant", {250, 120, 60.5f}}, PoseCase{"InTheDoorway", {320, 200, 20}},
         PoseCase{"HeadingZero", {150.37f, 170.81f, 0}},

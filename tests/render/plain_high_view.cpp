@@ -167,7 +167,7 @@ std::vector<std::uint32_t> RenderHighView(const DecodedImage& atlas, const ViewP
     const Rgb ceiling = RgbOfLevelColour(lgMazeColor);
     const Rgb floor = RgbOfLevelColour(
         static_cast<std::int32_t>(std::nearbyint(static_cast<double>(lgMazeColor) / 2)));
-    const ViewPose from = ViewpointOutsideWalls(pose, grid);
+    const ViewPose from = ViewpointClearOfWalls(pose, grid);
     const double heading = from.Heading / RadianDivisor;
     const double halfWidth = std::tan(60 / RadianDivisor);
     const bool drawn = !atlas.bgr.empty() && std::isfinite(from.PlayerX) &&
