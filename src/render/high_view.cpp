@@ -49,6 +49,10 @@ struct Frame {
     int horizon; // first floor row
     std::uint32_t ceiling;
     std::uint32_t floor;
+    std::uint32_t fog;
+    // Whether columns that meet no wall show the fog at the horizon: with an
+    // atlas and a pose to see from.
+    bool horizonFog;
 };
 
 // The view rows a face covers: rows whose middle lies between the slice's
@@ -139,9 +143,9 @@ void StripOf(const Frame& frame, const HighFace& face, int slot, FaceStrip& stri
     walkFrom(slice.first, strip.upper);
     walkFrom(split, strip.lower);
     strip.upperFog.weight = weight;
-    strip.upperFog.colour = frame.ceiling;
+    strip.upperFog.colour = frame.fog;
     strip.lowerFog.weight = weight;
-    strip.lowerFog.colour = frame.floor;
+    strip.lowerFog.colour = frame.fog;
 }
 
 // A strip with no rows, at the horizon.
@@ -153,6 +157,13 @@ void PlanColumn(const Frame& frame, const HighRayHits& hits, HighColumnPlan& pla
     const bool wall = hits.wall.found && hits.wall.code - 1 < kHighDoorSlot;
     if (wall && frame.atlas.Loaded()) {
         StripOf(frame, hits.wall, hits.wall.code - 1, plan.wall);
+    } else if (!hits.wall.found && frame.horizonFog) {
+        // Nothing within reach: the fog stands where the farthest wall would,
+        // so far walls fade into it with no edge.
+        HighFace horizon;
+        horizon.found = true;
+        horizon.distance = kHighReach;
+        StripOf(frame, horizon, 0, plan.wall);
     } else {
         Clear(plan.wall, frame.horizon);
     }
@@ -304,6 +315,17 @@ std::uint32_t HighFloorColour(std::int32_t lgMazeColor) {
     return Opaque(DarkerShade(lgMazeColor));
 }
 
+std::uint32_t HighFogColour(std::int32_t lgMazeColor) {
+    const std::uint32_t ceiling = HighCeilingColour(lgMazeColor);
+    const std::uint32_t floor = HighFloorColour(lgMazeColor);
+    std::uint32_t fog = 0xFF000000u;
+    for (const int shift : {0, 8, 16}) {
+        const std::uint32_t sum = (ceiling >> shift & 0xFFu) + (floor >> shift & 0xFFu);
+        fog |= (sum / 4) << shift;
+    }
+    return fog;
+}
+
 void RenderHighView(HighView& view, const HighAtlas& atlas, const ViewPose& pose,
                     const LevelGrid& grid, std::int32_t lgMazeColor, std::uint32_t* pixels,
                     std::ptrdiff_t strideInPixels, int width, int height, CellSight* sight) {
@@ -318,7 +340,9 @@ void RenderHighView(HighView& view, const HighAtlas& atlas, const ViewPose& pose
                       height,
                       height / 2,
                       HighCeilingColour(lgMazeColor),
-                      HighFloorColour(lgMazeColor)};
+                      HighFloorColour(lgMazeColor),
+                      HighFogColour(lgMazeColor),
+                      atlas.Loaded() && IsFinite(pose)};
     const ViewPose from = ViewpointClearOfWalls(pose, grid);
     const RayDirection ahead = DirectionOf(from.Heading);
     // Every ray first, then every column's plan: the plans' long chains of

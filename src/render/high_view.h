@@ -62,12 +62,16 @@ class HighView {
 // its floor (the darker shade), as the classic backdrop paints them.
 std::uint32_t HighCeilingColour(std::int32_t lgMazeColor);
 std::uint32_t HighFloorColour(std::int32_t lgMazeColor);
+// The fog far walls fade into, the same above and below the horizon: the
+// backdrop's two colours averaged and darkened to half, channel by channel.
+std::uint32_t HighFogColour(std::int32_t lgMazeColor);
 
 // Draws the high-detail 3D view of `grid` (game codes) from `pose` into
 // width x height pixels 0xFFRRGGBB, rows `strideInPixels` apart from
 // `pixels`: the ceiling (level colour) above the middle row, the floor (its
 // darker shade) from it down, one ray per column with walls up to kHighReach
-// fading into the backdrop from kHighFogStart on, and the first exit door in
+// fading into the fog colour (HighFogColour) from kHighFogStart on, the fog
+// standing at kHighReach where a column meets no wall, and the first exit door in
 // front of a wall drawn through its mask. Seen from ViewpointClearOfWalls.
 // A wall half as far away is twice as tall; at distance d it spans 40 x
 // height / d rows. An atlas that is not loaded, or a pose that is not

@@ -158,34 +158,40 @@ TEST_F(HighViewTest, DrawsTheSameBitsEveryTimeAndAfterAChangeOfSize) {
     EXPECT_EQ(view.Height(), 320);
 }
 
-TEST_F(HighViewTest, TheCorridorFadesIntoTheBackdropWithNoCut) {
+TEST_F(HighViewTest, TheCorridorFadesIntoOneFogWithNoCut) {
     // Looking down 120 cells of corridor: the columns near the middle see
-    // walls ever farther away, ever nearer the ceiling colour, and the
-    // middle shows the backdrop alone.
+    // walls ever farther away, ever nearer the fog colour, and the middle
+    // shows the fog where the corridor's end lies beyond reach; the same just
+    // above the horizon and just below it.
     constexpr int kWidth = 540;
     constexpr int kHeight = 320;
     const std::vector<std::uint32_t> pixels = Render({680, 1296, 0}, kWidth, kHeight);
-    const std::uint32_t ceiling = HighCeilingColour(colour_);
-    const int row = kHeight / 2 - 1;
-    EXPECT_EQ(pixels[static_cast<std::size_t>(row) * kWidth + kWidth / 2], ceiling);
-    const auto distanceToCeiling = [&](int x) {
-        const std::uint32_t p = pixels[static_cast<std::size_t>(row) * kWidth + x];
-        int sum = 0;
-        for (int shift : {0, 8, 16}) {
-            sum += std::abs(static_cast<int>((p >> shift) & 0xFF) -
-                            static_cast<int>((ceiling >> shift) & 0xFF));
+    const std::uint32_t fog = HighFogColour(colour_);
+    EXPECT_NE(fog, HighCeilingColour(colour_));
+    EXPECT_NE(fog, HighFloorColour(colour_));
+    for (const int row : {kHeight / 2 - 1, kHeight / 2}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(pixels[static_cast<std::size_t>(row) * kWidth + kWidth / 2], fog);
+        const auto distanceToFog = [&](int x) {
+            const std::uint32_t p = pixels[static_cast<std::size_t>(row) * kWidth + x];
+            int sum = 0;
+            for (int shift : {0, 8, 16}) {
+                sum += std::abs(static_cast<int>((p >> shift) & 0xFF) -
+                                static_cast<int>((fog >> shift) & 0xFF));
+            }
+            return sum;
+        };
+        // Where the walls give way to the fog they have already faded into
+        // it, to within four levels a channel.
+        int fogFrom = kWidth / 2;
+        while (fogFrom > 0 && distanceToFog(fogFrom - 1) == 0) {
+            --fogFrom;
         }
-        return sum;
-    };
-    // Where the walls give way to the backdrop they have already faded into it.
-    int backdropFrom = kWidth / 2;
-    while (backdropFrom > 0 && distanceToCeiling(backdropFrom - 1) == 0) {
-        --backdropFrom;
+        ASSERT_LT(fogFrom, kWidth / 2);
+        EXPECT_GT(fogFrom, kWidth / 2 - 20);
+        EXPECT_LE(distanceToFog(fogFrom - 1), 12);
+        EXPECT_GT(distanceToFog(kWidth / 2 - 60), 40);
     }
-    ASSERT_LT(backdropFrom, kWidth / 2);
-    EXPECT_GT(backdropFrom, kWidth / 2 - 20);
-    EXPECT_LE(distanceToCeiling(backdropFrom - 1), 6);
-    EXPECT_GT(distanceToCeiling(kWidth / 2 - 60), 40);
 }
 
 } // namespace

@@ -167,6 +167,8 @@ std::vector<std::uint32_t> RenderHighView(const DecodedImage& atlas, const ViewP
     const Rgb ceiling = RgbOfLevelColour(lgMazeColor);
     const Rgb floor = RgbOfLevelColour(
         static_cast<std::int32_t>(std::nearbyint(static_cast<double>(lgMazeColor) / 2)));
+    const Rgb fog{(ceiling.r + floor.r) / 4, (ceiling.g + floor.g) / 4, (ceiling.b + floor.b) / 4};
+    const Face horizon{true, kReach, 0, 0, 1};
     const ViewPose from = ViewpointClearOfWalls(pose, grid);
     const double heading = from.Heading / RadianDivisor;
     const double halfWidth = std::tan(60 / RadianDivisor);
@@ -185,14 +187,16 @@ std::vector<std::uint32_t> RenderHighView(const DecodedImage& atlas, const ViewP
                 const OnFace on = Locate(hits.wall, y, height);
                 if (on.covered) {
                     c = Fade(Texel(atlas, on.level, hits.wall.code - 1, on.u, on.v, hits.wall.side),
-                             backdrop, hits.wall.distance);
+                             fog, hits.wall.distance);
                 }
+            } else if (!hits.wall.found && drawn && Locate(horizon, y, height).covered) {
+                c = fog; // nothing within reach: the fog at the horizon
             }
             if (hits.door.found) {
                 const OnFace on = Locate(hits.door, y, height);
                 if (on.covered && !MaskOpen(atlas, on.level, on.u, on.v)) {
-                    c = Fade(Texel(atlas, on.level, kDoorSlot, on.u, on.v, hits.door.side),
-                             backdrop, hits.door.distance);
+                    c = Fade(Texel(atlas, on.level, kDoorSlot, on.u, on.v, hits.door.side), fog,
+                             hits.door.distance);
                 }
             }
             pixels[static_cast<std::size_t>(y) * width + x] =
