@@ -18,11 +18,14 @@ namespace corvennel {
 
 namespace {
 
-// Half the view's width seen from one unit away: the classic view spans 120
-// half-degrees, 60 each side of the heading.
-const double kHalfWidth = std::tan(60.0 / RadianDivisor);
-// A wall at distance d spans kWallRows x height / d rows: the classic view's
-// 8 x 200 / d of its 80 rows each side of the horizon.
+// Half the view's width seen from one unit away, for a field of view of
+// `degrees`: the classic view's 60 degrees are 120 half-degrees, 60 each side
+// of the heading.
+double HalfWidth(int degrees) {
+    return std::tan(static_cast<double>(degrees) / RadianDivisor);
+}
+// A wall at distance d spans kWallRows x height / d rows at 60 degrees: the
+// classic view's 8 x 200 / d of its 80 rows each side of the horizon.
 constexpr double kWallRows = 40;
 // 2^32, the unit of a texel walk.
 constexpr double kWalkUnit = 4294967296.0;
@@ -47,6 +50,7 @@ struct Frame {
     int width;
     int height;
     int horizon; // first floor row
+    double wallRows;
     std::uint32_t ceiling;
     std::uint32_t floor;
     std::uint32_t fog;
@@ -64,8 +68,8 @@ struct Slice {
     int last;
 };
 
-Slice SliceAt(double distance, int viewHeight) {
-    const double half = kWallRows / 2 * viewHeight / std::max(distance, kNearestFace);
+Slice SliceAt(double distance, int viewHeight, double wallRows) {
+    const double half = wallRows / 2 * viewHeight / std::max(distance, kNearestFace);
     const double top = viewHeight / 2.0 - half;
     const double bottom = viewHeight / 2.0 + half;
     const auto row = [viewHeight](double edge) {
@@ -119,7 +123,7 @@ std::uint64_t InWalkUnits(double texels) {
 // field by field: a copy of a whole strip from a local would read the
 // local back before its stores had settled, a stall in every column.
 void StripOf(const Frame& frame, const HighFace& face, int slot, FaceStrip& strip) {
-    const Slice slice = SliceAt(face.distance, frame.height);
+    const Slice slice = SliceAt(face.distance, frame.height, frame.wallRows);
     const std::uint32_t weight = FogWeight(face.distance);
     const int split = std::clamp(frame.horizon, slice.first, slice.last);
     const int level = LevelFor(slice.height);
@@ -302,8 +306,23 @@ void HighView::Resize(int width, int height) {
     across_.resize(static_cast<std::size_t>(std::max(width, 0)));
     hits_.resize(static_cast<std::size_t>(std::max(width, 0)));
     plans_.resize(static_cast<std::size_t>(std::max(width, 0)));
-    for (int x = 0; x < width; ++x) {
-        across_[static_cast<std::size_t>(x)] = kHalfWidth * (2 * (x + 0.5) / width - 1);
+    Aim();
+}
+
+void HighView::SetFieldOfView(int degrees) {
+    const int clamped = std::clamp(degrees, kNarrowestFieldOfView, kWidestFieldOfView);
+    if (clamped == fieldOfView_) {
+        return;
+    }
+    fieldOfView_ = clamped;
+    Aim();
+}
+
+void HighView::Aim() {
+    const double halfWidth = HalfWidth(fieldOfView_);
+    wallRows_ = kWallRows * (HalfWidth(kNarrowestFieldOfView) / halfWidth);
+    for (int x = 0; x < width_; ++x) {
+        across_[static_cast<std::size_t>(x)] = halfWidth * (2 * (x + 0.5) / width_ - 1);
     }
 }
 
@@ -339,6 +358,7 @@ void RenderHighView(HighView& view, const HighAtlas& atlas, const ViewPose& pose
                       width,
                       height,
                       height / 2,
+                      view.WallRows(),
                       HighCeilingColour(lgMazeColor),
                       HighFloorColour(lgMazeColor),
                       HighFogColour(lgMazeColor),

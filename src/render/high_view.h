@@ -18,6 +18,10 @@ inline constexpr double kHighReach = 56 * 32;
 // Where walls start to fade into the backdrop, in world units: about where
 // the classic view stops drawing them.
 inline constexpr double kHighFogStart = 6 * 32;
+// The high view's field of view across, in degrees: the classic view's
+// first, and as wide as the player chooses up to the last.
+inline constexpr int kNarrowestFieldOfView = 60;
+inline constexpr int kWidestFieldOfView = 110;
 
 // What one column of the high view shows over the backdrop: a wall, and the
 // exit door drawn over it (empty strips where there is none).
@@ -34,14 +38,21 @@ class HighView {
     // Gets ready for views of width x height; nothing happens when the view
     // already has that size.
     void Resize(int width, int height);
+    // The field of view across, in degrees (kNarrowestFieldOfView to
+    // kWidestFieldOfView, clamped); 60 until set.
+    void SetFieldOfView(int degrees);
+    int FieldOfView() const { return fieldOfView_; }
+    // How many rows a wall one unit away spans, for each row of the view:
+    // 40 at 60 degrees, fewer as the view widens, so that walls keep their shape.
+    double WallRows() const { return wallRows_; }
 
     int Width() const { return width_; }
     int Height() const { return height_; }
 
     // How far right of the heading each column's ray runs, for each unit
-    // ahead: tan(30 degrees) x (2 (x + 0.5) / width - 1) for column x, so the
-    // view spans the classic view's 60 degrees, through the middle of each
-    // pixel.
+    // ahead: tan(half the field of view) x (2 (x + 0.5) / width - 1) for
+    // column x, through the middle of each pixel; at 60 degrees the classic
+    // view's span.
     std::span<const double> Across() const { return across_; }
 
     // What each column's ray meets in the frame being drawn.
@@ -51,8 +62,12 @@ class HighView {
     HighColumnPlan& Plan(int x) { return plans_[static_cast<std::size_t>(x)]; }
 
   private:
+    void Aim();
+
     int width_ = 0;
     int height_ = 0;
+    int fieldOfView_ = kNarrowestFieldOfView;
+    double wallRows_ = 40;
     std::vector<double> across_;
     std::vector<HighRayHits> hits_;
     std::vector<HighColumnPlan> plans_;

@@ -78,6 +78,32 @@ TEST_P(HighViewAgainstPlain, DrawsTheSamePicture) {
     }
 }
 
+// Wider fields of view against the plain view; 60 degrees, set or not, is
+// the view as it always was.
+TEST_F(HighViewTest, WiderFieldsOfViewDrawWhatThePlainViewDraws) {
+    const ViewPose poses[] = {{200, 180, 90}, {290, 208, 0}, {680, 1296, 0}, {97, 97, 275}};
+    for (const int degrees : {90, 110}) {
+        for (const ViewPose& pose : poses) {
+            SCOPED_TRACE(std::to_string(degrees) + " degrees, heading " +
+                         std::to_string(pose.Heading));
+            std::vector<std::uint32_t> fast(540 * 320);
+            HighView view;
+            view.SetFieldOfView(degrees);
+            RenderHighView(view, atlas_, pose, *grid_, colour_, fast.data(), 540, 540, 320);
+            EXPECT_EQ(fast,
+                      plain::RenderHighView(image_, pose, *grid_, colour_, 540, 320, degrees));
+            EXPECT_NE(fast, Render(pose, 540, 320));
+        }
+    }
+    HighView sixty;
+    sixty.SetFieldOfView(90);
+    sixty.SetFieldOfView(60);
+    std::vector<std::uint32_t> pixels(540 * 320);
+    RenderHighView(sixty, atlas_, {200, 180, 90}, *grid_, colour_, pixels.data(), 540, 540, 320);
+    EXPECT_EQ(pixels, Render({200, 180, 90}, 540, 320));
+    EXPECT_EQ(pixels, plain::RenderHighView(image_, {200, 180, 90}, *grid_, colour_, 540, 320));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Poses, HighViewAgainstPlain,
     ::testing::Values(

@@ -136,9 +136,10 @@ struct OnFace {
     int v = 0;
 };
 
-OnFace Locate(const Face& face, int y, int height) {
+// `wallRows`: the rows a wall one unit away spans for each row of the view.
+OnFace Locate(const Face& face, int y, int height, double wallRows) {
     OnFace on;
-    const double tall = 40.0 * height / std::max(face.distance, 1.0 / 64);
+    const double tall = wallRows * height / std::max(face.distance, 1.0 / 64);
     const double top = height / 2.0 - tall / 2;
     const double middle = y + 0.5;
     if (middle < top || middle >= top + tall) {
@@ -163,7 +164,7 @@ OnFace Locate(const Face& face, int y, int height) {
 
 std::vector<std::uint32_t> RenderHighView(const DecodedImage& atlas, const ViewPose& pose,
                                           const LevelGrid& grid, std::int32_t lgMazeColor,
-                                          int width, int height) {
+                                          int width, int height, int fieldOfView) {
     const Rgb ceiling = RgbOfLevelColour(lgMazeColor);
     const Rgb floor = RgbOfLevelColour(
         static_cast<std::int32_t>(std::nearbyint(static_cast<double>(lgMazeColor) / 2)));
@@ -171,7 +172,9 @@ std::vector<std::uint32_t> RenderHighView(const DecodedImage& atlas, const ViewP
     const Face horizon{true, kReach, 0, 0, 1};
     const ViewPose from = ViewpointClearOfWalls(pose, grid);
     const double heading = from.Heading / RadianDivisor;
-    const double halfWidth = std::tan(60 / RadianDivisor);
+    const double halfWidth = std::tan(fieldOfView / RadianDivisor);
+    // 40 at 60 degrees, fewer as the view widens, by the ratio of the half-widths.
+    const double wallRows = 40 * (std::tan(60 / RadianDivisor) / halfWidth);
     const bool drawn = !atlas.bgr.empty() && std::isfinite(from.PlayerX) &&
                        std::isfinite(from.PlayerY) && std::isfinite(from.Heading);
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
@@ -184,16 +187,16 @@ std::vector<std::uint32_t> RenderHighView(const DecodedImage& atlas, const ViewP
             const Rgb backdrop = y < height / 2 ? ceiling : floor;
             Rgb c = backdrop;
             if (hits.wall.found && hits.wall.code <= kDoorSlot) {
-                const OnFace on = Locate(hits.wall, y, height);
+                const OnFace on = Locate(hits.wall, y, height, wallRows);
                 if (on.covered) {
                     c = Fade(Texel(atlas, on.level, hits.wall.code - 1, on.u, on.v, hits.wall.side),
                              fog, hits.wall.distance);
                 }
-            } else if (!hits.wall.found && drawn && Locate(horizon, y, height).covered) {
+            } else if (!hits.wall.found && drawn && Locate(horizon, y, height, wallRows).covered) {
                 c = fog; // nothing within reach: the fog at the horizon
             }
             if (hits.door.found) {
-                const OnFace on = Locate(hits.door, y, height);
+                const OnFace on = Locate(hits.door, y, height, wallRows);
                 if (on.covered && !MaskOpen(atlas, on.level, on.u, on.v)) {
                     c = Fade(Texel(atlas, on.level, kDoorSlot, on.u, on.v, hits.door.side), fog,
                              hits.door.distance);

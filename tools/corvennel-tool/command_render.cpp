@@ -33,6 +33,7 @@ struct RenderOptions {
     std::string detail = "classic";
     std::string size;
     bool frameOnly = false;
+    int fieldOfView = 0; // degrees; none given draws the high view's first
     int repeat = 1;
     std::string output;
 };
@@ -127,6 +128,9 @@ int RenderHigh(const RenderOptions& options, const GameState& state, ViewSize si
     }
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.width) * size.height);
     HighView view;
+    if (options.fieldOfView != 0) {
+        view.SetFieldOfView(options.fieldOfView);
+    }
     // Every pass draws the same picture; the repeats are there to be timed.
     for (int pass = 0; pass < options.repeat; ++pass) {
         RenderHighView(view, atlas, PoseOf(state), state.GameGrid, state.lgMazeColor, pixels.data(),
@@ -145,6 +149,11 @@ int RenderHigh(const RenderOptions& options, const GameState& state, ViewSize si
 bool OptionsFitTheDetail(const RenderOptions& options) {
     if (options.detail == "classic" && !options.size.empty()) {
         std::fprintf(stderr, "render: --size needs --detail high (the classic view is 540x320)\n");
+        return false;
+    }
+    if (options.detail == "classic" && options.fieldOfView != 0) {
+        std::fprintf(stderr, "render: --fov needs --detail high (the classic view spans 60 "
+                             "degrees)\n");
         return false;
     }
     if (options.detail == "high" && options.frameOnly) {
@@ -238,6 +247,10 @@ void AddRenderCommand(CLI::App& app, int& status) {
     command->add_option(
         "--high-textures", options->highTextures,
         "high-detail texture atlas BMP (default: the game's own textures-high.bmp)");
+    command
+        ->add_option("--fov", options->fieldOfView,
+                     "field of view of the high-detail view in degrees, 60 (the default) to 110")
+        ->check(CLI::Range(kNarrowestFieldOfView, kWidestFieldOfView));
     command->add_flag("--frame", options->frameOnly,
                       "write the 120 x 80 frame instead of the 540 x 320 view");
     command
