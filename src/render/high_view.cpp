@@ -359,9 +359,9 @@ void RenderHighView(HighView& view, const HighAtlas& atlas, const ViewPose& pose
                       height,
                       height / 2,
                       view.WallRows(),
-                      HighCeilingColour(lgMazeColor),
-                      HighFloorColour(lgMazeColor),
-                      HighFogColour(lgMazeColor),
+                      view.GetBrightness().Apply(HighCeilingColour(lgMazeColor)),
+                      view.GetBrightness().Apply(HighFloorColour(lgMazeColor)),
+                      view.GetBrightness().Apply(HighFogColour(lgMazeColor)),
                       atlas.Loaded() && IsFinite(pose)};
     const ViewPose from = ViewpointClearOfWalls(pose, grid);
     const RayDirection ahead = DirectionOf(from.Heading);

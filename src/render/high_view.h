@@ -2,6 +2,7 @@
 
 #include "level/level_grid.h"
 #include "render/high_atlas.h"
+#include "render/high_brightness.h"
 #include "render/high_ray.h"
 #include "render/high_strip.h"
 #include "render/view_pose.h"
@@ -45,6 +46,10 @@ class HighView {
     // How many rows a wall one unit away spans, for each row of the view:
     // 40 at 60 degrees, fewer as the view widens, so that walls keep their shape.
     double WallRows() const { return wallRows_; }
+    // How bright the backdrop and the fog are drawn; the atlas handed to
+    // RenderHighView is brightened the same way (BrightenHighAtlas).
+    void SetBrightness(const Brightness& brightness) { brightness_ = brightness; }
+    const Brightness& GetBrightness() const { return brightness_; }
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -68,6 +73,7 @@ class HighView {
     int height_ = 0;
     int fieldOfView_ = kNarrowestFieldOfView;
     double wallRows_ = 40;
+    Brightness brightness_;
     std::vector<double> across_;
     std::vector<HighRayHits> hits_;
     std::vector<HighColumnPlan> plans_;

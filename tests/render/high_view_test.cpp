@@ -104,6 +104,42 @@ TEST_F(HighViewTest, WiderFieldsOfViewDrawWhatThePlainViewDraws) {
     EXPECT_EQ(pixels, plain::RenderHighView(image_, {200, 180, 90}, *grid_, colour_, 540, 320));
 }
 
+// Brightness is a gamma curve over the whole picture: 100 % draws the view
+// as it is; brighter lifts every channel but black and white, darker lowers it.
+TEST_F(HighViewTest, BrightnessCurvesEveryPixelOfTheView) {
+    const ViewPose pose{200, 180, 90};
+    const std::vector<std::uint32_t> drawn = Render(pose, 540, 320);
+    const auto withBrightness = [&](int percent) {
+        HighAtlas brightened;
+        const Brightness brightness(percent);
+        BrightenHighAtlas(atlas_, brightness, brightened);
+        HighView view;
+        view.SetBrightness(brightness);
+        std::vector<std::uint32_t> pixels(540 * 320);
+        RenderHighView(view, brightened, pose, *grid_, colour_, pixels.data(), 540, 540, 320);
+        return pixels;
+    };
+    EXPECT_EQ(withBrightness(kDrawnBrightness), drawn);
+    const std::vector<std::uint32_t> brighter = withBrightness(150);
+    const std::vector<std::uint32_t> darker = withBrightness(kDimmestBrightness);
+    int lifted = 0;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        for (const int shift : {0, 8, 16}) {
+            const auto channel = [&](const std::vector<std::uint32_t>& p) {
+                return static_cast<int>(p[i] >> shift & 0xFFu);
+            };
+            ASSERT_GE(channel(brighter), channel(drawn)) << i;
+            ASSERT_LE(channel(darker), channel(drawn)) << i;
+            lifted += channel(brighter) > channel(drawn);
+        }
+    }
+    EXPECT_GT(lifted, static_cast<int>(drawn.size())) << "most channels are lifted";
+    const Brightness curve(150);
+    EXPECT_EQ(curve.Apply(0xFF000000u), 0xFF000000u);
+    EXPECT_EQ(curve.Apply(0xFFFFFFFFu), 0xFFFFFFFFu);
+    EXPECT_EQ(curve.Apply(0x00808080u), 0x00A1A1A1u) << "255 x (128 / 255) ^ (2 / 3), alpha kept";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Poses, HighViewAgainstPlain,
     ::testing::Values(
