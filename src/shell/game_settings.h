@@ -19,6 +19,10 @@ inline constexpr const char* kWindowScaleKey = "window/scale";
 inline constexpr const char* kViewDetailKey = "view/detail";
 // Whether Options > "Smooth Motion" is on (high detail only): true or false.
 inline constexpr const char* kSmoothMotionKey = "view/smooth";
+// The high view's field of view, Options > "Field of View...": degrees, 60 to 110.
+inline constexpr const char* kFieldOfViewKey = "view/fov";
+// The high view's brightness, Options > "Brightness...": percent, 50 to 200.
+inline constexpr const char* kBrightnessKey = "view/brightness";
 
 // The keys of each action, Options > "Controls...": key names such as "Up"
 // or "Alt+Left", separated by commas.
@@ -51,6 +55,7 @@ inline constexpr std::array kSettingsKeys = {
     kMusicKey,          kWindowScaleKey,  kViewDetailKey,    kSmoothMotionKey,  kForwardKeysKey,
     kBackKeysKey,       kTurnLeftKeysKey, kTurnRightKeysKey, kStepLeftKeysKey,  kStepRightKeysKey,
     kPauseKeysKey,      kMouseTurningKey, kLastLevelKey,     kHighestLevelKey,  kBestTimesGroup,
-    kBestTimeAgesGroup, kBestTimesSetKey, kMapKeysKey,       kMapZoomInKeysKey, kMapZoomOutKeysKey};
+    kBestTimeAgesGroup, kBestTimesSetKey, kMapKeysKey,       kMapZoomInKeysKey, kMapZoomOutKeysKey,
+    kFieldOfViewKey,    kBrightnessKey};
 
 } // namespace corvennel

@@ -63,6 +63,8 @@ void GameShell::ApplyRememberedChoices() {
     SetViewDetail(RememberedViewDetail(settings_));
     view_->Smooth().SetFramesPerSecond(window_->screen()->refreshRate());
     SetSmoothMotion(RememberedSmoothMotion(settings_));
+    view_->Presenter().SetFieldOfView(RememberedFieldOfView(settings_));
+    view_->Presenter().SetBrightness(RememberedBrightness(settings_));
     SetMouseTurning(RememberedMouseTurning(settings_));
     window_->OpenAtScale(RememberedWindowScale(settings_));
 }
@@ -117,6 +119,41 @@ void GameShell::SetSmoothMotion(bool on) {
     if (on != RememberedSmoothMotion(settings_)) {
         RememberSmoothMotion(settings_, on);
     }
+}
+
+void GameShell::ChooseFieldOfView() {
+    const auto degrees =
+        AskWholeNumber("Field of view in degrees (60 to 110):", "Field of View",
+                       view_->Presenter().FieldOfView(), kNarrowestFieldOfView, kWidestFieldOfView);
+    if (degrees) {
+        view_->Presenter().SetFieldOfView(*degrees);
+        RememberFieldOfView(settings_, *degrees);
+    }
+}
+
+void GameShell::ChooseBrightness() {
+    const auto percent = AskWholeNumber(
+        "Brightness in percent (50 to 200; 100 as drawn):", "Brightness",
+        view_->Presenter().BrightnessPercent(), kDimmestBrightness, kBrightestBrightness);
+    if (percent) {
+        view_->Presenter().SetBrightness(*percent);
+        RememberBrightness(settings_, *percent);
+    }
+}
+
+std::optional<int> GameShell::AskWholeNumber(const std::string& prompt, const std::string& title,
+                                             int now, int low, int high) {
+    const auto answer = dialogs_->AskText(prompt, title, std::to_string(now));
+    if (!answer) {
+        return std::nullopt;
+    }
+    const auto value = WholeNumberIn(QString::fromStdString(*answer), low, high);
+    if (!value) {
+        dialogs_->ShowMessage("Please type a whole number from " + std::to_string(low) + " to " +
+                                  std::to_string(high) + ".",
+                              title, MessageIcon::None);
+    }
+    return value;
 }
 
 void GameShell::ToggleMusic() {

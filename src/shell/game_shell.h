@@ -24,6 +24,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace corvennel {
 
@@ -112,6 +114,11 @@ class GameShell : public QObject, public LoopServices, public Screen, public Win
     void ToggleMouseTurning() override { SetMouseTurning(!Mouse().On()); }
     void SetViewDetail(ViewDetail detail) override;
     void ToggleSmoothMotion() override { SetSmoothMotion(!SmoothMotion()); }
+    void ChooseFieldOfView() override;
+    void ChooseBrightness() override;
+    // The high view's field of view in degrees and brightness in percent.
+    int FieldOfView() const { return view_->Presenter().FieldOfView(); }
+    int Brightness() const { return view_->Presenter().BrightnessPercent(); }
     void ShowControlsHelp() override;
     void ShowAbout() override;
     bool AllowClose() override;
@@ -124,6 +131,10 @@ class GameShell : public QObject, public LoopServices, public Screen, public Win
   private:
     // The choices kept from the last run, shown and put into effect.
     void ApplyRememberedChoices();
+    // Asks for a whole number from `low` to `high`, showing `now`; nothing
+    // when cancelled or when the answer is none (the player is told so).
+    std::optional<int> AskWholeNumber(const std::string& prompt, const std::string& title, int now,
+                                      int low, int high);
     // Escape, Pause and Enter, pressed in the window or on a pad.
     void Escape();
     void TogglePause();

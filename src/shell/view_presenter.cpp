@@ -43,6 +43,7 @@ void ViewPresenter::SetDetail(ViewDetail detail) {
     if (detail == ViewDetail::High && highAtlasFile_) {
         LoadHighAtlas(*highAtlasFile_, highAtlas_);
         highAtlasFile_.reset();
+        SetBrightness(BrightnessPercent()); // the loaded atlas at the brightness chosen
     }
     highStale_ = true;
     if (!view_.HasLivePicture()) {
@@ -97,6 +98,29 @@ void ViewPresenter::ShowBetweenPasses(const ViewPose& pose) {
     view_.RedrawLive();
 }
 
+void ViewPresenter::SetFieldOfView(int degrees) {
+    high_.SetFieldOfView(degrees);
+    Redraw();
+}
+
+void ViewPresenter::SetBrightness(int percent) {
+    const Brightness brightness(percent);
+    high_.SetBrightness(brightness);
+    if (brightness.Percent() == kDrawnBrightness) {
+        brightAtlas_ = HighAtlas{};
+    } else {
+        BrightenHighAtlas(highAtlas_, brightness, brightAtlas_);
+    }
+    Redraw();
+}
+
+void ViewPresenter::Redraw() {
+    highStale_ = true;
+    if (view_.HasLivePicture()) {
+        view_.RedrawLive();
+    }
+}
+
 void ViewPresenter::ShowMap(std::optional<int> cellSize) {
     mapCellSize_ = cellSize;
     if (view_.HasLivePicture()) {
@@ -122,7 +146,8 @@ void ViewPresenter::DrawLive(std::uint32_t* pixels, std::ptrdiff_t stride, int s
     if (classic) {
         classic_.StretchTo(pixels, stride, scale);
     } else {
-        RenderHighView(high_, highAtlas_, *shownPose_, state_.GameGrid, state_.lgMazeColor, pixels,
+        const HighAtlas& atlas = brightAtlas_.Loaded() ? brightAtlas_ : highAtlas_;
+        RenderHighView(high_, atlas, *shownPose_, state_.GameGrid, state_.lgMazeColor, pixels,
                        strideInPixels, width, height, sight_);
     }
     if (mapCellSize_) {

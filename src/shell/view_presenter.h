@@ -55,6 +55,13 @@ class ViewPresenter {
     // before the first pass.
     void ShowBetweenPasses(const ViewPose& pose);
 
+    // The high view's field of view in degrees and its brightness in
+    // percent, drawn anew when changed.
+    void SetFieldOfView(int degrees);
+    int FieldOfView() const { return high_.FieldOfView(); }
+    void SetBrightness(int percent);
+    int BrightnessPercent() const { return high_.GetBrightness().Percent(); }
+
     // Shows the map of what the player explored over the view, a cell
     // `cellSize` pixels across, or the view alone for none.
     void ShowMap(std::optional<int> cellSize);
@@ -66,6 +73,8 @@ class ViewPresenter {
     void Present(const ViewPose& pose);
     void ShowFirstPicture();
     void DrawLive(std::uint32_t* pixels, std::ptrdiff_t stride, int scale);
+    // Draws the view anew once something was shown.
+    void Redraw();
 
     PictureView& view_;
     const GameState& state_;
@@ -76,7 +85,8 @@ class ViewPresenter {
     Surface24 FrameSurface;
     PresentedFrame classic_;
     HighView high_;
-    HighAtlas highAtlas_;
+    HighAtlas highAtlas_;                                // as loaded
+    HighAtlas brightAtlas_;                              // at the brightness chosen, when not 100 %
     std::optional<std::filesystem::path> highAtlasFile_; // until it is loaded
     std::optional<ViewPose> shownPose_;                  // the pose the high view shows
     bool highStale_ = true;

@@ -236,7 +236,7 @@ class MainWindowTest : public QObject {
             {Child<QMenu>("mnuEdit"), {"Maze Editor"}},
             {Child<QMenu>("mnuOptions"),
              {"Music", "Play another track..", "Window Size", "Full Screen", "Controls...",
-              "Mouse Turning", "Detail", "Smooth Motion"}},
+              "Mouse Turning", "Detail", "Smooth Motion", "Field of View...", "Brightness..."}},
             {Child<QMenu>("mnuWindowSize"), {"1x", "2x", "3x"}},
             {Child<QMenu>("mnuDetail"), {"Classic", "High"}},
             {Child<QMenu>("mnuHelp"), {"Controls", "About"}},
@@ -265,6 +265,8 @@ class MainWindowTest : public QObject {
         QVERIFY(!Child<QAction>("mnuDetailHigh")->isChecked());
         QVERIFY2(!Child<QAction>("mnuSmoothMotion")->isEnabled(), "with High detail only");
         QVERIFY2(!Child<QAction>("mnuSmoothMotion")->isChecked(), "off by default");
+        QVERIFY2(!Child<QAction>("mnuFieldOfView")->isEnabled(), "with High detail only");
+        QVERIFY2(!Child<QAction>("mnuBrightness")->isEnabled(), "with High detail only");
         // Startup played the title track with no stop or close first.
         QCOMPARE(log, (Log{"music init", "music load blast.mid", "music play"}));
     }
@@ -428,6 +430,42 @@ class MainWindowTest : public QObject {
         Tick(2);
         QVERIFY(!game->Smooth().DrawingBetweenPasses());
         QTest::keyRelease(window, Qt::Key_Left);
+    }
+
+    // The high view's field of view and brightness: asked for as whole
+    // numbers, a number out of range or none refused with a word, shown at
+    // once and kept for the next run.
+    void fieldOfViewAndBrightnessAreAskedShownAndKept() {
+        MakeWindow();
+        Child<QAction>("mnuDetailHigh")->trigger();
+        QVERIFY(Child<QAction>("mnuFieldOfView")->isEnabled());
+        QVERIFY(Child<QAction>("mnuBrightness")->isEnabled());
+        Import(1);
+        Tick(2);
+        auto* view = Child<PictureView>("pctView");
+        const QImage before = view->grab().toImage();
+        for (const char* refused : {"111", "59", "wide", ""}) {
+            dialogs->answers.push_back(refused);
+            const std::size_t messages = dialogs->messages.size();
+            Child<QAction>("mnuFieldOfView")->trigger();
+            QCOMPARE(dialogs->messages.size(), messages + 1);
+            QCOMPARE(game->FieldOfView(), 60);
+        }
+        dialogs->answers.push_back(" 90 ");
+        Child<QAction>("mnuFieldOfView")->trigger();
+        QCOMPARE(game->FieldOfView(), 90);
+        dialogs->answers.push_back("201");
+        Child<QAction>("mnuBrightness")->trigger();
+        QCOMPARE(game->Brightness(), 100);
+        dialogs->answers.push_back("150");
+        Child<QAction>("mnuBrightness")->trigger();
+        QCOMPARE(game->Brightness(), 150);
+        // With no high-detail atlas here the view is its backdrop, brighter now.
+        QVERIFY(QTest::qWaitFor([&] { return view->grab().toImage() != before; }, 5000));
+        game.reset();
+        MakeWindow();
+        QCOMPARE(game->FieldOfView(), 90);
+        QCOMPARE(game->Brightness(), 150);
     }
 
     void arrowKeysInAnOpenMenuDoNotSteerThePlayer() {
