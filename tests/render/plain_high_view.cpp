@@ -112,6 +112,10 @@ Rgb Texel(const DecodedImage& atlas, int level, int slot, int u, int v, int side
     if (side == 1) {
         c = {(c.r * 7 + 5) / 10, (c.g * 7 + 5) / 10, (c.b * 7 + 5) / 10};
     }
+    if (slot == kDoorSlot) { // the exit door's frame glows
+        const auto glow = [](int v) { return v + (255 - v) * 3 / 8; };
+        c = {glow(c.r), glow(c.g), glow(c.b)};
+    }
     return c;
 }
 
