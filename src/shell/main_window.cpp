@@ -130,7 +130,6 @@ void MainWindow::ShowMouseTurning(bool on) {
 void MainWindow::ShowViewDetail(ViewDetail detail) {
     detail_ = detail;
     ShowDetailChoices();
-    smoothItem_->setEnabled(detail == ViewDetail::High);
     fieldOfViewItem_->setEnabled(detail == ViewDetail::High);
     brightnessItem_->setEnabled(detail == ViewDetail::High);
 }

@@ -33,7 +33,8 @@ class MainWindow : public QMainWindow {
     void ResizeClientArea();
 
     // The check marks of Options > "Music", "Mouse Turning", "Detail" and
-    // "Smooth Motion"; "Smooth Motion" can be had with High detail only.
+    // "Smooth Motion"; "Field of View..." and "Brightness..." can be had with
+    // High detail only.
     void ShowMusicOn(bool on);
     void ShowMouseTurning(bool on);
     void ShowViewDetail(ViewDetail detail);

@@ -52,21 +52,22 @@ void ViewPresenter::SetDetail(ViewDetail detail) {
     view_.RedrawLive();
     // The classic frame is not cast while the high view shows: cast it now.
     if (changed && detail == ViewDetail::Classic) {
-        CastClassicFrame();
+        CastClassicFrame(PoseOf(state_));
         Present(PoseOf(state_));
     }
 }
 
 void ViewPresenter::ShowPasses(const ViewPose& pose) {
     if (detail_ == ViewDetail::Classic) {
-        CastClassicFrame();
+        CastClassicFrame(pose);
     }
     Present(pose);
 }
 
-void ViewPresenter::CastClassicFrame() {
-    CastWalls(*render_, PoseOf(state_), state_.GameGrid, TextureSurface, FrameSurface);
-    CastExitDoor(*render_, PoseOf(state_), state_.GameGrid, TextureSurface, FrameSurface);
+void ViewPresenter::CastClassicFrame(const ViewPose& pose) {
+    classicPose_ = pose;
+    CastWalls(*render_, pose, state_.GameGrid, TextureSurface, FrameSurface);
+    CastExitDoor(*render_, pose, state_.GameGrid, TextureSurface, FrameSurface);
 }
 
 void ViewPresenter::Present(const ViewPose& pose) {
@@ -87,7 +88,14 @@ void ViewPresenter::Present(const ViewPose& pose) {
 }
 
 void ViewPresenter::ShowBetweenPasses(const ViewPose& pose) {
-    if (!view_.HasLivePicture() || detail_ != ViewDetail::High) {
+    if (!view_.HasLivePicture()) {
+        return;
+    }
+    if (detail_ == ViewDetail::Classic) {
+        CastClassicFrame(pose);
+        if (classic_.Take(FrameSurface) || mapCellSize_) {
+            view_.RedrawLive();
+        }
         return;
     }
     if (!highStale_ && shownPose_ && SamePose(*shownPose_, pose)) {
@@ -151,7 +159,7 @@ void ViewPresenter::DrawLive(std::uint32_t* pixels, std::ptrdiff_t stride, int s
                        strideInPixels, width, height, sight_);
     }
     if (mapCellSize_) {
-        DrawExploredMap(state_, classic ? PoseOf(state_) : *shownPose_, *mapCellSize_, pixels,
+        DrawExploredMap(state_, classic ? classicPose_ : *shownPose_, *mapCellSize_, pixels,
                         strideInPixels, width, height, scale);
     }
 }

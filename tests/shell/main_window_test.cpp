@@ -263,7 +263,7 @@ class MainWindowTest : public QObject {
         QVERIFY2(!Child<QAction>("mnuMouseTurning")->isChecked(), "off by default");
         QVERIFY2(Child<QAction>("mnuDetailClassic")->isChecked(), "classic by default");
         QVERIFY(!Child<QAction>("mnuDetailHigh")->isChecked());
-        QVERIFY2(!Child<QAction>("mnuSmoothMotion")->isEnabled(), "with High detail only");
+        QVERIFY2(Child<QAction>("mnuSmoothMotion")->isEnabled(), "with either detail");
         QVERIFY2(!Child<QAction>("mnuSmoothMotion")->isChecked(), "off by default");
         QVERIFY2(!Child<QAction>("mnuFieldOfView")->isEnabled(), "with High detail only");
         QVERIFY2(!Child<QAction>("mnuBrightness")->isEnabled(), "with High detail only");
@@ -407,9 +407,8 @@ class MainWindowTest : public QObject {
         QVERIFY(!game->Loop().IsRunning());
     }
 
-    // With High detail and Smooth Motion, frames are drawn between passes
-    // while the player turns, and none while the player stands still or in
-    // the classic view.
+    // With Smooth Motion, frames are drawn between passes while the player
+    // turns, in either detail, and none while the player stands still.
     void smoothMotionDrawsBetweenPassesOnlyWhileThePlayerMoves() {
         MakeWindow();
         Child<QAction>("mnuDetailHigh")->trigger();
@@ -428,8 +427,10 @@ class MainWindowTest : public QObject {
         Child<QAction>("mnuDetailClassic")->trigger();
         QTest::keyPress(window, Qt::Key_Left);
         Tick(2);
-        QVERIFY(!game->Smooth().DrawingBetweenPasses());
+        QVERIFY(game->Smooth().DrawingBetweenPasses());
         QTest::keyRelease(window, Qt::Key_Left);
+        Tick(2);
+        QVERIFY(!game->Smooth().DrawingBetweenPasses());
     }
 
     // The high view's field of view and brightness: asked for as whole
