@@ -38,6 +38,9 @@ inline constexpr const char* kMapZoomInKeysKey = "controls/map-zoom-in";
 inline constexpr const char* kMapZoomOutKeysKey = "controls/map-zoom-out";
 // Whether Options > "Mouse Turning" is on: true or false.
 inline constexpr const char* kMouseTurningKey = "controls/mouse-turning";
+// How far the mouse turns, Options > "Controls...": percent of a half-degree
+// a pixel, 25 to 400.
+inline constexpr const char* kMouseSensitivityKey = "controls/mouse-sensitivity";
 // The level last played and the highest level reached: level numbers.
 inline constexpr const char* kLastLevelKey = "progress/last-level";
 inline constexpr const char* kHighestLevelKey = "progress/highest-level";
@@ -52,10 +55,11 @@ inline constexpr const char* kBestTimesSetKey = "progress/best-times-set";
 
 // Every key above; a new setting is added here too.
 inline constexpr std::array kSettingsKeys = {
-    kMusicKey,          kWindowScaleKey,  kViewDetailKey,    kSmoothMotionKey,  kForwardKeysKey,
-    kBackKeysKey,       kTurnLeftKeysKey, kTurnRightKeysKey, kStepLeftKeysKey,  kStepRightKeysKey,
-    kPauseKeysKey,      kMouseTurningKey, kLastLevelKey,     kHighestLevelKey,  kBestTimesGroup,
-    kBestTimeAgesGroup, kBestTimesSetKey, kMapKeysKey,       kMapZoomInKeysKey, kMapZoomOutKeysKey,
-    kFieldOfViewKey,    kBrightnessKey};
+    kMusicKey,        kWindowScaleKey,   kViewDetailKey,      kSmoothMotionKey,
+    kForwardKeysKey,  kBackKeysKey,      kTurnLeftKeysKey,    kTurnRightKeysKey,
+    kStepLeftKeysKey, kStepRightKeysKey, kPauseKeysKey,       kMouseTurningKey,
+    kLastLevelKey,    kHighestLevelKey,  kBestTimesGroup,     kBestTimeAgesGroup,
+    kBestTimesSetKey, kMapKeysKey,       kMapZoomInKeysKey,   kMapZoomOutKeysKey,
+    kFieldOfViewKey,  kBrightnessKey,    kMouseSensitivityKey};
 
 } // namespace corvennel

@@ -66,6 +66,7 @@ void GameShell::ApplyRememberedChoices() {
     view_->Presenter().SetFieldOfView(RememberedFieldOfView(settings_));
     view_->Presenter().SetBrightness(RememberedBrightness(settings_));
     SetMouseTurning(RememberedMouseTurning(settings_));
+    Mouse().SetSensitivity(RememberedMouseSensitivity(settings_));
     window_->OpenAtScale(RememberedWindowScale(settings_));
 }
 
@@ -198,10 +199,12 @@ void GameShell::ShowLevelList() {
 
 void GameShell::ShowControlsDialog() {
     const PlayHold hold(loop_);
-    ControlsDialog dialog(bindings_, window_.get());
+    ControlsDialog dialog(bindings_, window_.get(), Mouse().Sensitivity());
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
+    Mouse().SetSensitivity(dialog.MouseSensitivity());
+    RememberMouseSensitivity(settings_, Mouse().Sensitivity());
     bindings_ = dialog.Bindings();
     RememberKeyBindings(settings_, bindings_);
     input_->ReleaseKeys(); // a key held now may mean something else

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace corvennel {
 
 MouseTurning::MouseTurning(QWidget& view) : view_(view) {
@@ -40,9 +42,14 @@ void MouseTurning::Release() {
 }
 
 int MouseTurning::TakeTurn() {
-    const int turn = turn_;
-    turn_ = 0;
+    // Whole half-degrees toward zero; the rest waits for the next pass.
+    const int turn = turn_ / 100;
+    turn_ -= turn * 100;
     return turn;
+}
+
+void MouseTurning::SetSensitivity(int percent) {
+    sensitivity_ = std::clamp(percent, kLeastSensitivity, kMostSensitivity);
 }
 
 QPoint MouseTurning::Middle() const {
@@ -62,7 +69,7 @@ bool MouseTurning::eventFilter(QObject* watched, QEvent* event) {
     }
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
     if (last_) {
-        turn_ += at.x() - last_->x();
+        turn_ += (at.x() - last_->x()) * sensitivity_;
     }
     last_ = at;
     if (grabbed_ && at != Middle()) {

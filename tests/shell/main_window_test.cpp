@@ -32,6 +32,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
@@ -774,6 +775,34 @@ class MainWindowTest : public QObject {
         game.reset();
         MakeWindow();
         QCOMPARE(game->Bindings().Key(GameAction::Forward, 1), QKeyCombination(Qt::Key_I));
+    }
+
+    // The sensitivity chosen under Options > Controls... scales the mouse's
+    // turn; a part of a half-degree waits for the next pass; it is kept.
+    void mouseSensitivityScalesTheTurnAndIsKept() {
+        MakeWindow();
+        Import(1);
+        Child<QAction>("mnuMouseTurning")->trigger();
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<ControlsDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            auto* spin = dialog->findChild<QSpinBox*>("spnMouseSensitivity");
+            QCOMPARE(spin->value(), 100);
+            spin->setValue(250);
+            dialog->accept();
+        });
+        Child<QAction>("mnuControls")->trigger();
+        auto* view = Child<PictureView>("pctView");
+        QTest::mouseMove(view, QPoint(100, 100));
+        QTest::mouseMove(view, QPoint(107, 100)); // 7 pixels: 17.5 half-degrees
+        Tick();
+        QCOMPARE(game->State().Heading, 42.0f);
+        QTest::mouseMove(view, QPoint(108, 100)); // 2.5 more and the half left over
+        Tick();
+        QCOMPARE(game->State().Heading, 45.0f);
+        game.reset();
+        MakeWindow();
+        QCOMPARE(game->Mouse().Sensitivity(), 250);
     }
 
     void mouseTurningTurnsByWholeHalfDegreesAtTheNextPass() {
