@@ -85,19 +85,29 @@ bool GameShell::StartTestPlay(const LevelData& level, std::function<void()> onEn
 void GameShell::SetMouseTurning(bool on) {
     Mouse().SetOn(on);
     window_->ShowMouseTurning(on);
-    if (on && window_->FullScreen()) {
-        Mouse().Grab();
-    }
+    HoldPointerWhilePlaying();
     RememberMouseTurning(settings_, on);
 }
 
 void GameShell::SetFullScreen(bool on) {
-    if (on && Mouse().On()) {
+    Mouse().Release(); // taken again at the window's new place
+    window_->SetFullScreen(on);
+    HoldPointerWhilePlaying();
+}
+
+void GameShell::DrawFrame() {
+    view_->DrawFrame();
+    HoldPointerWhilePlaying(); // back to the game's window after leaving it
+}
+
+void GameShell::HoldPointerWhilePlaying() {
+    const bool playing = state_.LevelActive && !state_.StopFlag && loop_.IsRunning();
+    const bool focused = window_->FullScreen() || window_->isActiveWindow();
+    if (Mouse().On() && playing && focused) {
         Mouse().Grab();
-    } else if (!on) {
+    } else {
         Mouse().Release();
     }
-    window_->SetFullScreen(on);
 }
 
 void GameShell::ChooseWindowScale(int scale) {
@@ -242,14 +252,13 @@ void GameShell::Escape() {
 void GameShell::TogglePause() {
     session_->TogglePause();
     Mouse().TakeTurn(); // movement while play stood still turns nothing
+    HoldPointerWhilePlaying();
 }
 
 void GameShell::Enter() {
     session_->Enter();
     Mouse().TakeTurn();
-    if (window_->FullScreen() && loop_.IsRunning()) {
-        Mouse().Grab(); // play goes on: the pointer turns again
-    }
+    HoldPointerWhilePlaying(); // play goes on: the pointer turns again
 }
 
 } // namespace corvennel

@@ -67,7 +67,8 @@ class GameShell : public QObject, public LoopServices, public Screen, public Win
     // The keys as bound now; Options > "Controls..." changes and keeps them.
     const KeyBindings& Bindings() const { return bindings_; }
     // Options > "Mouse Turning": on, horizontal mouse movement over the view
-    // turns the player, the pointer grabbed in full screen. Kept for the next run.
+    // turns the player, the pointer held while playing (in a window while it
+    // has the focus). Kept for the next run.
     void SetMouseTurning(bool on);
     MouseTurning& Mouse() { return input_->Mouse(); }
     // Options > "Full Screen", the pointer grabbed there while the mouse turns.
@@ -90,7 +91,7 @@ class GameShell : public QObject, public LoopServices, public Screen, public Win
 
     // LoopServices
     HeldKeys HeldArrowKeys() override { return input_->Held(); }
-    void DrawFrame() override { view_->DrawFrame(); }
+    void DrawFrame() override;
     void WinLevel() override { session_->WinLevel(); }
 
     // Screen
@@ -135,6 +136,9 @@ class GameShell : public QObject, public LoopServices, public Screen, public Win
     // when cancelled or when the answer is none (the player is told so).
     std::optional<int> AskWholeNumber(const std::string& prompt, const std::string& title, int now,
                                       int low, int high);
+    // Holds the pointer while the mouse turns the player in play, in full
+    // screen or in a window that has the focus; lets it go otherwise.
+    void HoldPointerWhilePlaying();
     // Escape, Pause and Enter, pressed in the window or on a pad.
     void Escape();
     void TogglePause();

@@ -11,6 +11,7 @@ namespace corvennel {
 MouseTurning::MouseTurning(QWidget& view) : view_(view) {
     view_.setMouseTracking(true);
     view_.installEventFilter(this);
+    view_.window()->installEventFilter(this);
 }
 
 void MouseTurning::SetOn(bool on) {
@@ -57,6 +58,12 @@ QPoint MouseTurning::Middle() const {
 }
 
 bool MouseTurning::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_.window() && watched != &view_) {
+        if (event->type() == QEvent::WindowDeactivate) {
+            Release(); // the player went to another window: the pointer is free there
+        }
+        return false;
+    }
     if (watched != &view_ || !on_) {
         return false;
     }

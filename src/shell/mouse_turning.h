@@ -22,7 +22,7 @@ class MouseTurning : public QObject {
     void SetOn(bool on);
     bool On() const { return on_; }
     // Holds the pointer inside the view and brings it back to the middle after
-    // each move, until Release.
+    // each move, until Release or until the window loses the focus.
     void Grab();
     void Release();
     bool Grabbed() const { return grabbed_; }

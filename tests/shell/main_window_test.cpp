@@ -815,9 +815,11 @@ class MainWindowTest : public QObject {
         QCOMPARE(game->State().Heading, 25.0f); // off by default
         Child<QAction>("mnuMouseTurning")->trigger();
         QVERIFY(Child<QAction>("mnuMouseTurning")->isChecked());
-        QTest::mouseMove(view, QPoint(100, 100));
-        QTest::mouseMove(view, QPoint(130, 120));
-        QTest::mouseMove(view, QPoint(120, 50));
+        // The pointer is held in the middle of the view, and each move is
+        // taken from there.
+        const QPoint middle = view->rect().center();
+        QTest::mouseMove(view, middle + QPoint(30, 20));
+        QTest::mouseMove(view, middle + QPoint(-10, -50));
         QCOMPARE(game->State().Heading, 25.0f); // not before the pass
         Tick();
         QCOMPARE(game->State().Heading, 45.0f);
@@ -833,9 +835,24 @@ class MainWindowTest : public QObject {
         QVERIFY2(Child<QAction>("mnuMouseTurning")->isChecked(), "kept for the next run");
     }
 
-    void mouseTurningHoldsThePointerInFullScreenUntilEscapeOrLeavingIt() {
+    void mouseTurningHoldsThePointerWhilePlayingUntilEscapePauseOrLeavingTheWindow() {
         MakeWindow();
         Import(1);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        game->SetMouseTurning(true);
+        QVERIFY2(game->Mouse().Grabbed(), "in a window with the focus");
+        QTest::keyClick(window, Qt::Key_P);
+        QVERIFY2(!game->Mouse().Grabbed(), "paused");
+        QTest::keyClick(window, Qt::Key_P);
+        QVERIFY(game->Mouse().Grabbed());
+        QEvent leave(QEvent::WindowDeactivate);
+        QApplication::sendEvent(window, &leave);
+        QVERIFY2(!game->Mouse().Grabbed(), "the window lost the focus");
+        Tick();
+        QVERIFY2(game->Mouse().Grabbed(), "back in the window, play takes it again");
+        game->SetMouseTurning(false);
+        QVERIFY(!game->Mouse().Grabbed());
+
         game->SetFullScreen(true);
         QVERIFY2(!game->Mouse().Grabbed(), "mouse turning is off");
         game->SetMouseTurning(true);
@@ -845,7 +862,7 @@ class MainWindowTest : public QObject {
         QTest::keyClick(window, Qt::Key_Return);
         QVERIFY2(game->Mouse().Grabbed(), "play goes on in full screen");
         game->SetFullScreen(false);
-        QVERIFY(!game->Mouse().Grabbed());
+        QVERIFY2(game->Mouse().Grabbed(), "held in the window too");
         game->SetFullScreen(true);
         QVERIFY(game->Mouse().Grabbed());
         game->SetMouseTurning(false);
