@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <random>
 #include <vector>
@@ -291,6 +292,20 @@ void BM_HighView(benchmark::State& state) {
     state.counters["allocations"] = static_cast<double>(allocations);
 }
 
+// The same, noting the cells the rays reach as the game does for its map.
+void BM_HighViewNotingWhatItSees(benchmark::State& state) {
+    HighSetup setup(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    auto sight = std::make_unique<CellSight>();
+    RenderOneHighPass(setup);
+    for (auto _ : state) {
+        setup.places.NextPose();
+        RenderHighView(setup.view, setup.atlas, PoseOf(*setup.places.state),
+                       setup.places.state->GameGrid, setup.places.state->lgMazeColor,
+                       setup.pixels.data(), setup.width, setup.width, setup.height, sight.get());
+        benchmark::ClobberMemory();
+    }
+}
+
 // Writing every byte of that view's buffer once: the floor to read the high
 // view's figures against (the aim: at most 8 times this).
 void BM_FillTheHighViewOnce(benchmark::State& state) {
@@ -336,6 +351,11 @@ BENCHMARK(BM_PresentTheViewScaled)
     ->ComputeStatistics("max", Largest);
 BENCHMARK(BM_FillTheScaledViewOnce)
     ->DenseRange(1, 3)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Smallest)
+    ->ComputeStatistics("max", Largest);
+BENCHMARK(BM_HighViewNotingWhatItSees)
+    ->Args({1080, 640})
     ->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("min", Smallest)
     ->ComputeStatistics("max", Largest);

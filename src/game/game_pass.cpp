@@ -9,6 +9,8 @@ void BeginPlay(GameState& state) {
     state.StopFlag = false;
     state.PassesPlayed = 0;
     ++state.LevelStarts;
+    state.Explored.Clear();
+    state.Explored.FollowPass(PoseOf(state), state.GameGrid);
 }
 
 PassResult RunPass(GameState& state, PassServices& services) {
@@ -18,6 +20,7 @@ PassResult RunPass(GameState& state, PassServices& services) {
     MovePlayer(state, keys);
     StrafePlayer(state, keys);
     UpdatePlayerCell(state);
+    state.Explored.FollowPass(PoseOf(state), state.GameGrid);
     return {.exitReached = state.PlayerCellX == state.ExitX && state.PlayerCellY == state.ExitY};
 }
 

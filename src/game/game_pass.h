@@ -13,14 +13,14 @@ struct PassResult {
 };
 
 // The rules-of-play part of starting a level: the player on the entrance
-// corner, heading 25, StopFlag clear, no passes played, and one more start
-// counted in LevelStarts.
+// corner, heading 25, StopFlag clear, no passes played, nothing explored, and
+// one more start counted in LevelStarts.
 void BeginPlay(GameState& state);
 
 // Runs one pass of play, counted in PassesPlayed: read the controls, turn, move, step sideways,
-// find the player's cell corner and test for the exit. A pass draws nothing: the loop has the
-// picture drawn once the passes due have run, and never after a pass that reached the exit, so
-// the old level's last view is never shown.
+// find the player's cell corner, follow what the player explores and test for the exit. A pass
+// draws nothing: the loop has the picture drawn once the passes due have run, and never after a
+// pass that reached the exit, so the old level's last view is never shown.
 PassResult RunPass(GameState& state, PassServices& services);
 
 } // namespace corvennel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/explored_level.h"
 #include "level/cell_codes.h"
 #include "level/level_fields.h"
 #include "level/level_grid.h"
@@ -24,6 +25,7 @@ struct GameState : LevelFields {
     std::int16_t PlayerCellY = 0;
     std::int64_t PassesPlayed = 0; // passes since the level's start: its time, 25 a second
     std::uint32_t LevelStarts = 0; // starts of play so far; no frame blends across one
+    ExploredLevel Explored;        // what the player has seen and walked since the start
 };
 
 // The player's position and heading, as the renderer sees them.

@@ -8,6 +8,19 @@ namespace {
 constexpr std::uint32_t kSideOneTenths = 7;
 // A pixel of the mask at least this bright lets the view through.
 constexpr std::uint8_t kMaskOpen = 128;
+// How far the exit door's frame glows toward white, in eighths of the way:
+// told apart by its light, not its colour alone.
+constexpr std::uint32_t kGlowEighths = 3;
+
+// A channel lit kGlowEighths of the way toward white.
+std::uint32_t Glow(std::uint32_t channel) {
+    return channel + (255 - channel) * kGlowEighths / 8;
+}
+
+std::uint32_t GlowingTexel(std::uint32_t texel) {
+    return 0xFF000000u | Glow(texel >> 16 & 0xFFu) << 16 | Glow(texel >> 8 & 0xFFu) << 8 |
+           Glow(texel & 0xFFu);
+}
 
 std::uint32_t Shade(std::uint8_t channel, int side) {
     return side == 0 ? channel : (channel * kSideOneTenths + 5) / 10;
@@ -33,8 +46,8 @@ void CopyLevel(const DecodedImage& picture, int level, HighAtlas& atlas) {
                         picture.bgr[(static_cast<std::size_t>(top + v) * picture.width +
                                      kHighMaskSlot * size + u) *
                                     3] >= kMaskOpen;
-                    if (slot == kHighDoorSlot && open) {
-                        texel &= 0x00FFFFFFu;
+                    if (slot == kHighDoorSlot) {
+                        texel = open ? texel & 0x00FFFFFFu : GlowingTexel(texel);
                     }
                     *to++ = texel;
                 }

@@ -25,7 +25,8 @@ inline constexpr int kHighMaskSlot = 27;
 // The atlas as the high view reads it: for each level, side and slot, the
 // texture's columns one after the other, each column's texels top to bottom,
 // as 0xFFRRGGBB. Side 1 (faces of constant y) is side 0 at 70 % brightness.
-// The door slot's texels have alpha 0 where the mask lets the view through.
+// The door slot's texels have alpha 0 where the mask lets the view through;
+// the rest, the door's frame, glow: each channel 3/8 of the way to white.
 struct HighAtlas {
     std::vector<std::uint32_t> texels; // empty until loaded
     std::array<std::size_t, kHighLevels> levelStart{};

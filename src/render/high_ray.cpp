@@ -79,7 +79,7 @@ struct RayDirectionOf {
 // copy of the whole from a local would read back the local's fields before
 // their stores had settled, a stall on every ray.
 void Walk(const LevelGrid& grid, const HighRayOrigin& origin, const RayDirectionOf& ray,
-          double reachCells, HighRayHits& hits) {
+          double reachCells, HighRayHits& hits, CellSight* sight) {
     hits = HighRayHits{};
     const double gx = origin.x;
     const double gy = origin.y;
@@ -106,6 +106,9 @@ void Walk(const LevelGrid& grid, const HighRayOrigin& origin, const RayDirection
         if (!LevelGrid::Contains(cellX, cellY)) {
             return;
         }
+        if (sight != nullptr) {
+            sight->Note(cellX, cellY);
+        }
         const std::int16_t code = grid.at(static_cast<int>(cellX), static_cast<int>(cellY));
         const bool wall = IsGameWall(code);
         if (wall || (code == kExitDoorCode && !hits.door.found)) {
@@ -130,16 +133,21 @@ HighRayHits CastHighRay(const LevelGrid& grid, const HighRayOrigin& origin, doub
         return {};
     }
     HighRayHits hits;
-    Walk(grid, origin, {dx, dy, 1 / std::fabs(dx), 1 / std::fabs(dy)}, reach / kCellSize, hits);
+    Walk(grid, origin, {dx, dy, 1 / std::fabs(dx), 1 / std::fabs(dy)}, reach / kCellSize, hits,
+         nullptr);
     return hits;
 }
 
 void CastHighRays(const LevelGrid& grid, const HighRayOrigin& origin, double cosine, double sine,
-                  std::span<const double> across, std::span<HighRayHits> hits, double reach) {
+                  std::span<const double> across, std::span<HighRayHits> hits, double reach,
+                  CellSight* sight) {
     const std::size_t count = std::min(across.size(), hits.size());
     if (!origin.open) {
         std::fill_n(hits.begin(), count, HighRayHits{});
         return;
+    }
+    if (sight != nullptr) {
+        sight->Note(origin.cellX, origin.cellY);
     }
     // A batch of rays' directions and divisions first, in a loop of plain
     // arithmetic that the compiler turns into packed divisions, two rays at
@@ -156,7 +164,7 @@ void CastHighRays(const LevelGrid& grid, const HighRayOrigin& origin, double cos
             rays[i] = {dx, dy, 1 / std::fabs(dx), 1 / std::fabs(dy)};
         }
         for (std::size_t i = 0; i < size; ++i) {
-            Walk(grid, origin, rays[i], reachCells, hits[first + i]);
+            Walk(grid, origin, rays[i], reachCells, hits[first + i], sight);
         }
     }
 }

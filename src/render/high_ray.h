@@ -4,6 +4,7 @@
 #include <span>
 
 #include "level/level_grid.h"
+#include "render/cell_sight.h"
 
 namespace corvennel {
 
@@ -53,8 +54,10 @@ HighRayHits CastHighRay(const LevelGrid& grid, const HighRayOrigin& origin, doub
 // The rays of a whole view, one a column, seen along the heading (cosine,
 // sine): ray x runs along (cosine - sine x across[x], sine + cosine x
 // across[x]) and what it meets goes to hits[x]. Cast together here, where
-// each ray's walk is inlined.
+// each ray's walk is inlined. With `sight`, the cells the rays reach are
+// noted there too.
 void CastHighRays(const LevelGrid& grid, const HighRayOrigin& origin, double cosine, double sine,
-                  std::span<const double> across, std::span<HighRayHits> hits, double reach);
+                  std::span<const double> across, std::span<HighRayHits> hits, double reach,
+                  CellSight* sight = nullptr);
 
 } // namespace corvennel

@@ -18,11 +18,14 @@ namespace corvennel {
 
 namespace {
 
-// Half the view's width seen from one unit away: the classic view spans 120
-// half-degrees, 60 each side of the heading.
-const double kHalfWidth = std::tan(60.0 / RadianDivisor);
-// A wall at distance d spans kWallRows x height / d rows: the classic view's
-// 8 x 200 / d of its 80 rows each side of the horizon.
+// Half the view's width seen from one unit away, for a field of view of
+// `degrees`: the classic view's 60 degrees are 120 half-degrees, 60 each side
+// of the heading.
+double HalfWidth(int degrees) {
+    return std::tan(static_cast<double>(degrees) / RadianDivisor);
+}
+// A wall at distance d spans kWallRows x height / d rows at 60 degrees: the
+// classic view's 8 x 200 / d of its 80 rows each side of the horizon.
 constexpr double kWallRows = 40;
 // 2^32, the unit of a texel walk.
 constexpr double kWalkUnit = 4294967296.0;
@@ -47,8 +50,13 @@ struct Frame {
     int width;
     int height;
     int horizon; // first floor row
+    double wallRows;
     std::uint32_t ceiling;
     std::uint32_t floor;
+    std::uint32_t fog;
+    // Whether columns that meet no wall show the fog at the horizon: with an
+    // atlas and a pose to see from.
+    bool horizonFog;
 };
 
 // The view rows a face covers: rows whose middle lies between the slice's
@@ -60,8 +68,8 @@ struct Slice {
     int last;
 };
 
-Slice SliceAt(double distance, int viewHeight) {
-    const double half = kWallRows / 2 * viewHeight / std::max(distance, kNearestFace);
+Slice SliceAt(double distance, int viewHeight, double wallRows) {
+    const double half = wallRows / 2 * viewHeight / std::max(distance, kNearestFace);
     const double top = viewHeight / 2.0 - half;
     const double bottom = viewHeight / 2.0 + half;
     const auto row = [viewHeight](double edge) {
@@ -115,7 +123,7 @@ std::uint64_t InWalkUnits(double texels) {
 // field by field: a copy of a whole strip from a local would read the
 // local back before its stores had settled, a stall in every column.
 void StripOf(const Frame& frame, const HighFace& face, int slot, FaceStrip& strip) {
-    const Slice slice = SliceAt(face.distance, frame.height);
+    const Slice slice = SliceAt(face.distance, frame.height, frame.wallRows);
     const std::uint32_t weight = FogWeight(face.distance);
     const int split = std::clamp(frame.horizon, slice.first, slice.last);
     const int level = LevelFor(slice.height);
@@ -139,9 +147,9 @@ void StripOf(const Frame& frame, const HighFace& face, int slot, FaceStrip& stri
     walkFrom(slice.first, strip.upper);
     walkFrom(split, strip.lower);
     strip.upperFog.weight = weight;
-    strip.upperFog.colour = frame.ceiling;
+    strip.upperFog.colour = frame.fog;
     strip.lowerFog.weight = weight;
-    strip.lowerFog.colour = frame.floor;
+    strip.lowerFog.colour = frame.fog;
 }
 
 // A strip with no rows, at the horizon.
@@ -153,6 +161,13 @@ void PlanColumn(const Frame& frame, const HighRayHits& hits, HighColumnPlan& pla
     const bool wall = hits.wall.found && hits.wall.code - 1 < kHighDoorSlot;
     if (wall && frame.atlas.Loaded()) {
         StripOf(frame, hits.wall, hits.wall.code - 1, plan.wall);
+    } else if (!hits.wall.found && frame.horizonFog) {
+        // Nothing within reach: the fog stands where the farthest wall would,
+        // so far walls fade into it with no edge.
+        HighFace horizon;
+        horizon.found = true;
+        horizon.distance = kHighReach;
+        StripOf(frame, horizon, 0, plan.wall);
     } else {
         Clear(plan.wall, frame.horizon);
     }
@@ -291,8 +306,23 @@ void HighView::Resize(int width, int height) {
     across_.resize(static_cast<std::size_t>(std::max(width, 0)));
     hits_.resize(static_cast<std::size_t>(std::max(width, 0)));
     plans_.resize(static_cast<std::size_t>(std::max(width, 0)));
-    for (int x = 0; x < width; ++x) {
-        across_[static_cast<std::size_t>(x)] = kHalfWidth * (2 * (x + 0.5) / width - 1);
+    Aim();
+}
+
+void HighView::SetFieldOfView(int degrees) {
+    const int clamped = std::clamp(degrees, kNarrowestFieldOfView, kWidestFieldOfView);
+    if (clamped == fieldOfView_) {
+        return;
+    }
+    fieldOfView_ = clamped;
+    Aim();
+}
+
+void HighView::Aim() {
+    const double halfWidth = HalfWidth(fieldOfView_);
+    wallRows_ = kWallRows * (HalfWidth(kNarrowestFieldOfView) / halfWidth);
+    for (int x = 0; x < width_; ++x) {
+        across_[static_cast<std::size_t>(x)] = halfWidth * (2 * (x + 0.5) / width_ - 1);
     }
 }
 
@@ -304,9 +334,20 @@ std::uint32_t HighFloorColour(std::int32_t lgMazeColor) {
     return Opaque(DarkerShade(lgMazeColor));
 }
 
+std::uint32_t HighFogColour(std::int32_t lgMazeColor) {
+    const std::uint32_t ceiling = HighCeilingColour(lgMazeColor);
+    const std::uint32_t floor = HighFloorColour(lgMazeColor);
+    std::uint32_t fog = 0xFF000000u;
+    for (const int shift : {0, 8, 16}) {
+        const std::uint32_t sum = (ceiling >> shift & 0xFFu) + (floor >> shift & 0xFFu);
+        fog |= (sum / 4) << shift;
+    }
+    return fog;
+}
+
 void RenderHighView(HighView& view, const HighAtlas& atlas, const ViewPose& pose,
                     const LevelGrid& grid, std::int32_t lgMazeColor, std::uint32_t* pixels,
-                    std::ptrdiff_t strideInPixels, int width, int height) {
+                    std::ptrdiff_t strideInPixels, int width, int height, CellSight* sight) {
     if (pixels == nullptr || width <= 0 || height <= 0) {
         return;
     }
@@ -317,15 +358,19 @@ void RenderHighView(HighView& view, const HighAtlas& atlas, const ViewPose& pose
                       width,
                       height,
                       height / 2,
-                      HighCeilingColour(lgMazeColor),
-                      HighFloorColour(lgMazeColor)};
-    const ViewPose from = ViewpointOutsideWalls(pose, grid);
+                      view.WallRows(),
+                      view.GetBrightness().Apply(HighCeilingColour(lgMazeColor)),
+                      view.GetBrightness().Apply(HighFloorColour(lgMazeColor)),
+                      view.GetBrightness().Apply(HighFogColour(lgMazeColor)),
+                      atlas.Loaded() && IsFinite(pose)};
+    const ViewPose from = ViewpointClearOfWalls(pose, grid);
     const RayDirection ahead = DirectionOf(from.Heading);
     // Every ray first, then every column's plan: the plans' long chains of
     // divisions then overlap one another instead of each waiting on its ray.
     const HighRayOrigin origin =
         IsFinite(pose) ? HighRayOriginAt(grid, from.PlayerX, from.PlayerY) : HighRayOrigin{};
-    CastHighRays(grid, origin, ahead.cosine, ahead.sine, view.Across(), view.Hits(), kHighReach);
+    CastHighRays(grid, origin, ahead.cosine, ahead.sine, view.Across(), view.Hits(), kHighReach,
+                 sight);
     for (int x = 0; x < width; ++x) {
         PlanColumn(frame, view.Hits()[static_cast<std::size_t>(x)], view.Plan(x));
     }

@@ -104,12 +104,9 @@ Sample SampleAt(const Ray& ray, std::int64_t d) {
     return sample;
 }
 
-// The pieces of a pass that do not change from ray to ray.
-struct PassContext {
-    RenderState& render;
+// What a march needs to know, the same for every ray of a pass.
+struct MarchRules {
     const LevelGrid& grid;
-    PixelRows texture;
-    PixelRows frame;
     Pass pass;
     std::int64_t reach;
     // The cell of every ray's first sample, the player's own position, and
@@ -117,11 +114,20 @@ struct PassContext {
     std::int64_t startCellX = 0;
     std::int64_t startCellY = 0;
     bool endsAtStart = false;
+    // Where the cells the rays reach are noted, if anywhere.
+    CellSight* sight = nullptr;
+};
+
+// The pieces of a pass that do not change from ray to ray.
+struct PassContext : MarchRules {
+    RenderState& render;
+    PixelRows texture;
+    PixelRows frame;
 };
 
 // True when the march stops at this cell: a cell outside the grid ends it in
 // both passes; inside, a wall ends the wall pass and the exit the door pass.
-bool EndsRay(const PassContext& context, std::int64_t cellX, std::int64_t cellY) {
+bool EndsRay(const MarchRules& context, std::int64_t cellX, std::int64_t cellY) {
     if (!LevelGrid::Contains(cellX, cellY)) {
         return true;
     }
@@ -133,11 +139,14 @@ bool EndsRay(const PassContext& context, std::int64_t cellX, std::int64_t cellY)
 // for positions far off the grid) is found once per pass. From ray to ray
 // that sample differs at most in the sign of a zero, which leaves its cell
 // alone; a heading that is not finite spoils the sample of every ray alike.
-void FindStart(PassContext& context, const ViewPose& pose) {
+void FindStart(MarchRules& context, const ViewPose& pose) {
     const Sample start = SampleAt(RayFrom(pose, 0), 0);
     context.startCellX = start.cellX;
     context.startCellY = start.cellY;
     context.endsAtStart = EndsRay(context, start.cellX, start.cellY);
+    if (context.sight != nullptr) {
+        context.sight->NoteIfInGrid(start.cellX, start.cellY);
+    }
 }
 
 void HandleHit(PassContext& context, int rayOffset) {
@@ -186,7 +195,7 @@ struct MarchEnd {
 // the first sample of each new cell is looked at. Each axis is walked on its
 // own, and only the one whose cell changes is sampled. Leaving the grid ends
 // the ray, so every cell walked lies in the grid.
-MarchEnd MarchFromStart(const PassContext& context, const Ray& ray) {
+MarchEnd MarchFromStart(const MarchRules& context, const Ray& ray) {
     AxisWalk xs(ray.px, ray.c, context.startCellX, context.reach);
     AxisWalk ys(ray.py, ray.s, context.startCellY, context.reach);
     while (true) {
@@ -199,6 +208,9 @@ MarchEnd MarchFromStart(const PassContext& context, const Ray& ray) {
         }
         if (ys.NextChange() == d) {
             ys.MoveOn();
+        }
+        if (context.sight != nullptr) {
+            context.sight->NoteIfInGrid(xs.Cell(), ys.Cell());
         }
         if (EndsRay(context, xs.Cell(), ys.Cell())) {
             return {d, xs.Cell(), ys.Cell(), true};
@@ -395,9 +407,10 @@ void CastAllRays(PassContext& context, const ViewPose& pose) {
 void CastWalls(RenderState& render, const ViewPose& pose, const LevelGrid& grid,
                const Surface24& TextureSurface, Surface24& FrameSurface) {
     CopyBackdrop(render, FrameSurface);
-    PassContext context{
-        render,      grid,      SurfacePixelRows(TextureSurface), SurfacePixelRows(FrameSurface),
-        Pass::Walls, kWallReach};
+    PassContext context{{grid, Pass::Walls, kWallReach},
+                        render,
+                        SurfacePixelRows(TextureSurface),
+                        SurfacePixelRows(FrameSurface)};
     const ViewPose from = ViewpointOutsideWalls(pose, grid);
     FindStart(context, from);
     CastAllRays(context, from);
@@ -405,12 +418,26 @@ void CastWalls(RenderState& render, const ViewPose& pose, const LevelGrid& grid,
 
 void CastExitDoor(RenderState& render, const ViewPose& pose, const LevelGrid& grid,
                   const Surface24& TextureSurface, Surface24& FrameSurface) {
-    PassContext context{
-        render,         grid,      SurfacePixelRows(TextureSurface), SurfacePixelRows(FrameSurface),
-        Pass::ExitDoor, kDoorReach};
+    PassContext context{{grid, Pass::ExitDoor, kDoorReach},
+                        render,
+                        SurfacePixelRows(TextureSurface),
+                        SurfacePixelRows(FrameSurface)};
     const ViewPose from = ViewpointOutsideWalls(pose, grid);
     FindStart(context, from);
     CastAllRays(context, from);
+}
+
+void NoteWallSight(const ViewPose& pose, const LevelGrid& grid, CellSight& sight) {
+    MarchRules rules{grid, Pass::Walls, kWallReach};
+    rules.sight = &sight;
+    const ViewPose from = ViewpointOutsideWalls(pose, grid);
+    FindStart(rules, from);
+    if (rules.endsAtStart) {
+        return;
+    }
+    for (int rayOffset = -(kRayCount / 2); rayOffset <= kRayCount / 2; ++rayOffset) {
+        MarchFromStart(rules, RayFrom(from, rayOffset));
+    }
 }
 
 } // namespace corvennel

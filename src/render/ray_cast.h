@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/level_grid.h"
+#include "render/cell_sight.h"
 #include "render/render_state.h"
 #include "render/view_pose.h"
 
@@ -17,5 +18,10 @@ void CastWalls(RenderState& render, const ViewPose& pose, const LevelGrid& grid,
 // from the same viewpoint as the wall pass.
 void CastExitDoor(RenderState& render, const ViewPose& pose, const LevelGrid& grid,
                   const Surface24& TextureSurface, Surface24& FrameSurface);
+
+// Notes in `sight` the cells the wall pass's rays from `pose` reach: the
+// open cells they cross and the wall that stops each one. Draws nothing and
+// leaves the ray state alone, so it can follow every pass of play.
+void NoteWallSight(const ViewPose& pose, const LevelGrid& grid, CellSight& sight);
 
 } // namespace corvennel

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -42,6 +43,36 @@ bool IsOpenCell(const LevelGrid& grid, std::int64_t x, std::int64_t y) {
            !IsGameWall(grid.at(static_cast<int>(x), static_cast<int>(y)));
 }
 
+bool IsWallCell(const LevelGrid& grid, std::int64_t x, std::int64_t y) {
+    return LevelGrid::Contains(x, y) &&
+           IsGameWall(grid.at(static_cast<int>(x), static_cast<int>(y)));
+}
+
+// A cell's faces lie half a unit below whole multiples of 32: cell n holds
+// the coordinates from 32 n - 0.5 up to 32 n + 31.5.
+double LowFaceOf(std::int64_t cell) {
+    return static_cast<double>(cell) * kCellSize - 0.5;
+}
+
+// `x`, `y` pushed straight away from corner (cornerX, cornerY) to kStandOff
+// from it when nearer; a point on the corner itself goes along the diagonal
+// into the cell, whose side `intoX`, `intoY` (+1 or -1) says.
+void KeepFromCorner(double& x, double& y, double cornerX, double cornerY, int intoX, int intoY) {
+    const double dx = x - cornerX;
+    const double dy = y - cornerY;
+    const double distance = std::sqrt(dx * dx + dy * dy);
+    if (distance >= kStandOff) {
+        return;
+    }
+    if (distance == 0) {
+        x = cornerX + intoX * kStandOff / std::sqrt(2.0);
+        y = cornerY + intoY * kStandOff / std::sqrt(2.0);
+        return;
+    }
+    x = cornerX + dx * kStandOff / distance;
+    y = cornerY + dy * kStandOff / distance;
+}
+
 } // namespace
 
 ViewPose ViewpointOutsideWalls(const ViewPose& pose, const LevelGrid& grid) {
@@ -68,6 +99,46 @@ ViewPose ViewpointOutsideWalls(const ViewPose& pose, const LevelGrid& grid) {
         }
     }
     return best;
+}
+
+ViewPose ViewpointClearOfWalls(const ViewPose& pose, const LevelGrid& grid) {
+    const ViewPose outside = ViewpointOutsideWalls(pose, grid);
+    const std::int64_t cellX = CellHolding(outside.PlayerX);
+    const std::int64_t cellY = CellHolding(outside.PlayerY);
+    if (!IsOpenCell(grid, cellX, cellY) || !std::isfinite(outside.Heading)) {
+        return outside;
+    }
+    double x = outside.PlayerX;
+    double y = outside.PlayerY;
+    const double low[2] = {LowFaceOf(cellX), LowFaceOf(cellY)};
+    const double high[2] = {LowFaceOf(cellX + 1), LowFaceOf(cellY + 1)};
+    // The faces first: a wall across one keeps the viewpoint off it.
+    if (IsWallCell(grid, cellX - 1, cellY)) {
+        x = std::max(x, low[0] + kStandOff);
+    }
+    if (IsWallCell(grid, cellX + 1, cellY)) {
+        x = std::min(x, high[0] - kStandOff);
+    }
+    if (IsWallCell(grid, cellX, cellY - 1)) {
+        y = std::max(y, low[1] + kStandOff);
+    }
+    if (IsWallCell(grid, cellX, cellY + 1)) {
+        y = std::min(y, high[1] - kStandOff);
+    }
+    // Then the corners of walls across a corner only, whose faces stick out.
+    for (const int sx : {-1, 1}) {
+        for (const int sy : {-1, 1}) {
+            if (IsWallCell(grid, cellX + sx, cellY + sy) && !IsWallCell(grid, cellX + sx, cellY) &&
+                !IsWallCell(grid, cellX, cellY + sy)) {
+                KeepFromCorner(x, y, sx < 0 ? low[0] : high[0], sy < 0 ? low[1] : high[1], -sx,
+                               -sy);
+            }
+        }
+    }
+    ViewPose clear = outside;
+    clear.PlayerX = static_cast<float>(x);
+    clear.PlayerY = static_cast<float>(y);
+    return clear;
 }
 
 } // namespace corvennel

@@ -15,4 +15,11 @@ namespace corvennel {
 // it is; the heading never changes.
 ViewPose ViewpointOutsideWalls(const ViewPose& pose, const LevelGrid& grid);
 
+// Where the high-detail view is cast from: ViewpointOutsideWalls, then kept
+// at least kStandOff units from every wall face and wall corner of the cell
+// it lies in, so that a player pressed to a wall sees the wall's texture and
+// its surroundings rather than a few magnified texels. The classic view keeps
+// its own rule; the heading never changes.
+ViewPose ViewpointClearOfWalls(const ViewPose& pose, const LevelGrid& grid);
+
 } // namespace corvennel

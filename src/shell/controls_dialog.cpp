@@ -1,10 +1,14 @@
 #include "shell/controls_dialog.h"
 
+#include "shell/mouse_turning.h"
+
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -22,7 +26,7 @@ bool IsModifierAlone(int key) {
 
 } // namespace
 
-ControlsDialog::ControlsDialog(const KeyBindings& bindings, QWidget* parent)
+ControlsDialog::ControlsDialog(const KeyBindings& bindings, QWidget* parent, int mouseSensitivity)
     : QDialog(parent), bindings_(bindings) {
     setObjectName("frmControls");
     setWindowTitle("Controls");
@@ -57,13 +61,29 @@ ControlsDialog::ControlsDialog(const KeyBindings& bindings, QWidget* parent)
         button->setDefault(false);
         button->installEventFilter(this);
     }
+    sensitivity_ = new QSpinBox(this);
+    sensitivity_->setObjectName("spnMouseSensitivity");
+    sensitivity_->setRange(MouseTurning::kLeastSensitivity, MouseTurning::kMostSensitivity);
+    sensitivity_->setSuffix(" %");
+    sensitivity_->setValue(mouseSensitivity);
+    auto* sensitivityRow = new QHBoxLayout;
+    auto* sensitivityLabel = new QLabel("Mouse turning sensitivity:", this);
+    sensitivityLabel->setBuddy(sensitivity_);
+    sensitivityRow->addWidget(sensitivityLabel);
+    sensitivityRow->addWidget(sensitivity_);
+    sensitivityRow->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table_);
     layout->addWidget(message_);
+    layout->addLayout(sensitivityRow);
     layout->addWidget(buttons);
     ShowKeys();
     table_->resizeColumnsToContents();
-    resize(420, 320);
+    resize(420, 400);
+}
+
+int ControlsDialog::MouseSensitivity() const {
+    return sensitivity_->value();
 }
 
 void ControlsDialog::ShowKeys() {

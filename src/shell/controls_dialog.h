@@ -8,6 +8,7 @@
 #include <utility>
 
 class QLabel;
+class QSpinBox;
 class QTableWidget;
 
 namespace corvennel {
@@ -15,13 +16,16 @@ namespace corvennel {
 // Options > "Controls...": every action with its two keys. Clicking a key's
 // cell waits for the next key pressed and binds it there; Backspace clears
 // the cell, Escape gives up waiting. A key another action has already is
-// refused with a message; "Defaults" puts every default key back.
+// refused with a message; "Defaults" puts every default key back. Below the
+// keys, how far the mouse turns (its sensitivity in percent).
 class ControlsDialog : public QDialog {
     Q_OBJECT
   public:
-    explicit ControlsDialog(const KeyBindings& bindings, QWidget* parent = nullptr);
+    explicit ControlsDialog(const KeyBindings& bindings, QWidget* parent = nullptr,
+                            int mouseSensitivity = 100);
 
     const KeyBindings& Bindings() const { return bindings_; }
+    int MouseSensitivity() const;
     // The action and slot waiting for a key, if any.
     std::optional<std::pair<GameAction, int>> Waiting() const { return waiting_; }
     // Waits for a key for `slot` of `action`, as a click on its cell does.
@@ -39,6 +43,7 @@ class ControlsDialog : public QDialog {
     std::optional<std::pair<GameAction, int>> waiting_;
     QTableWidget* table_ = nullptr;
     QLabel* message_ = nullptr;
+    QSpinBox* sensitivity_ = nullptr;
 };
 
 } // namespace corvennel

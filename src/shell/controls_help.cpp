@@ -18,9 +18,9 @@ std::string ControlsHelpText(const KeyBindings& bindings) {
     lines << "Escape: stop play"
           << "Enter: go on after a stop; on the title screen, continue the last level"
           << ""
-          << "Mouse: turn, when Options > Mouse Turning is on"
+          << "Mouse: turn, when Options > Mouse Turning is on; the wheel zooms the map"
           << "Gamepad: left stick or d-pad to walk and turn, shoulder buttons to step "
-             "sideways, Start to pause"
+             "sideways, Start to pause, Back to show or hide the map"
           << ""
           << "Options > Controls... changes the keys.";
     return lines.join('\n').toStdString();

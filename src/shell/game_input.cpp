@@ -2,6 +2,9 @@
 
 #include "game/play_loop.h"
 
+#include <QWheelEvent>
+#include <QWidget>
+
 #include <memory>
 
 namespace corvennel {
@@ -28,7 +31,9 @@ HeldKeys HeldByEither(const HeldKeys& a, const HeldKeys& b) {
 
 GameInput::GameInput(QWidget& window, QWidget& view, const KeyBindings& bindings,
                      KeyCommands commands)
-    : keyboard_(window, bindings, commands), gamepad_(commands.pause), mouse_(view) {
+    : keyboard_(window, bindings, commands), gamepad_(commands.pause, commands.map), mouse_(view),
+      view_(view), zoomIn_(commands.zoomIn), zoomOut_(commands.zoomOut) {
+    view_.installEventFilter(this);
     connect(&gamepadTimer_, &QTimer::timeout, this, &GameInput::PollGamepad);
     if (gamepad_.Available()) {
         gamepadTimer_.start(kGamepadLookMs);
@@ -45,6 +50,18 @@ HeldKeys GameInput::Held() {
     HeldKeys held = HeldByEither(keyboard_.Held(), gamepad_.Held());
     held.mouseTurn = mouse_.TakeTurn();
     return held;
+}
+
+bool GameInput::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &view_ || event->type() != QEvent::Wheel) {
+        return false;
+    }
+    const int turn = static_cast<QWheelEvent*>(event)->angleDelta().y();
+    const std::function<void()>& zoom = turn > 0 ? zoomIn_ : zoomOut_;
+    if (turn != 0 && zoom) {
+        zoom();
+    }
+    return false;
 }
 
 void GameInput::PollGamepad() {

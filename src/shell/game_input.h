@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -36,12 +37,19 @@ class GameInput : public QObject {
     // while a pad is plugged in, else once a second for one being plugged in.
     void PollGamepad();
 
+  protected:
+    // The wheel over the view zooms the map.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     KeyboardState keyboard_;
     Gamepad gamepad_;
     MouseTurning mouse_;
     QTimer gamepadTimer_;
     std::unique_ptr<KeyRepeatFilter> keyRepeats_;
+    QWidget& view_;
+    std::function<void()> zoomIn_;
+    std::function<void()> zoomOut_;
 };
 
 } // namespace corvennel

@@ -19,6 +19,10 @@ inline constexpr const char* kWindowScaleKey = "window/scale";
 inline constexpr const char* kViewDetailKey = "view/detail";
 // Whether Options > "Smooth Motion" is on (high detail only): true or false.
 inline constexpr const char* kSmoothMotionKey = "view/smooth";
+// The high view's field of view, Options > "Field of View...": degrees, 60 to 110.
+inline constexpr const char* kFieldOfViewKey = "view/fov";
+// The high view's brightness, Options > "Brightness...": percent, 50 to 200.
+inline constexpr const char* kBrightnessKey = "view/brightness";
 
 // The keys of each action, Options > "Controls...": key names such as "Up"
 // or "Alt+Left", separated by commas.
@@ -29,8 +33,14 @@ inline constexpr const char* kTurnRightKeysKey = "controls/turn-right";
 inline constexpr const char* kStepLeftKeysKey = "controls/step-left";
 inline constexpr const char* kStepRightKeysKey = "controls/step-right";
 inline constexpr const char* kPauseKeysKey = "controls/pause";
+inline constexpr const char* kMapKeysKey = "controls/map";
+inline constexpr const char* kMapZoomInKeysKey = "controls/map-zoom-in";
+inline constexpr const char* kMapZoomOutKeysKey = "controls/map-zoom-out";
 // Whether Options > "Mouse Turning" is on: true or false.
 inline constexpr const char* kMouseTurningKey = "controls/mouse-turning";
+// How far the mouse turns, Options > "Controls...": percent of a half-degree
+// a pixel, 25 to 400.
+inline constexpr const char* kMouseSensitivityKey = "controls/mouse-sensitivity";
 // The level last played and the highest level reached: level numbers.
 inline constexpr const char* kLastLevelKey = "progress/last-level";
 inline constexpr const char* kHighestLevelKey = "progress/highest-level";
@@ -45,9 +55,11 @@ inline constexpr const char* kBestTimesSetKey = "progress/best-times-set";
 
 // Every key above; a new setting is added here too.
 inline constexpr std::array kSettingsKeys = {
-    kMusicKey,          kWindowScaleKey,  kViewDetailKey,    kSmoothMotionKey, kForwardKeysKey,
-    kBackKeysKey,       kTurnLeftKeysKey, kTurnRightKeysKey, kStepLeftKeysKey, kStepRightKeysKey,
-    kPauseKeysKey,      kMouseTurningKey, kLastLevelKey,     kHighestLevelKey, kBestTimesGroup,
-    kBestTimeAgesGroup, kBestTimesSetKey};
+    kMusicKey,        kWindowScaleKey,   kViewDetailKey,      kSmoothMotionKey,
+    kForwardKeysKey,  kBackKeysKey,      kTurnLeftKeysKey,    kTurnRightKeysKey,
+    kStepLeftKeysKey, kStepRightKeysKey, kPauseKeysKey,       kMouseTurningKey,
+    kLastLevelKey,    kHighestLevelKey,  kBestTimesGroup,     kBestTimeAgesGroup,
+    kBestTimesSetKey, kMapKeysKey,       kMapZoomInKeysKey,   kMapZoomOutKeysKey,
+    kFieldOfViewKey,  kBrightnessKey,    kMouseSensitivityKey};
 
 } // namespace corvennel

@@ -38,7 +38,11 @@ GameShell::GameShell(GameFolders folders, MusicBackend& musicBackend, Dialogs* d
     input_ = std::make_unique<GameInput>(*window_, window_->ClientArea().View(), bindings_,
                                          KeyCommands{.escape = [this] { Escape(); },
                                                      .pause = [this] { TogglePause(); },
-                                                     .enter = [this] { Enter(); }});
+                                                     .enter = [this] { Enter(); },
+                                                     .map = [this] { view_->ToggleMap(); },
+                                                     .zoomIn = [this] { view_->ZoomMap(1); },
+                                                     .zoomOut = [this] { view_->ZoomMap(-1); }});
+    view_->Presenter().NoteSightIn(&state_.Explored.Sight());
     endProgram = [] {
         QApplication::closeAllWindows();
         QApplication::quit();
@@ -59,7 +63,10 @@ void GameShell::ApplyRememberedChoices() {
     SetViewDetail(RememberedViewDetail(settings_));
     view_->Smooth().SetFramesPerSecond(window_->screen()->refreshRate());
     SetSmoothMotion(RememberedSmoothMotion(settings_));
+    view_->Presenter().SetFieldOfView(RememberedFieldOfView(settings_));
+    view_->Presenter().SetBrightness(RememberedBrightness(settings_));
     SetMouseTurning(RememberedMouseTurning(settings_));
+    Mouse().SetSensitivity(RememberedMouseSensitivity(settings_));
     window_->OpenAtScale(RememberedWindowScale(settings_));
 }
 
@@ -78,19 +85,29 @@ bool GameShell::StartTestPlay(const LevelData& level, std::function<void()> onEn
 void GameShell::SetMouseTurning(bool on) {
     Mouse().SetOn(on);
     window_->ShowMouseTurning(on);
-    if (on && window_->FullScreen()) {
-        Mouse().Grab();
-    }
+    HoldPointerWhilePlaying();
     RememberMouseTurning(settings_, on);
 }
 
 void GameShell::SetFullScreen(bool on) {
-    if (on && Mouse().On()) {
+    Mouse().Release(); // taken again at the window's new place
+    window_->SetFullScreen(on);
+    HoldPointerWhilePlaying();
+}
+
+void GameShell::DrawFrame() {
+    view_->DrawFrame();
+    HoldPointerWhilePlaying(); // back to the game's window after leaving it
+}
+
+void GameShell::HoldPointerWhilePlaying() {
+    const bool playing = state_.LevelActive && !state_.StopFlag && loop_.IsRunning();
+    const bool focused = window_->FullScreen() || window_->isActiveWindow();
+    if (Mouse().On() && playing && focused) {
         Mouse().Grab();
-    } else if (!on) {
+    } else {
         Mouse().Release();
     }
-    window_->SetFullScreen(on);
 }
 
 void GameShell::ChooseWindowScale(int scale) {
@@ -113,6 +130,41 @@ void GameShell::SetSmoothMotion(bool on) {
     if (on != RememberedSmoothMotion(settings_)) {
         RememberSmoothMotion(settings_, on);
     }
+}
+
+void GameShell::ChooseFieldOfView() {
+    const auto degrees =
+        AskWholeNumber("Field of view in degrees (60 to 110):", "Field of View",
+                       view_->Presenter().FieldOfView(), kNarrowestFieldOfView, kWidestFieldOfView);
+    if (degrees) {
+        view_->Presenter().SetFieldOfView(*degrees);
+        RememberFieldOfView(settings_, *degrees);
+    }
+}
+
+void GameShell::ChooseBrightness() {
+    const auto percent = AskWholeNumber(
+        "Brightness in percent (50 to 200; 100 as drawn):", "Brightness",
+        view_->Presenter().BrightnessPercent(), kDimmestBrightness, kBrightestBrightness);
+    if (percent) {
+        view_->Presenter().SetBrightness(*percent);
+        RememberBrightness(settings_, *percent);
+    }
+}
+
+std::optional<int> GameShell::AskWholeNumber(const std::string& prompt, const std::string& title,
+                                             int now, int low, int high) {
+    const auto answer = dialogs_->AskText(prompt, title, std::to_string(now));
+    if (!answer) {
+        return std::nullopt;
+    }
+    const auto value = WholeNumberIn(QString::fromStdString(*answer), low, high);
+    if (!value) {
+        dialogs_->ShowMessage("Please type a whole number from " + std::to_string(low) + " to " +
+                                  std::to_string(high) + ".",
+                              title, MessageIcon::None);
+    }
+    return value;
 }
 
 void GameShell::ToggleMusic() {
@@ -157,10 +209,12 @@ void GameShell::ShowLevelList() {
 
 void GameShell::ShowControlsDialog() {
     const PlayHold hold(loop_);
-    ControlsDialog dialog(bindings_, window_.get());
+    ControlsDialog dialog(bindings_, window_.get(), Mouse().Sensitivity());
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
+    Mouse().SetSensitivity(dialog.MouseSensitivity());
+    RememberMouseSensitivity(settings_, Mouse().Sensitivity());
     bindings_ = dialog.Bindings();
     RememberKeyBindings(settings_, bindings_);
     input_->ReleaseKeys(); // a key held now may mean something else
@@ -198,14 +252,13 @@ void GameShell::Escape() {
 void GameShell::TogglePause() {
     session_->TogglePause();
     Mouse().TakeTurn(); // movement while play stood still turns nothing
+    HoldPointerWhilePlaying();
 }
 
 void GameShell::Enter() {
     session_->Enter();
     Mouse().TakeTurn();
-    if (window_->FullScreen() && loop_.IsRunning()) {
-        Mouse().Grab(); // play goes on: the pointer turns again
-    }
+    HoldPointerWhilePlaying(); // play goes on: the pointer turns again
 }
 
 } // namespace corvennel

@@ -24,6 +24,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace corvennel {
 
@@ -65,7 +67,8 @@ class GameShell : public QObject, public LoopServices, public Screen, public Win
     // The keys as bound now; Options > "Controls..." changes and keeps them.
     const KeyBindings& Bindings() const { return bindings_; }
     // Options > "Mouse Turning": on, horizontal mouse movement over the view
-    // turns the player, the pointer grabbed in full screen. Kept for the next run.
+    // turns the player, the pointer held while playing (in a window while it
+    // has the focus). Kept for the next run.
     void SetMouseTurning(bool on);
     MouseTurning& Mouse() { return input_->Mouse(); }
     // Options > "Full Screen", the pointer grabbed there while the mouse turns.
@@ -88,7 +91,7 @@ class GameShell : public QObject, public LoopServices, public Screen, public Win
 
     // LoopServices
     HeldKeys HeldArrowKeys() override { return input_->Held(); }
-    void DrawFrame() override { view_->DrawFrame(); }
+    void DrawFrame() override;
     void WinLevel() override { session_->WinLevel(); }
 
     // Screen
@@ -112,6 +115,11 @@ class GameShell : public QObject, public LoopServices, public Screen, public Win
     void ToggleMouseTurning() override { SetMouseTurning(!Mouse().On()); }
     void SetViewDetail(ViewDetail detail) override;
     void ToggleSmoothMotion() override { SetSmoothMotion(!SmoothMotion()); }
+    void ChooseFieldOfView() override;
+    void ChooseBrightness() override;
+    // The high view's field of view in degrees and brightness in percent.
+    int FieldOfView() const { return view_->Presenter().FieldOfView(); }
+    int Brightness() const { return view_->Presenter().BrightnessPercent(); }
     void ShowControlsHelp() override;
     void ShowAbout() override;
     bool AllowClose() override;
@@ -124,6 +132,13 @@ class GameShell : public QObject, public LoopServices, public Screen, public Win
   private:
     // The choices kept from the last run, shown and put into effect.
     void ApplyRememberedChoices();
+    // Asks for a whole number from `low` to `high`, showing `now`; nothing
+    // when cancelled or when the answer is none (the player is told so).
+    std::optional<int> AskWholeNumber(const std::string& prompt, const std::string& title, int now,
+                                      int low, int high);
+    // Holds the pointer while the mouse turns the player in play, in full
+    // screen or in a window that has the focus; lets it go otherwise.
+    void HoldPointerWhilePlaying();
     // Escape, Pause and Enter, pressed in the window or on a pad.
     void Escape();
     void TogglePause();

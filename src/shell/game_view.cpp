@@ -4,6 +4,8 @@
 #include "shell/picture_view.h"
 #include "shell/surface_image.h"
 
+#include <algorithm>
+
 namespace corvennel {
 
 GameView::GameView(PictureView& view, PictureView& miniMap, const GameState& state,
@@ -32,6 +34,23 @@ void GameView::DrawFrame() {
     presenter_.ShowPasses(smooth_.PoseNow());
     smooth_.PassesRan();
     UpdateOverview();
+}
+
+void GameView::ToggleMap() {
+    mapShown_ = !mapShown_;
+    presenter_.ShowMap(mapShown_ ? std::optional(MapCellSize()) : std::nullopt);
+}
+
+void GameView::ZoomMap(int step) {
+    if (!mapShown_) {
+        return;
+    }
+    mapZoom_ = std::clamp(mapZoom_ + step, 0, static_cast<int>(kMapCellSizes.size()) - 1);
+    presenter_.ShowMap(MapCellSize());
+}
+
+int GameView::MapCellSize() const {
+    return kMapCellSizes[static_cast<std::size_t>(mapZoom_)];
 }
 
 void GameView::UpdateOverview() {

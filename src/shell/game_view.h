@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/explored_map.h"
 #include "game/frame_sink.h"
 #include "game/game_state.h"
 #include "game/level_view.h"
@@ -42,6 +43,13 @@ class GameView : public LevelView, public FrameSink {
     // FrameSink
     void DrawFrame() override;
 
+    // The map of what the player explored, over the view: shown or hidden,
+    // and its zoom while it shows (+1 nearer, -1 farther).
+    void ToggleMap();
+    void ZoomMap(int step);
+    bool MapShown() const { return mapShown_; }
+    int MapCellSize() const;
+
   private:
     // Moves the overview to the player's cell when the player has left it.
     void UpdateOverview();
@@ -55,6 +63,8 @@ class GameView : public LevelView, public FrameSink {
     Surface24 shownMiniMap_;
     // The player's cell the overview shows; none until drawn for this level.
     std::optional<std::pair<std::int16_t, std::int16_t>> overviewCell_;
+    bool mapShown_ = false;
+    int mapZoom_ = kFirstMapZoom; // an index into kMapCellSizes
 };
 
 } // namespace corvennel

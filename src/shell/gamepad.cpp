@@ -16,7 +16,8 @@ SDL_GameController* Controller(void* controller) {
 
 } // namespace
 
-Gamepad::Gamepad(std::function<void()> onStart) : onStart_(std::move(onStart)) {
+Gamepad::Gamepad(std::function<void()> onStart, std::function<void()> onBack)
+    : onStart_(std::move(onStart)), onBack_(std::move(onBack)) {
     // The game has its own window and signal handling; SDL only reads pads,
     // whichever window has the focus.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -45,6 +46,7 @@ void Gamepad::OpenFirst() {
             instance_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(opened));
             // A Start held while plugged in is no press.
             startDown_ = SDL_GameControllerGetButton(opened, SDL_CONTROLLER_BUTTON_START) != 0;
+            backDown_ = SDL_GameControllerGetButton(opened, SDL_CONTROLLER_BUTTON_BACK) != 0;
         }
     }
 }
@@ -55,6 +57,7 @@ void Gamepad::Close() {
         controller_ = nullptr;
         instance_ = -1;
         startDown_ = false;
+        backDown_ = false;
     }
 }
 
@@ -78,6 +81,13 @@ void Gamepad::Poll() {
     startDown_ = start;
     if (pressed && onStart_) {
         onStart_();
+    }
+    const bool back =
+        SDL_GameControllerGetButton(Controller(controller_), SDL_CONTROLLER_BUTTON_BACK) != 0;
+    const bool backPressed = back && !backDown_;
+    backDown_ = back;
+    if (backPressed && onBack_) {
+        onBack_();
     }
 }
 

@@ -3,7 +3,8 @@
 
 namespace corvennel {
 
-Gamepad::Gamepad(std::function<void()> onStart) : onStart_(std::move(onStart)) {}
+Gamepad::Gamepad(std::function<void()> onStart, std::function<void()> onBack)
+    : onStart_(std::move(onStart)), onBack_(std::move(onBack)) {}
 Gamepad::~Gamepad() = default;
 void Gamepad::OpenFirst() {}
 void Gamepad::Close() {}

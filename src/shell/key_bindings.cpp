@@ -16,10 +16,11 @@ struct ActionNames {
     const char* settingsKey;
 };
 constexpr ActionNames kActionNames[] = {
-    {"Forward", kForwardKeysKey},       {"Back", kBackKeysKey},
-    {"Turn left", kTurnLeftKeysKey},    {"Turn right", kTurnRightKeysKey},
-    {"Step left", kStepLeftKeysKey},    {"Step right", kStepRightKeysKey},
-    {"Pause and resume", kPauseKeysKey}};
+    {"Forward", kForwardKeysKey},        {"Back", kBackKeysKey},
+    {"Turn left", kTurnLeftKeysKey},     {"Turn right", kTurnRightKeysKey},
+    {"Step left", kStepLeftKeysKey},     {"Step right", kStepRightKeysKey},
+    {"Pause and resume", kPauseKeysKey}, {"Show or hide the map", kMapKeysKey},
+    {"Map zoom in", kMapZoomInKeysKey},  {"Map zoom out", kMapZoomOutKeysKey}};
 
 // Whether `key` is no key at all: an empty slot.
 bool IsNoKey(QKeyCombination key) {
@@ -81,6 +82,11 @@ bool IsReservedKey(int key) {
            key == Qt::Key_F11 || key == Qt::Key_Escape;
 }
 
+bool IsCommandAction(GameAction action) {
+    return action == GameAction::Pause || action == GameAction::Map ||
+           action == GameAction::MapZoomIn || action == GameAction::MapZoomOut;
+}
+
 QString ActionName(GameAction action) {
     return kActionNames[IndexOf(action)].shown;
 }
@@ -100,7 +106,10 @@ void HoldAction(HeldKeys& held, GameAction action) {
     case GameAction::TurnRight: held.right = true; break;
     case GameAction::StepLeft: held.strafeLeft = true; break;
     case GameAction::StepRight: held.strafeRight = true; break;
-    case GameAction::Pause: break;
+    case GameAction::Pause:
+    case GameAction::Map:
+    case GameAction::MapZoomIn:
+    case GameAction::MapZoomOut: break;
     }
 }
 
@@ -116,6 +125,9 @@ KeyBindings KeyBindings::Defaults() {
     set(GameAction::StepLeft, Qt::Key_Q, Qt::ALT | Qt::Key_Left);
     set(GameAction::StepRight, Qt::Key_E, Qt::ALT | Qt::Key_Right);
     set(GameAction::Pause, Qt::Key_P, QKeyCombination());
+    set(GameAction::Map, Qt::Key_Tab, QKeyCombination());
+    set(GameAction::MapZoomIn, Qt::Key_Plus, Qt::Key_Equal);
+    set(GameAction::MapZoomOut, Qt::Key_Minus, QKeyCombination());
     return bindings;
 }
 

@@ -13,12 +13,28 @@ namespace corvennel {
 class SettingsFile;
 
 // What a key can be bound to in the game.
-enum class GameAction { Forward, Back, TurnLeft, TurnRight, StepLeft, StepRight, Pause };
+enum class GameAction {
+    Forward,
+    Back,
+    TurnLeft,
+    TurnRight,
+    StepLeft,
+    StepRight,
+    Pause,
+    Map,
+    MapZoomIn,
+    MapZoomOut
+};
 
 // Every action, in the order Options > "Controls..." lists them.
 inline constexpr std::array kGameActions = {
-    GameAction::Forward,  GameAction::Back,      GameAction::TurnLeft, GameAction::TurnRight,
-    GameAction::StepLeft, GameAction::StepRight, GameAction::Pause};
+    GameAction::Forward,   GameAction::Back,      GameAction::TurnLeft, GameAction::TurnRight,
+    GameAction::StepLeft,  GameAction::StepRight, GameAction::Pause,    GameAction::Map,
+    GameAction::MapZoomIn, GameAction::MapZoomOut};
+
+// Whether `action` is a command done once at its key's press (pause, the
+// map), not a key held for moving.
+bool IsCommandAction(GameAction action);
 
 // Keys each action may have.
 inline constexpr int kKeysPerAction = 2;
@@ -31,7 +47,7 @@ bool IsReservedKey(int key);
 QString ActionName(GameAction action);
 // The key's name for the player, such as "Alt+Left" or "W"; empty for no key.
 QString KeyName(QKeyCombination key);
-// Marks `held` with what `action` holds down; Pause holds nothing.
+// Marks `held` with what `action` holds down; a command action holds nothing.
 void HoldAction(HeldKeys& held, GameAction action);
 
 // Which keys do what: up to two keys an action, no key bound twice. A key is
@@ -40,7 +56,8 @@ void HoldAction(HeldKeys& held, GameAction action);
 class KeyBindings {
   public:
     // Up/W forward, Down/S back, Left/A and Right/D turn, Q and Alt+Left a
-    // step left, E and Alt+Right a step right, P pause.
+    // step left, E and Alt+Right a step right, P pause, Tab the map, + or =
+    // and - its zoom.
     static KeyBindings Defaults();
 
     // The key in `slot` (0 or 1) of `action`; an empty combination for none.

@@ -46,6 +46,16 @@ bool KeyboardState::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     const auto* key = static_cast<QKeyEvent*>(event);
+    const auto bound = bindings_.ActionOfPress(KeyOfEvent(key->key(), key->modifiers()));
+    if (key->key() == Qt::Key_Tab && bound && qobject_cast<QWidget*>(watched) != nullptr &&
+        IsForWindow(watched)) {
+        // Tab would move the focus between the window's controls; bound to
+        // an action it is the game's alone.
+        if (type == QEvent::KeyPress && !key->isAutoRepeat()) {
+            HandleKey(key->key(), key->modifiers(), true, true);
+        }
+        return true;
+    }
     if (key->isAutoRepeat()) {
         // A held key repeats many times a second; the game only needs the
         // first press and the last release, so the repeats of its keys stop
@@ -88,10 +98,20 @@ void KeyboardState::HandleKey(int key, Qt::KeyboardModifiers modifiers, bool dow
     if (!action) {
         return;
     }
-    if (*action != GameAction::Pause) {
+    if (!IsCommandAction(*action)) {
         held_[combination.key()] = *action;
     } else if (commands) {
-        commands_.pause();
+        RunCommand(*action);
+    }
+}
+
+void KeyboardState::RunCommand(GameAction action) const {
+    const std::function<void()>& command = action == GameAction::Pause       ? commands_.pause
+                                           : action == GameAction::Map       ? commands_.map
+                                           : action == GameAction::MapZoomIn ? commands_.zoomIn
+                                                                             : commands_.zoomOut;
+    if (command) {
+        command();
     }
 }
 

@@ -17,6 +17,10 @@ struct KeyCommands {
     std::function<void()> escape; // Escape: play stops
     std::function<void()> pause;  // the Pause action's keys
     std::function<void()> enter;  // Enter or Return
+    // The Map action's keys: the map shown or hidden; and its zoom keys.
+    std::function<void()> map = {};
+    std::function<void()> zoomIn = {};
+    std::function<void()> zoomOut = {};
 };
 
 // Watches every key event of the application and keeps which movement keys
@@ -41,6 +45,8 @@ class KeyboardState : public QObject {
     // A press or release of a key: held keys change, and only with
     // `commands` do Escape, Enter and Pause act.
     void HandleKey(int key, Qt::KeyboardModifiers modifiers, bool down, bool commands);
+    // Does what a command action's key does.
+    void RunCommand(GameAction action) const;
 
     QWidget& window_;
     const KeyBindings& bindings_;

@@ -113,6 +113,10 @@ void MainWindow::BuildDetailItems(QMenu* options) {
     smoothItem_ = AddItem(options, "mnuSmoothMotion", "Smooth Motion", this,
                           [this] { commands_.ToggleSmoothMotion(); });
     smoothItem_->setCheckable(true);
+    fieldOfViewItem_ = AddItem(options, "mnuFieldOfView", "Field of View...", this,
+                               [this] { commands_.ChooseFieldOfView(); });
+    brightnessItem_ = AddItem(options, "mnuBrightness", "Brightness...", this,
+                              [this] { commands_.ChooseBrightness(); });
 }
 
 void MainWindow::ShowMusicOn(bool on) {
@@ -126,7 +130,8 @@ void MainWindow::ShowMouseTurning(bool on) {
 void MainWindow::ShowViewDetail(ViewDetail detail) {
     detail_ = detail;
     ShowDetailChoices();
-    smoothItem_->setEnabled(detail == ViewDetail::High);
+    fieldOfViewItem_->setEnabled(detail == ViewDetail::High);
+    brightnessItem_->setEnabled(detail == ViewDetail::High);
 }
 
 void MainWindow::ShowDetailChoices() {

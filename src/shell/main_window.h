@@ -33,7 +33,8 @@ class MainWindow : public QMainWindow {
     void ResizeClientArea();
 
     // The check marks of Options > "Music", "Mouse Turning", "Detail" and
-    // "Smooth Motion"; "Smooth Motion" can be had with High detail only.
+    // "Smooth Motion"; "Field of View..." and "Brightness..." can be had with
+    // High detail only.
     void ShowMusicOn(bool on);
     void ShowMouseTurning(bool on);
     void ShowViewDetail(ViewDetail detail);
@@ -81,16 +82,18 @@ class MainWindow : public QMainWindow {
 
     // The controls the game changes while it runs; their object names are
     // the ones the game knows them by (see the glossary).
-    QAction* restartItem_ = nullptr;    // mnuRestart
-    QAction* musicItem_ = nullptr;      // mnuMusic
-    QAction* sizeItems_[3] = {};        // mnuSize1 to mnuSize3
-    QAction* fullScreenItem_ = nullptr; // mnuFullScreen
-    QAction* mouseItem_ = nullptr;      // mnuMouseTurning
-    QAction* classicItem_ = nullptr;    // mnuDetailClassic
-    QAction* highItem_ = nullptr;       // mnuDetailHigh
-    QAction* smoothItem_ = nullptr;     // mnuSmoothMotion
-    GameClientArea* client_ = nullptr;  // clientArea
-    PixelScaler* scaler_ = nullptr;     // shows the client area at the chosen scale
+    QAction* restartItem_ = nullptr;     // mnuRestart
+    QAction* musicItem_ = nullptr;       // mnuMusic
+    QAction* sizeItems_[3] = {};         // mnuSize1 to mnuSize3
+    QAction* fullScreenItem_ = nullptr;  // mnuFullScreen
+    QAction* mouseItem_ = nullptr;       // mnuMouseTurning
+    QAction* classicItem_ = nullptr;     // mnuDetailClassic
+    QAction* highItem_ = nullptr;        // mnuDetailHigh
+    QAction* smoothItem_ = nullptr;      // mnuSmoothMotion
+    QAction* fieldOfViewItem_ = nullptr; // mnuFieldOfView, High only
+    QAction* brightnessItem_ = nullptr;  // mnuBrightness, High only
+    GameClientArea* client_ = nullptr;   // clientArea
+    PixelScaler* scaler_ = nullptr;      // shows the client area at the chosen scale
 };
 
 } // namespace corvennel

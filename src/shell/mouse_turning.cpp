@@ -4,11 +4,14 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace corvennel {
 
 MouseTurning::MouseTurning(QWidget& view) : view_(view) {
     view_.setMouseTracking(true);
     view_.installEventFilter(this);
+    view_.window()->installEventFilter(this);
 }
 
 void MouseTurning::SetOn(bool on) {
@@ -40,9 +43,14 @@ void MouseTurning::Release() {
 }
 
 int MouseTurning::TakeTurn() {
-    const int turn = turn_;
-    turn_ = 0;
+    // Whole half-degrees toward zero; the rest waits for the next pass.
+    const int turn = turn_ / 100;
+    turn_ -= turn * 100;
     return turn;
+}
+
+void MouseTurning::SetSensitivity(int percent) {
+    sensitivity_ = std::clamp(percent, kLeastSensitivity, kMostSensitivity);
 }
 
 QPoint MouseTurning::Middle() const {
@@ -50,6 +58,12 @@ QPoint MouseTurning::Middle() const {
 }
 
 bool MouseTurning::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_.window() && watched != &view_) {
+        if (event->type() == QEvent::WindowDeactivate) {
+            Release(); // the player went to another window: the pointer is free there
+        }
+        return false;
+    }
     if (watched != &view_ || !on_) {
         return false;
     }
@@ -62,7 +76,7 @@ bool MouseTurning::eventFilter(QObject* watched, QEvent* event) {
     }
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
     if (last_) {
-        turn_ += at.x() - last_->x();
+        turn_ += (at.x() - last_->x()) * sensitivity_;
     }
     last_ = at;
     if (grabbed_ && at != Middle()) {

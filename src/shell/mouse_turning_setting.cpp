@@ -1,7 +1,9 @@
 #include "shell/mouse_turning_setting.h"
 
 #include "shell/game_settings.h"
+#include "shell/mouse_turning.h"
 #include "shell/settings_file.h"
+#include "shell/view_detail_setting.h"
 
 namespace corvennel {
 
@@ -12,6 +14,18 @@ bool RememberedMouseTurning(const SettingsFile& settings) {
 void RememberMouseTurning(SettingsFile& settings, bool on) {
     if (on != RememberedMouseTurning(settings)) {
         settings.SetValue(kMouseTurningKey, on);
+    }
+}
+
+int RememberedMouseSensitivity(const SettingsFile& settings) {
+    return WholeNumberIn(settings.Value(kMouseSensitivityKey, {}).toString(),
+                         MouseTurning::kLeastSensitivity, MouseTurning::kMostSensitivity)
+        .value_or(MouseTurning::kFirstSensitivity);
+}
+
+void RememberMouseSensitivity(SettingsFile& settings, int percent) {
+    if (percent != RememberedMouseSensitivity(settings)) {
+        settings.SetValue(kMouseSensitivityKey, percent);
     }
 }
 

@@ -29,8 +29,7 @@ void SmoothMotion::SetFramesPerSecond(double rate) {
 }
 
 bool SmoothMotion::Moving() const {
-    return on_ && presenter_.Detail() == ViewDetail::High && loop_.IsRunning() &&
-           loop_.Poses().Moving(state_);
+    return on_ && loop_.IsRunning() && loop_.Poses().Moving(state_);
 }
 
 ViewPose SmoothMotion::PoseNow() const {

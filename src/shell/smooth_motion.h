@@ -11,10 +11,10 @@ namespace corvennel {
 
 class ViewPresenter;
 
-// Options > "Smooth Motion": while the player moves, the high view is drawn
-// at the screen's rate (at least kLeastFramesPerSecond) with the position and
-// heading between the last two passes. Play itself stays at its passes; a
-// player standing still costs no frames.
+// Options > "Smooth Motion": while the player moves, the view is drawn at the
+// screen's rate (at least kLeastFramesPerSecond) with the position and
+// heading between the last two passes, in either detail. Play itself stays
+// at its passes; a player standing still costs no frames.
 class SmoothMotion : public QObject {
   public:
     // The fewest frames a second, where the screen gives no rate.
@@ -38,8 +38,8 @@ class SmoothMotion : public QObject {
     bool DrawingBetweenPasses() const { return frames_.isActive(); }
 
   private:
-    // Frames between passes are wanted: on, High detail, play running, and
-    // the last two passes apart.
+    // Frames between passes are wanted: on, play running, and the last two
+    // passes apart.
     bool Moving() const;
     void DrawFrame();
 

@@ -1,5 +1,6 @@
 #include "shell/view_presenter.h"
 
+#include "game/explored_map.h"
 #include "render/render_state.h"
 #include "render/renderer.h"
 #include "shell/picture_view.h"
@@ -42,6 +43,7 @@ void ViewPresenter::SetDetail(ViewDetail detail) {
     if (detail == ViewDetail::High && highAtlasFile_) {
         LoadHighAtlas(*highAtlasFile_, highAtlas_);
         highAtlasFile_.reset();
+        SetBrightness(BrightnessPercent()); // the loaded atlas at the brightness chosen
     }
     highStale_ = true;
     if (!view_.HasLivePicture()) {
@@ -50,21 +52,22 @@ void ViewPresenter::SetDetail(ViewDetail detail) {
     view_.RedrawLive();
     // The classic frame is not cast while the high view shows: cast it now.
     if (changed && detail == ViewDetail::Classic) {
-        CastClassicFrame();
+        CastClassicFrame(PoseOf(state_));
         Present(PoseOf(state_));
     }
 }
 
 void ViewPresenter::ShowPasses(const ViewPose& pose) {
     if (detail_ == ViewDetail::Classic) {
-        CastClassicFrame();
+        CastClassicFrame(pose);
     }
     Present(pose);
 }
 
-void ViewPresenter::CastClassicFrame() {
-    CastWalls(*render_, PoseOf(state_), state_.GameGrid, TextureSurface, FrameSurface);
-    CastExitDoor(*render_, PoseOf(state_), state_.GameGrid, TextureSurface, FrameSurface);
+void ViewPresenter::CastClassicFrame(const ViewPose& pose) {
+    classicPose_ = pose;
+    CastWalls(*render_, pose, state_.GameGrid, TextureSurface, FrameSurface);
+    CastExitDoor(*render_, pose, state_.GameGrid, TextureSurface, FrameSurface);
 }
 
 void ViewPresenter::Present(const ViewPose& pose) {
@@ -75,7 +78,8 @@ void ViewPresenter::Present(const ViewPose& pose) {
         return;
     }
     if (detail_ == ViewDetail::Classic) {
-        if (classicChanged) {
+        // The map changes with every pass: the trail, what is seen.
+        if (classicChanged || mapCellSize_) {
             view_.RedrawLive();
         }
         return;
@@ -84,7 +88,14 @@ void ViewPresenter::Present(const ViewPose& pose) {
 }
 
 void ViewPresenter::ShowBetweenPasses(const ViewPose& pose) {
-    if (!view_.HasLivePicture() || detail_ != ViewDetail::High) {
+    if (!view_.HasLivePicture()) {
+        return;
+    }
+    if (detail_ == ViewDetail::Classic) {
+        CastClassicFrame(pose);
+        if (classic_.Take(FrameSurface) || mapCellSize_) {
+            view_.RedrawLive();
+        }
         return;
     }
     if (!highStale_ && shownPose_ && SamePose(*shownPose_, pose)) {
@@ -93,6 +104,36 @@ void ViewPresenter::ShowBetweenPasses(const ViewPose& pose) {
     shownPose_ = pose;
     highStale_ = false;
     view_.RedrawLive();
+}
+
+void ViewPresenter::SetFieldOfView(int degrees) {
+    high_.SetFieldOfView(degrees);
+    Redraw();
+}
+
+void ViewPresenter::SetBrightness(int percent) {
+    const Brightness brightness(percent);
+    high_.SetBrightness(brightness);
+    if (brightness.Percent() == kDrawnBrightness) {
+        brightAtlas_ = HighAtlas{};
+    } else {
+        BrightenHighAtlas(highAtlas_, brightness, brightAtlas_);
+    }
+    Redraw();
+}
+
+void ViewPresenter::Redraw() {
+    highStale_ = true;
+    if (view_.HasLivePicture()) {
+        view_.RedrawLive();
+    }
+}
+
+void ViewPresenter::ShowMap(std::optional<int> cellSize) {
+    mapCellSize_ = cellSize;
+    if (view_.HasLivePicture()) {
+        view_.RedrawLive();
+    }
 }
 
 void ViewPresenter::ShowFirstPicture() {
@@ -105,14 +146,22 @@ void ViewPresenter::ShowFirstPicture() {
 }
 
 void ViewPresenter::DrawLive(std::uint32_t* pixels, std::ptrdiff_t stride, int scale) {
-    if (detail_ == ViewDetail::Classic || !shownPose_) {
-        classic_.StretchTo(pixels, stride, scale);
-        return;
-    }
     const int width = kViewWidth * scale;
     const int height = kViewHeight * scale;
-    RenderHighView(high_, highAtlas_, *shownPose_, state_.GameGrid, state_.lgMazeColor, pixels,
-                   stride / static_cast<std::ptrdiff_t>(sizeof(std::uint32_t)), width, height);
+    const std::ptrdiff_t strideInPixels =
+        stride / static_cast<std::ptrdiff_t>(sizeof(std::uint32_t));
+    const bool classic = detail_ == ViewDetail::Classic || !shownPose_;
+    if (classic) {
+        classic_.StretchTo(pixels, stride, scale);
+    } else {
+        const HighAtlas& atlas = brightAtlas_.Loaded() ? brightAtlas_ : highAtlas_;
+        RenderHighView(high_, atlas, *shownPose_, state_.GameGrid, state_.lgMazeColor, pixels,
+                       strideInPixels, width, height, sight_);
+    }
+    if (mapCellSize_) {
+        DrawExploredMap(state_, classic ? classicPose_ : *shownPose_, *mapCellSize_, pixels,
+                        strideInPixels, width, height, scale);
+    }
 }
 
 } // namespace corvennel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/game_state.h"
+#include "render/cell_sight.h"
 #include "render/high_view.h"
 #include "render/view_pose.h"
 #include "shell/presented_frame.h"
@@ -45,20 +46,36 @@ class ViewPresenter {
     // Draws the view anew in `detail`, once something was shown.
     void SetDetail(ViewDetail detail);
 
-    // Shows the view once passes have run: the classic frame cast from the
-    // player's pose, or the high view from `pose`. Repaints only when what
-    // shows has changed.
+    // Shows the view once passes have run, from `pose`: the player's own, or
+    // one between the last two passes with smooth motion. Repaints only when
+    // what shows has changed.
     void ShowPasses(const ViewPose& pose);
 
-    // The high view from `pose` between passes (smooth motion); nothing
-    // before the first pass.
+    // The view from `pose` between passes (smooth motion), the classic frame
+    // cast by the classic renderer at that pose; nothing before the first
+    // pass. At a pass's own pose the frame is that pass's frame, bit for bit.
     void ShowBetweenPasses(const ViewPose& pose);
 
+    // The high view's field of view in degrees and its brightness in
+    // percent, drawn anew when changed.
+    void SetFieldOfView(int degrees);
+    int FieldOfView() const { return high_.FieldOfView(); }
+    void SetBrightness(int percent);
+    int BrightnessPercent() const { return high_.GetBrightness().Percent(); }
+
+    // Shows the map of what the player explored over the view, a cell
+    // `cellSize` pixels across, or the view alone for none.
+    void ShowMap(std::optional<int> cellSize);
+    // Where the high view notes the cells its rays reach, for the map.
+    void NoteSightIn(CellSight* sight) { sight_ = sight; }
+
   private:
-    void CastClassicFrame();
+    void CastClassicFrame(const ViewPose& pose);
     void Present(const ViewPose& pose);
     void ShowFirstPicture();
     void DrawLive(std::uint32_t* pixels, std::ptrdiff_t stride, int scale);
+    // Draws the view anew once something was shown.
+    void Redraw();
 
     PictureView& view_;
     const GameState& state_;
@@ -69,10 +86,14 @@ class ViewPresenter {
     Surface24 FrameSurface;
     PresentedFrame classic_;
     HighView high_;
-    HighAtlas highAtlas_;
+    HighAtlas highAtlas_;                                // as loaded
+    HighAtlas brightAtlas_;                              // at the brightness chosen, when not 100 %
     std::optional<std::filesystem::path> highAtlasFile_; // until it is loaded
     std::optional<ViewPose> shownPose_;                  // the pose the high view shows
+    ViewPose classicPose_;                               // the pose the classic frame shows
     bool highStale_ = true;
+    std::optional<int> mapCellSize_; // while the map shows
+    CellSight* sight_ = nullptr;
 };
 
 } // namespace corvennel

@@ -25,6 +25,8 @@ class WindowCommands {
     virtual void ToggleMouseTurning() = 0;
     virtual void SetViewDetail(ViewDetail detail) = 0;
     virtual void ToggleSmoothMotion() = 0;
+    virtual void ChooseFieldOfView() = 0;
+    virtual void ChooseBrightness() = 0;
     // Help menu.
     virtual void ShowControlsHelp() = 0;
     virtual void ShowAbout() = 0;

@@ -78,6 +78,68 @@ TEST_P(HighViewAgainstPlain, DrawsTheSamePicture) {
     }
 }
 
+// Wider fields of view against the plain view; 60 degrees, set or not, is
+// the view as it always was.
+TEST_F(HighViewTest, WiderFieldsOfViewDrawWhatThePlainViewDraws) {
+    const ViewPose poses[] = {{200, 180, 90}, {290, 208, 0}, {680, 1296, 0}, {97, 97, 275}};
+    for (const int degrees : {90, 110}) {
+        for (const ViewPose& pose : poses) {
+            SCOPED_TRACE(std::to_string(degrees) + " degrees, heading " +
+                         std::to_string(pose.Heading));
+            std::vector<std::uint32_t> fast(540 * 320);
+            HighView view;
+            view.SetFieldOfView(degrees);
+            RenderHighView(view, atlas_, pose, *grid_, colour_, fast.data(), 540, 540, 320);
+            EXPECT_EQ(fast,
+                      plain::RenderHighView(image_, pose, *grid_, colour_, 540, 320, degrees));
+            EXPECT_NE(fast, Render(pose, 540, 320));
+        }
+    }
+    HighView sixty;
+    sixty.SetFieldOfView(90);
+    sixty.SetFieldOfView(60);
+    std::vector<std::uint32_t> pixels(540 * 320);
+    RenderHighView(sixty, atlas_, {200, 180, 90}, *grid_, colour_, pixels.data(), 540, 540, 320);
+    EXPECT_EQ(pixels, Render({200, 180, 90}, 540, 320));
+    EXPECT_EQ(pixels, plain::RenderHighView(image_, {200, 180, 90}, *grid_, colour_, 540, 320));
+}
+
+// Brightness is a gamma curve over the whole picture: 100 % draws the view
+// as it is; brighter lifts every channel but black and white, darker lowers it.
+TEST_F(HighViewTest, BrightnessCurvesEveryPixelOfTheView) {
+    const ViewPose pose{200, 180, 90};
+    const std::vector<std::uint32_t> drawn = Render(pose, 540, 320);
+    const auto withBrightness = [&](int percent) {
+        HighAtlas brightened;
+        const Brightness brightness(percent);
+        BrightenHighAtlas(atlas_, brightness, brightened);
+        HighView view;
+        view.SetBrightness(brightness);
+        std::vector<std::uint32_t> pixels(540 * 320);
+        RenderHighView(view, brightened, pose, *grid_, colour_, pixels.data(), 540, 540, 320);
+        return pixels;
+    };
+    EXPECT_EQ(withBrightness(kDrawnBrightness), drawn);
+    const std::vector<std::uint32_t> brighter = withBrightness(150);
+    const std::vector<std::uint32_t> darker = withBrightness(kDimmestBrightness);
+    int lifted = 0;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        for (const int shift : {0, 8, 16}) {
+            const auto channel = [&](const std::vector<std::uint32_t>& p) {
+                return static_cast<int>(p[i] >> shift & 0xFFu);
+            };
+            ASSERT_GE(channel(brighter), channel(drawn)) << i;
+            ASSERT_LE(channel(darker), channel(drawn)) << i;
+            lifted += channel(brighter) > channel(drawn);
+        }
+    }
+    EXPECT_GT(lifted, static_cast<int>(drawn.size())) << "most channels are lifted";
+    const Brightness curve(150);
+    EXPECT_EQ(curve.Apply(0xFF000000u), 0xFF000000u);
+    EXPECT_EQ(curve.Apply(0xFFFFFFFFu), 0xFFFFFFFFu);
+    EXPECT_EQ(curve.Apply(0x00808080u), 0x00A1A1A1u) << "255 x (128 / 255) ^ (2 / 3), alpha kept";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Poses, HighViewAgainstPlain,
     ::testing::Values(
@@ -86,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         PoseCase{"CorridorBackwardsAtASlant", {4000.5f, 1290, 357}},
         PoseCase{"CorridorToItsFarEnd", {2000, 1300, 2}}, PoseCase{"NearAWall", {99, 150, 360}},
         PoseCase{"PressedIntoAWall", {93, 150, 330}}, PoseCase{"InsideAWallCell", {80, 150, 300}},
+        PoseCase{"OneUnitFromAFace", {96.5f, 150, 355}}, PoseCase{"InARoomCorner", {97, 97, 275}},
         PoseCase{"DoorNear", {290, 208, 0}}, PoseCase{"DoorFar", {110, 200, 0}},
         PoseCase{"DoorAtASlant", {250, 120, 60.5f}}, PoseCase{"InTheDoorway", {320, 200, 20}},
         PoseCase{"HeadingZero", {150.37f, 170.81f, 0}},
@@ -157,34 +220,40 @@ TEST_F(HighViewTest, DrawsTheSameBitsEveryTimeAndAfterAChangeOfSize) {
     EXPECT_EQ(view.Height(), 320);
 }
 
-TEST_F(HighViewTest, TheCorridorFadesIntoTheBackdropWithNoCut) {
+TEST_F(HighViewTest, TheCorridorFadesIntoOneFogWithNoCut) {
     // Looking down 120 cells of corridor: the columns near the middle see
-    // walls ever farther away, ever nearer the ceiling colour, and the
-    // middle shows the backdrop alone.
+    // walls ever farther away, ever nearer the fog colour, and the middle
+    // shows the fog where the corridor's end lies beyond reach; the same just
+    // above the horizon and just below it.
     constexpr int kWidth = 540;
     constexpr int kHeight = 320;
     const std::vector<std::uint32_t> pixels = Render({680, 1296, 0}, kWidth, kHeight);
-    const std::uint32_t ceiling = HighCeilingColour(colour_);
-    const int row = kHeight / 2 - 1;
-    EXPECT_EQ(pixels[static_cast<std::size_t>(row) * kWidth + kWidth / 2], ceiling);
-    const auto distanceToCeiling = [&](int x) {
-        const std::uint32_t p = pixels[static_cast<std::size_t>(row) * kWidth + x];
-        int sum = 0;
-        for (int shift : {0, 8, 16}) {
-            sum += std::abs(static_cast<int>((p >> shift) & 0xFF) -
-                            static_cast<int>((ceiling >> shift) & 0xFF));
+    const std::uint32_t fog = HighFogColour(colour_);
+    EXPECT_NE(fog, HighCeilingColour(colour_));
+    EXPECT_NE(fog, HighFloorColour(colour_));
+    for (const int row : {kHeight / 2 - 1, kHeight / 2}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(pixels[static_cast<std::size_t>(row) * kWidth + kWidth / 2], fog);
+        const auto distanceToFog = [&](int x) {
+            const std::uint32_t p = pixels[static_cast<std::size_t>(row) * kWidth + x];
+            int sum = 0;
+            for (int shift : {0, 8, 16}) {
+                sum += std::abs(static_cast<int>((p >> shift) & 0xFF) -
+                                static_cast<int>((fog >> shift) & 0xFF));
+            }
+            return sum;
+        };
+        // Where the walls give way to the fog they have already faded into
+        // it, to within four levels a channel.
+        int fogFrom = kWidth / 2;
+        while (fogFrom > 0 && distanceToFog(fogFrom - 1) == 0) {
+            --fogFrom;
         }
-        return sum;
-    };
-    // Where the walls give way to the backdrop they have already faded into it.
-    int backdropFrom = kWidth / 2;
-    while (backdropFrom > 0 && distanceToCeiling(backdropFrom - 1) == 0) {
-        --backdropFrom;
+        ASSERT_LT(fogFrom, kWidth / 2);
+        EXPECT_GT(fogFrom, kWidth / 2 - 20);
+        EXPECT_LE(distanceToFog(fogFrom - 1), 12);
+        EXPECT_GT(distanceToFog(kWidth / 2 - 60), 40);
     }
-    ASSERT_LT(backdropFrom, kWidth / 2);
-    EXPECT_GT(backdropFrom, kWidth / 2 - 20);
-    EXPECT_LE(distanceToCeiling(backdropFrom - 1), 6);
-    EXPECT_GT(distanceToCeiling(kWidth / 2 - 60), 40);
 }
 
 } // namespace

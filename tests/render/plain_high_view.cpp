@@ -112,6 +112,10 @@ Rgb Texel(const DecodedImage& atlas, int level, int slot, int u, int v, int side
     if (side == 1) {
         c = {(c.r * 7 + 5) / 10, (c.g * 7 + 5) / 10, (c.b * 7 + 5) / 10};
     }
+    if (slot == kDoorSlot) { // the exit door's frame glows
+        const auto glow = [](int v) { return v + (255 - v) * 3 / 8; };
+        c = {glow(c.r), glow(c.g), glow(c.b)};
+    }
     return c;
 }
 
@@ -136,9 +140,10 @@ struct OnFace {
     int v = 0;
 };
 
-OnFace Locate(const Face& face, int y, int height) {
+// `wallRows`: the rows a wall one unit away spans for each row of the view.
+OnFace Locate(const Face& face, int y, int height, double wallRows) {
     OnFace on;
-    const double tall = 40.0 * height / std::max(face.distance, 1.0 / 64);
+    const double tall = wallRows * height / std::max(face.distance, 1.0 / 64);
     const double top = height / 2.0 - tall / 2;
     const double middle = y + 0.5;
     if (middle < top || middle >= top + tall) {
@@ -163,13 +168,17 @@ OnFace Locate(const Face& face, int y, int height) {
 
 std::vector<std::uint32_t> RenderHighView(const DecodedImage& atlas, const ViewPose& pose,
                                           const LevelGrid& grid, std::int32_t lgMazeColor,
-                                          int width, int height) {
+                                          int width, int height, int fieldOfView) {
     const Rgb ceiling = RgbOfLevelColour(lgMazeColor);
     const Rgb floor = RgbOfLevelColour(
         static_cast<std::int32_t>(std::nearbyint(static_cast<double>(lgMazeColor) / 2)));
-    const ViewPose from = ViewpointOutsideWalls(pose, grid);
+    const Rgb fog{(ceiling.r + floor.r) / 4, (ceiling.g + floor.g) / 4, (ceiling.b + floor.b) / 4};
+    const Face horizon{true, kReach, 0, 0, 1};
+    const ViewPose from = ViewpointClearOfWalls(pose, grid);
     const double heading = from.Heading / RadianDivisor;
-    const double halfWidth = std::tan(60 / RadianDivisor);
+    const double halfWidth = std::tan(fieldOfView / RadianDivisor);
+    // 40 at 60 degrees, fewer as the view widens, by the ratio of the half-widths.
+    const double wallRows = 40 * (std::tan(60 / RadianDivisor) / halfWidth);
     const bool drawn = !atlas.bgr.empty() && std::isfinite(from.PlayerX) &&
                        std::isfinite(from.PlayerY) && std::isfinite(from.Heading);
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
@@ -182,17 +191,19 @@ std::vector<std::uint32_t> RenderHighView(const DecodedImage& atlas, const ViewP
             const Rgb backdrop = y < height / 2 ? ceiling : floor;
             Rgb c = backdrop;
             if (hits.wall.found && hits.wall.code <= kDoorSlot) {
-                const OnFace on = Locate(hits.wall, y, height);
+                const OnFace on = Locate(hits.wall, y, height, wallRows);
                 if (on.covered) {
                     c = Fade(Texel(atlas, on.level, hits.wall.code - 1, on.u, on.v, hits.wall.side),
-                             backdrop, hits.wall.distance);
+                             fog, hits.wall.distance);
                 }
+            } else if (!hits.wall.found && drawn && Locate(horizon, y, height, wallRows).covered) {
+                c = fog; // nothing within reach: the fog at the horizon
             }
             if (hits.door.found) {
-                const OnFace on = Locate(hits.door, y, height);
+                const OnFace on = Locate(hits.door, y, height, wallRows);
                 if (on.covered && !MaskOpen(atlas, on.level, on.u, on.v)) {
-                    c = Fade(Texel(atlas, on.level, kDoorSlot, on.u, on.v, hits.door.side),
-                             backdrop, hits.door.distance);
+                    c = Fade(Texel(atlas, on.level, kDoorSlot, on.u, on.v, hits.door.side), fog,
+                             hits.door.distance);
                 }
             }
             pixels[static_cast<std::size_t>(y) * width + x] =

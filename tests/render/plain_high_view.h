@@ -15,9 +15,9 @@
 namespace corvennel::plain {
 
 // The view of `grid` from `pose`, width x height pixels 0xFFRRGGBB, row by
-// row. An empty `atlas` draws the backdrop alone.
+// row, `fieldOfView` degrees across. An empty `atlas` draws the backdrop alone.
 std::vector<std::uint32_t> RenderHighView(const DecodedImage& atlas, const ViewPose& pose,
                                           const LevelGrid& grid, std::int32_t lgMazeColor,
-                                          int width, int height);
+                                          int width, int height, int fieldOfView = 60);
 
 } // namespace corvennel::plain

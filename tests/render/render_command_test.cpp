@@ -142,6 +142,11 @@ TEST_F(RenderCommand, DrawsTheHighDetailViewAtEachSize) {
     ExpectGolden("high_corridor.png", 1080, 640, " --repeat 2");
 }
 
+TEST_F(RenderCommand, DrawsTheHighDetailViewAtItsFieldOfView) {
+    ExpectGolden("high_room_view.png", 540, 320, " --fov 60"); // the view as it always was
+    ExpectGolden("high_room_wide.png", 540, 320);
+}
+
 TEST_F(RenderCommand, WithoutAHighAtlasDrawsTheBackdropAndWarns) {
     const RunResult run = Run(level_ + " --x 250 --y 200 --heading 20 --detail high --size 7x5" +
                               " --high-textures " + atlas_ + " -o " + Out("plain.png"));
@@ -262,6 +267,15 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"SizeOfTheClassicView",
                     "LEVEL --x 1 --y 1 --heading 0 --size 1080x640 -o DIR/a.png", 2,
                     "--size needs --detail high"},
+        FailureCase{"FieldOfViewTooWide",
+                    "LEVEL --x 1 --y 1 --heading 0 --detail high --fov 111 -o DIR/a.png", 2,
+                    "--fov"},
+        FailureCase{"FieldOfViewTooNarrow",
+                    "LEVEL --x 1 --y 1 --heading 0 --detail high --fov 59 -o DIR/a.png", 2,
+                    "--fov"},
+        FailureCase{"FieldOfViewOfTheClassicView",
+                    "LEVEL --x 1 --y 1 --heading 0 --fov 90 -o DIR/a.png", 2,
+                    "--fov needs --detail high"},
         FailureCase{"FrameOfTheHighView",
                     "LEVEL --x 1 --y 1 --heading 0 --detail high --frame -o DIR/a.png", 2,
                     "--frame needs --detail classic"}),

@@ -2,10 +2,13 @@
 // from the nearest point of an open neighbouring cell that keeps 8 units from
 // its sides.
 #include "level/cell_codes.h"
+#include "level/world_units.h"
 #include "render/viewpoint.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -95,6 +98,60 @@ TEST(ViewpointOutsideWalls, PositionsOffTheGridOrNotFiniteStay) {
         const ViewPose seen = ViewpointOutsideWalls(pose, grid);
         EXPECT_EQ(std::memcmp(&seen, &pose, sizeof pose), 0);
     }
+}
+
+// The high view keeps 8 units from every wall face and corner of its cell:
+// a table of poses pressed to faces, into corners and past the corners of
+// walls that stand diagonally, in a room with a pillar and an L of walls.
+TEST(ViewpointClearOfWalls, KeepsEightUnitsFromEveryWallFaceAndCorner) {
+    LevelGrid grid;
+    grid.Fill(0);
+    grid.at(50, 50) = kWall;                   // a pillar
+    grid.at(60, 60) = grid.at(61, 60) = kWall; // an L: (60, 60), (61, 60)
+    grid.at(60, 61) = kWall;                   //       and (60, 61)
+    // Cell n holds n x 32 - 0.5 up to n x 32 + 31.5: the pillar's faces lie
+    // at 1599.5 and 1631.5 each way.
+    struct Case {
+        const char* where;
+        ViewPose pose;
+    };
+    const Case cases[] = {
+        {"one unit from the pillar's low x face", {1598.5f, 1615, 0}},
+        {"one unit from its high x face", {1632.5f, 1615, 360}},
+        {"one unit from its low y face", {1615, 1598.5f, 180}},
+        {"one unit from its high y face", {1615, 1632.5f, 540}},
+        {"on its low-x, low-y corner", {1599.5f, 1599.5f, 90}},
+        {"near its high-x, high-y corner", {1633, 1634, 630}},
+        {"two units inside it", {1601.5f, 1615, 0}},
+        {"in the inner corner of the L", {1634, 1634, 450}},
+        {"along the L's outer face", {1950, 1918, 180}},
+        {"past the end of the L's arm", {1985, 1934, 200}},
+    };
+    for (const Case& c : cases) {
+        const ViewPose seen = ViewpointClearOfWalls(c.pose, grid);
+        EXPECT_EQ(seen.Heading, c.pose.Heading) << c.where;
+        const std::int64_t cx = CellHolding(seen.PlayerX);
+        const std::int64_t cy = CellHolding(seen.PlayerY);
+        ASSERT_FALSE(IsGameWall(grid.at(static_cast<int>(cx), static_cast<int>(cy)))) << c.where;
+        // The nearest point of each wall cell around must lie 8 units away.
+        for (std::int64_t x = cx - 1; x <= cx + 1; ++x) {
+            for (std::int64_t y = cy - 1; y <= cy + 1; ++y) {
+                if (!IsGameWall(grid.at(static_cast<int>(x), static_cast<int>(y)))) {
+                    continue;
+                }
+                const double low = -0.5;
+                const double nearX = std::clamp<double>(seen.PlayerX, x * 32 + low, x * 32 + 31.5);
+                const double nearY = std::clamp<double>(seen.PlayerY, y * 32 + low, y * 32 + 31.5);
+                const double distance = std::hypot(seen.PlayerX - nearX, seen.PlayerY - nearY);
+                EXPECT_GE(distance, 8 - 1e-3) << c.where << ": wall " << x << "," << y;
+            }
+        }
+    }
+    // A viewpoint clear of every wall stays where it is.
+    const ViewPose open{1700.25f, 1500.75f, 33};
+    const ViewPose seen = ViewpointClearOfWalls(open, grid);
+    EXPECT_EQ(seen.PlayerX, open.PlayerX);
+    EXPECT_EQ(seen.PlayerY, open.PlayerY);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "support/temp_dir.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -48,7 +49,10 @@ class ControlsTest : public QObject {
             std::make_unique<KeyboardState>(*window, bindings,
                                             KeyCommands{.escape = [this] { commands << "escape"; },
                                                         .pause = [this] { commands << "pause"; },
-                                                        .enter = [this] { commands << "enter"; }});
+                                                        .enter = [this] { commands << "enter"; },
+                                                        .map = [this] { commands << "map"; },
+                                                        .zoomIn = [this] { commands << "in"; },
+                                                        .zoomOut = [this] { commands << "out"; }});
     }
 
     std::unique_ptr<testing::TempDir> dir;
@@ -79,6 +83,9 @@ class ControlsTest : public QObject {
             {GameAction::StepLeft, Key(Qt::Key_Q), Key(Qt::Key_Left, Qt::AltModifier)},
             {GameAction::StepRight, Key(Qt::Key_E), Key(Qt::Key_Right, Qt::AltModifier)},
             {GameAction::Pause, Key(Qt::Key_P), QKeyCombination()},
+            {GameAction::Map, Key(Qt::Key_Tab), QKeyCombination()},
+            {GameAction::MapZoomIn, Key(Qt::Key_Plus), Key(Qt::Key_Equal)},
+            {GameAction::MapZoomOut, Key(Qt::Key_Minus), QKeyCombination()},
         };
         const KeyBindings defaults = KeyBindings::Defaults();
         for (const auto& c : cases) {
@@ -200,6 +207,31 @@ class ControlsTest : public QObject {
         QVERIFY(!keyboard->Held().up);
     }
 
+    void theMapKeysAreCommandsAndTabStaysWithTheGame() {
+        MakeKeyboard();
+        auto* first = new QLineEdit(window.get());
+        auto* second = new QLineEdit(window.get());
+        second->move(0, 40);
+        first->show();
+        second->show();
+        first->setFocus();
+        QTRY_VERIFY(first->hasFocus());
+        QTest::keyClick(first, Qt::Key_Tab);
+        QVERIFY2(first->hasFocus(), "Tab shows the map instead of moving the focus");
+        QTest::keyClick(first, Qt::Key_Plus, Qt::ShiftModifier);
+        QTest::keyClick(first, Qt::Key_Equal);
+        QTest::keyClick(first, Qt::Key_Minus);
+        QTest::keyClick(first, Qt::Key_Tab);
+        QCOMPARE(commands, (QStringList{"map", "in", "in", "out", "map"}));
+        QVERIFY(!keyboard->Held().up && !keyboard->Held().left);
+        // Bound to another key, Tab moves the focus again.
+        QCOMPARE(bindings.Bind(GameAction::Map, 0, Key(Qt::Key_M)), QString());
+        QTest::keyClick(first, Qt::Key_Tab);
+        QVERIFY(second->hasFocus());
+        QTest::keyClick(second, Qt::Key_M);
+        QCOMPARE(commands.last(), QString("map"));
+    }
+
     void aKeyFromTheWindowSystemCommandsOnceThoughTheWindowAndItsWidgetSeeIt() {
         MakeKeyboard();
         QTest::keyClick(window->windowHandle(), Qt::Key_P);
@@ -225,9 +257,11 @@ class ControlsTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* table = dialog.findChild<QTableWidget*>("tblControls");
         auto* message = dialog.findChild<QLabel*>("lblControlsMessage");
-        QCOMPARE(table->rowCount(), 7);
+        QCOMPARE(table->rowCount(), 10);
         QCOMPARE(table->item(4, 0)->text(), QString("Step left"));
         QCOMPARE(table->item(4, 2)->text(), QString("Alt+Left"));
+        QCOMPARE(table->item(7, 0)->text(), QString("Show or hide the map"));
+        QCOMPARE(table->item(7, 1)->text(), QString("Tab"));
 
         // A click on Forward's other key, then a key: bound.
         emit table->cellClicked(0, 2);

@@ -32,6 +32,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
@@ -236,7 +237,7 @@ class MainWindowTest : public QObject {
             {Child<QMenu>("mnuEdit"), {"Maze Editor"}},
             {Child<QMenu>("mnuOptions"),
              {"Music", "Play another track..", "Window Size", "Full Screen", "Controls...",
-              "Mouse Turning", "Detail", "Smooth Motion"}},
+              "Mouse Turning", "Detail", "Smooth Motion", "Field of View...", "Brightness..."}},
             {Child<QMenu>("mnuWindowSize"), {"1x", "2x", "3x"}},
             {Child<QMenu>("mnuDetail"), {"Classic", "High"}},
             {Child<QMenu>("mnuHelp"), {"Controls", "About"}},
@@ -263,8 +264,10 @@ class MainWindowTest : public QObject {
         QVERIFY2(!Child<QAction>("mnuMouseTurning")->isChecked(), "off by default");
         QVERIFY2(Child<QAction>("mnuDetailClassic")->isChecked(), "classic by default");
         QVERIFY(!Child<QAction>("mnuDetailHigh")->isChecked());
-        QVERIFY2(!Child<QAction>("mnuSmoothMotion")->isEnabled(), "with High detail only");
+        QVERIFY2(Child<QAction>("mnuSmoothMotion")->isEnabled(), "with either detail");
         QVERIFY2(!Child<QAction>("mnuSmoothMotion")->isChecked(), "off by default");
+        QVERIFY2(!Child<QAction>("mnuFieldOfView")->isEnabled(), "with High detail only");
+        QVERIFY2(!Child<QAction>("mnuBrightness")->isEnabled(), "with High detail only");
         // Startup played the title track with no stop or close first.
         QCOMPARE(log, (Log{"music init", "music load blast.mid", "music play"}));
     }
@@ -405,9 +408,8 @@ class MainWindowTest : public QObject {
         QVERIFY(!game->Loop().IsRunning());
     }
 
-    // With High detail and Smooth Motion, frames are drawn between passes
-    // while the player turns, and none while the player stands still or in
-    // the classic view.
+    // With Smooth Motion, frames are drawn between passes while the player
+    // turns, in either detail, and none while the player stands still.
     void smoothMotionDrawsBetweenPassesOnlyWhileThePlayerMoves() {
         MakeWindow();
         Child<QAction>("mnuDetailHigh")->trigger();
@@ -426,8 +428,46 @@ class MainWindowTest : public QObject {
         Child<QAction>("mnuDetailClassic")->trigger();
         QTest::keyPress(window, Qt::Key_Left);
         Tick(2);
-        QVERIFY(!game->Smooth().DrawingBetweenPasses());
+        QVERIFY(game->Smooth().DrawingBetweenPasses());
         QTest::keyRelease(window, Qt::Key_Left);
+        Tick(2);
+        QVERIFY(!game->Smooth().DrawingBetweenPasses());
+    }
+
+    // The high view's field of view and brightness: asked for as whole
+    // numbers, a number out of range or none refused with a word, shown at
+    // once and kept for the next run.
+    void fieldOfViewAndBrightnessAreAskedShownAndKept() {
+        MakeWindow();
+        Child<QAction>("mnuDetailHigh")->trigger();
+        QVERIFY(Child<QAction>("mnuFieldOfView")->isEnabled());
+        QVERIFY(Child<QAction>("mnuBrightness")->isEnabled());
+        Import(1);
+        Tick(2);
+        auto* view = Child<PictureView>("pctView");
+        const QImage before = view->grab().toImage();
+        for (const char* refused : {"111", "59", "wide", ""}) {
+            dialogs->answers.push_back(refused);
+            const std::size_t messages = dialogs->messages.size();
+            Child<QAction>("mnuFieldOfView")->trigger();
+            QCOMPARE(dialogs->messages.size(), messages + 1);
+            QCOMPARE(game->FieldOfView(), 60);
+        }
+        dialogs->answers.push_back(" 90 ");
+        Child<QAction>("mnuFieldOfView")->trigger();
+        QCOMPARE(game->FieldOfView(), 90);
+        dialogs->answers.push_back("201");
+        Child<QAction>("mnuBrightness")->trigger();
+        QCOMPARE(game->Brightness(), 100);
+        dialogs->answers.push_back("150");
+        Child<QAction>("mnuBrightness")->trigger();
+        QCOMPARE(game->Brightness(), 150);
+        // With no high-detail atlas here the view is its backdrop, brighter now.
+        QVERIFY(QTest::qWaitFor([&] { return view->grab().toImage() != before; }, 5000));
+        game.reset();
+        MakeWindow();
+        QCOMPARE(game->FieldOfView(), 90);
+        QCOMPARE(game->Brightness(), 150);
     }
 
     void arrowKeysInAnOpenMenuDoNotSteerThePlayer() {
@@ -737,6 +777,34 @@ class MainWindowTest : public QObject {
         QCOMPARE(game->Bindings().Key(GameAction::Forward, 1), QKeyCombination(Qt::Key_I));
     }
 
+    // The sensitivity chosen under Options > Controls... scales the mouse's
+    // turn; a part of a half-degree waits for the next pass; it is kept.
+    void mouseSensitivityScalesTheTurnAndIsKept() {
+        MakeWindow();
+        Import(1);
+        Child<QAction>("mnuMouseTurning")->trigger();
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<ControlsDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            auto* spin = dialog->findChild<QSpinBox*>("spnMouseSensitivity");
+            QCOMPARE(spin->value(), 100);
+            spin->setValue(250);
+            dialog->accept();
+        });
+        Child<QAction>("mnuControls")->trigger();
+        auto* view = Child<PictureView>("pctView");
+        QTest::mouseMove(view, QPoint(100, 100));
+        QTest::mouseMove(view, QPoint(107, 100)); // 7 pixels: 17.5 half-degrees
+        Tick();
+        QCOMPARE(game->State().Heading, 42.0f);
+        QTest::mouseMove(view, QPoint(108, 100)); // 2.5 more and the half left over
+        Tick();
+        QCOMPARE(game->State().Heading, 45.0f);
+        game.reset();
+        MakeWindow();
+        QCOMPARE(game->Mouse().Sensitivity(), 250);
+    }
+
     void mouseTurningTurnsByWholeHalfDegreesAtTheNextPass() {
         MakeWindow();
         Import(1);
@@ -747,9 +815,11 @@ class MainWindowTest : public QObject {
         QCOMPARE(game->State().Heading, 25.0f); // off by default
         Child<QAction>("mnuMouseTurning")->trigger();
         QVERIFY(Child<QAction>("mnuMouseTurning")->isChecked());
-        QTest::mouseMove(view, QPoint(100, 100));
-        QTest::mouseMove(view, QPoint(130, 120));
-        QTest::mouseMove(view, QPoint(120, 50));
+        // The pointer is held in the middle of the view, and each move is
+        // taken from there.
+        const QPoint middle = view->rect().center();
+        QTest::mouseMove(view, middle + QPoint(30, 20));
+        QTest::mouseMove(view, middle + QPoint(-10, -50));
         QCOMPARE(game->State().Heading, 25.0f); // not before the pass
         Tick();
         QCOMPARE(game->State().Heading, 45.0f);
@@ -765,9 +835,24 @@ class MainWindowTest : public QObject {
         QVERIFY2(Child<QAction>("mnuMouseTurning")->isChecked(), "kept for the next run");
     }
 
-    void mouseTurningHoldsThePointerInFullScreenUntilEscapeOrLeavingIt() {
+    void mouseTurningHoldsThePointerWhilePlayingUntilEscapePauseOrLeavingTheWindow() {
         MakeWindow();
         Import(1);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        game->SetMouseTurning(true);
+        QVERIFY2(game->Mouse().Grabbed(), "in a window with the focus");
+        QTest::keyClick(window, Qt::Key_P);
+        QVERIFY2(!game->Mouse().Grabbed(), "paused");
+        QTest::keyClick(window, Qt::Key_P);
+        QVERIFY(game->Mouse().Grabbed());
+        QEvent leave(QEvent::WindowDeactivate);
+        QApplication::sendEvent(window, &leave);
+        QVERIFY2(!game->Mouse().Grabbed(), "the window lost the focus");
+        Tick();
+        QVERIFY2(game->Mouse().Grabbed(), "back in the window, play takes it again");
+        game->SetMouseTurning(false);
+        QVERIFY(!game->Mouse().Grabbed());
+
         game->SetFullScreen(true);
         QVERIFY2(!game->Mouse().Grabbed(), "mouse turning is off");
         game->SetMouseTurning(true);
@@ -777,7 +862,7 @@ class MainWindowTest : public QObject {
         QTest::keyClick(window, Qt::Key_Return);
         QVERIFY2(game->Mouse().Grabbed(), "play goes on in full screen");
         game->SetFullScreen(false);
-        QVERIFY(!game->Mouse().Grabbed());
+        QVERIFY2(game->Mouse().Grabbed(), "held in the window too");
         game->SetFullScreen(true);
         QVERIFY(game->Mouse().Grabbed());
         game->SetMouseTurning(false);

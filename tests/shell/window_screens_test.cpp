@@ -9,9 +9,12 @@
 #include "shell/main_window.h"
 
 #include "edit_maze_fixtures.h"
+#include "game/explored_map.h"
 #include "level/level_file.h"
+#include "render/render_state.h"
 #include "shell/controls_dialog.h"
 #include "shell/levels_dialog.h"
+#include "shell/picture_view.h"
 #include "shell/pixel_scaler.h"
 #include "support/level_builder.h"
 #include "support/named_child.h"
@@ -29,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <filesystem>
 #include <functional>
@@ -179,6 +183,63 @@ class WindowScreensTest : public QObject {
         WhileOpen<ControlsDialog>([&] { VerifyShown(window, "the Controls dialog"); });
         Child(window, "mnuControls")->trigger();
         VerifyShown(window, "back at play");
+    }
+
+    void theMapShowsOverTheViewAtEverySize_data() { AddSizes(true); }
+    void theMapShowsOverTheViewAtEverySize() {
+        QFETCH(int, scale);
+        GameShell game(dir_->path(), *backend_, dialogs_.get(), [] { return 1; });
+        MainWindow& window = game.Window();
+        game.endProgram = [] {};
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Child(window, scale == 0 ? "mnuFullScreen" : "mnuSize" + std::to_string(scale))->trigger();
+        dialogs_->answers.push_back("1");
+        Child(window, "mnuLevel")->trigger();
+        QTest::keyPress(&window, Qt::Key_Right);
+        for (int pass = 0; pass < 3; ++pass) {
+            game.Tick();
+        }
+        QTest::keyRelease(&window, Qt::Key_Right);
+        PictureView& view = window.ClientArea().View();
+        // The view's own picture is the core's drawing of the map, at each zoom.
+        const auto mapAt = [&](int cellSize) {
+            QImage map(kViewWidth, kViewHeight, QImage::Format_RGB32);
+            DrawExploredMap(game.State(), PoseOf(game.State()), cellSize,
+                            reinterpret_cast<std::uint32_t*>(map.bits()), map.bytesPerLine() / 4,
+                            kViewWidth, kViewHeight, 1);
+            return map;
+        };
+        const auto shows = [&](const QImage& picture) {
+            return QTest::qWaitFor(
+                [&] {
+                    return view.grab().toImage().convertToFormat(QImage::Format_RGB32) == picture;
+                },
+                kShowTimeoutMs);
+        };
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QVERIFY(shows(mapAt(kMapCellSizes[kFirstMapZoom])));
+        VerifyShown(window, "the map");
+        game.Tick(); // play goes on under the map
+        QVERIFY(shows(mapAt(kMapCellSizes[kFirstMapZoom])));
+        VerifyShown(window, "the map after a pass");
+        QTest::keyClick(&window, Qt::Key_Plus);
+        QVERIFY(shows(mapAt(kMapCellSizes[kFirstMapZoom + 1])));
+        VerifyShown(window, "the map zoomed in");
+        QWheelEvent wheel(QPointF(10, 10), view.mapToGlobal(QPointF(10, 10)), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&view, &wheel);
+        QApplication::sendEvent(&view, &wheel);
+        QVERIFY(shows(mapAt(kMapCellSizes[kFirstMapZoom - 1])));
+        VerifyShown(window, "the map zoomed out by the wheel");
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return view.grab().toImage().convertToFormat(QImage::Format_RGB32) !=
+                       mapAt(kMapCellSizes[kFirstMapZoom - 1]);
+            },
+            kShowTimeoutMs));
+        VerifyShown(window, "the map hidden");
     }
 
     void theEditorShowsEveryChange_data() { AddSizes(false); }

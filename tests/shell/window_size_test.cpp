@@ -317,7 +317,7 @@ class WindowSizeTest : public QObject {
         MakeWindow();
         Child<QAction>("mnuSize2")->trigger();
         Child<QAction>("mnuDetailHigh")->trigger();
-        QVERIFY(Child<QAction>("mnuSmoothMotion")->isEnabled());
+        QVERIFY(Child<QAction>("mnuFieldOfView")->isEnabled());
         ImportLevel1();
         const GameState& state = game->State();
         const std::filesystem::path rendered = dir->path() / "high.png";
@@ -337,7 +337,7 @@ class WindowSizeTest : public QObject {
 
         // Back to the classic view: the frame stretched, as before.
         Child<QAction>("mnuDetailClassic")->trigger();
-        QVERIFY(!Child<QAction>("mnuSmoothMotion")->isEnabled());
+        QVERIFY(!Child<QAction>("mnuFieldOfView")->isEnabled()); // High only
         QCOMPARE(RememberedViewDetail(SettingsFile()), ViewDetail::Classic);
         QVERIFY(Shown().copy(QRect(kView.topLeft() * 2, kView.size() * 2)) != shown);
     }

@@ -2,6 +2,7 @@
 // one pass of the game would, into a PNG file: the classic view, or the
 // high-detail one at any size.
 #include "commands.h"
+#include "png_output.h"
 #include "tool_level.h"
 
 #include "level/install_folders.h"
@@ -9,22 +10,6 @@
 #include "platform/program_folder.h"
 #include "platform/utf8_path.h"
 #include "render/renderer.h"
-
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-// The picture is encoded in memory and saved safely, never written straight to a file.
-#define STBI_WRITE_NO_STDIO
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#endif
-#include <stb_image_write.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
 
 #include <charconv>
 #include <cmath>
@@ -48,6 +33,7 @@ struct RenderOptions {
     std::string detail = "classic";
     std::string size;
     bool frameOnly = false;
+    int fieldOfView = 0; // degrees; none given draws the high view's first
     int repeat = 1;
     std::string output;
 };
@@ -102,35 +88,6 @@ CLI::Validator SizeText() {
         "WxH");
 }
 
-void AppendBytes(void* context, void* data, int size) {
-    static_cast<std::string*>(context)->append(static_cast<const char*>(data),
-                                               static_cast<std::size_t>(size));
-}
-
-// Saves width x height pixels of `rows` as a 24-bit PNG; a message on failure.
-bool WritePng(const std::string& path, const PixelRows& rows, int width, int height,
-              std::string& error) {
-    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const std::uint8_t* p = rows.Row(y) + x * kBytesPerPixel;
-            std::uint8_t* q = rgb.data() + (static_cast<std::size_t>(y) * width + x) * 3;
-            q[0] = p[2];
-            q[1] = p[1];
-            q[2] = p[0];
-        }
-    }
-    std::string png;
-    if (stbi_write_png_to_func(&AppendBytes, &png, width, height, 3, rgb.data(), width * 3) == 0) {
-        error = "cannot encode the picture";
-        return false;
-    }
-    SaveError saveError;
-    const bool saved = SaveFileSafely(PathFromUtf8(path), png, &saveError);
-    error = saveError.detail;
-    return saved;
-}
-
 // Only finite numbers are a pose; "nan" and "inf" read as floats but place no one.
 CLI::Validator FiniteNumber() {
     return CLI::Validator(
@@ -171,22 +128,16 @@ int RenderHigh(const RenderOptions& options, const GameState& state, ViewSize si
     }
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.width) * size.height);
     HighView view;
+    if (options.fieldOfView != 0) {
+        view.SetFieldOfView(options.fieldOfView);
+    }
     // Every pass draws the same picture; the repeats are there to be timed.
     for (int pass = 0; pass < options.repeat; ++pass) {
         RenderHighView(view, atlas, PoseOf(state), state.GameGrid, state.lgMazeColor, pixels.data(),
                        size.width, size.width, size.height);
     }
-    // The 24-bit rows the PNG writer reads: blue, green, red.
-    std::vector<std::uint8_t> bgr(pixels.size() * kBytesPerPixel);
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        bgr[i * 3] = static_cast<std::uint8_t>(pixels[i]);
-        bgr[i * 3 + 1] = static_cast<std::uint8_t>(pixels[i] >> 8);
-        bgr[i * 3 + 2] = static_cast<std::uint8_t>(pixels[i] >> 16);
-    }
-    const PixelRows rows{bgr.data(), size.width, size.height,
-                         static_cast<std::ptrdiff_t>(size.width) * kBytesPerPixel};
     std::string error;
-    if (!WritePng(options.output, rows, size.width, size.height, error)) {
+    if (!WritePng32(options.output, pixels.data(), size.width, size.width, size.height, error)) {
         std::fprintf(stderr, "%s: cannot write the picture: %s\n", options.output.c_str(),
                      error.c_str());
         return kExitBadLevel;
@@ -198,6 +149,11 @@ int RenderHigh(const RenderOptions& options, const GameState& state, ViewSize si
 bool OptionsFitTheDetail(const RenderOptions& options) {
     if (options.detail == "classic" && !options.size.empty()) {
         std::fprintf(stderr, "render: --size needs --detail high (the classic view is 540x320)\n");
+        return false;
+    }
+    if (options.detail == "classic" && options.fieldOfView != 0) {
+        std::fprintf(stderr, "render: --fov needs --detail high (the classic view spans 60 "
+                             "degrees)\n");
         return false;
     }
     if (options.detail == "high" && options.frameOnly) {
@@ -291,6 +247,10 @@ void AddRenderCommand(CLI::App& app, int& status) {
     command->add_option(
         "--high-textures", options->highTextures,
         "high-detail texture atlas BMP (default: the game's own textures-high.bmp)");
+    command
+        ->add_option("--fov", options->fieldOfView,
+                     "field of view of the high-detail view in degrees, 60 (the default) to 110")
+        ->check(CLI::Range(kNarrowestFieldOfView, kWidestFieldOfView));
     command->add_flag("--frame", options->frameOnly,
                       "write the 120 x 80 frame instead of the 540 x 320 view");
     command

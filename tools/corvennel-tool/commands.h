@@ -28,5 +28,6 @@ void AddReplayCommand(CLI::App& app, int& status);
 void AddGenerateCommand(CLI::App& app, int& status);
 void AddSolveCommand(CLI::App& app, int& status);
 void AddRenderCommand(CLI::App& app, int& status);
+void AddMapCommand(CLI::App& app, int& status);
 
 } // namespace corvennel::tool
