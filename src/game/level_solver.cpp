@@ -36,7 +36,7 @@ struct Cell {
     int y = 0;
 };
 
-struct Point {
+struct WorldPoint {
     double x = 0;
     double y = 0;
 };
@@ -79,8 +79,8 @@ std::vector<Cell> ShortestWay(const LevelGrid& grid, Cell from, Cell to) {
 
 // The centre of each cell on the way, but for the exit, where the drive aims
 // at the part of the cell whose nearest corner is the exit.
-std::vector<Point> Waypoints(const std::vector<Cell>& way) {
-    std::vector<Point> points;
+std::vector<WorldPoint> Waypoints(const std::vector<Cell>& way) {
+    std::vector<WorldPoint> points;
     const double half = kCellSize / 2.0;
     for (std::size_t i = 0; i + 1 < way.size(); ++i) {
         points.push_back({way[i].x * kCellSize + half, way[i].y * kCellSize + half});
@@ -101,7 +101,7 @@ double AimError(double desired, float heading) {
 
 // The keys that bring the player closer to `target`: turn when the aim is off
 // and the turn improves it, walk when the aim is good enough.
-HeldKeys Steer(GameState& state, Point target) {
+HeldKeys Steer(GameState& state, WorldPoint target) {
     const double desired =
         std::atan2(target.y - state.PlayerY, target.x - state.PlayerX) * RadianDivisor;
     const float heading = state.Heading;
@@ -146,7 +146,7 @@ std::optional<LevelSolution> SolveLevel(const GameState& level) {
     if (way.empty()) {
         return std::nullopt;
     }
-    std::vector<Point> waypoints = Waypoints(way);
+    std::vector<WorldPoint> waypoints = Waypoints(way);
     if (level.GameGrid.at(level.EntranceX, level.EntranceY) > 0 && waypoints.size() > 1) {
         // Play starts on the corner of an entrance that is a wall: its centre
         // cannot be walked to, but the next cell, left or above, can.
