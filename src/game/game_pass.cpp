@@ -18,7 +18,8 @@ PassResult RunPass(GameState& state, PassServices& services) {
     MovePlayer(state, keys);
     StrafePlayer(state, keys);
     UpdatePlayerCell(state);
-    return {.exitReached = state.PlayerCellX == state.ExitX && state.PlayerCellY == state.ExitY};
+    return {.exitReached = state.PlayerCellX == state.ExitX && state.PlayerCellY == state.ExitY,
+            .keys = keys};
 }
 
 } // namespace corvennel
