@@ -18,6 +18,8 @@
 #include "shell/settings_file.h"
 #include "shell/settings_progress_store.h"
 #include "shell/window_commands.h"
+#include "sound/game_sounds.h"
+#include "sound/sound_backend.h"
 
 #include <QObject>
 
@@ -38,10 +40,11 @@ class GameShell : public QObject, public LoopServices, public Screen, public Win
     // Starts the game with its textures and music in `folders.shipped`, its
     // levels in `folders.levels` and its choices in `settings`; the title
     // music plays unless `musicOn` is false. `dialogs` answers the message
-    // and input boxes; without one the window shows real modal boxes.
+    // and input boxes; without one the window shows real modal boxes. The
+    // effects play through `soundBackend`; without one the game is silent.
     GameShell(GameFolders folders, MusicBackend& musicBackend, Dialogs* dialogs = nullptr,
               MusicModule::TrackDraw drawTrack = {}, bool musicOn = true,
-              SettingsFile settings = SettingsFile());
+              SettingsFile settings = SettingsFile(), SoundBackend* soundBackend = nullptr);
     ~GameShell() override;
 
     MainWindow& Window() { return *window_; }
@@ -78,6 +81,13 @@ class GameShell : public QObject, public LoopServices, public Screen, public Win
     void SetSmoothMotion(bool on);
     bool SmoothMotion() const { return view_->Smooth().On(); }
     const corvennel::SmoothMotion& Smooth() const { return view_->Smooth(); }
+    // Options > "Sound Effects", "Exit Call" and the sliders of "Volume...",
+    // each kept for the next run.
+    void SetSoundEffects(bool on);
+    void SetExitCall(bool on);
+    void SetMusicVolume(int volume);
+    void SetEffectsVolume(int volume);
+    const GameSounds& Sounds() const { return sounds_; }
     Gamepad& Pad() { return input_->Pad(); }
     // One poll of the gamepads, as the gamepad timer gives it.
     void PollGamepad() { input_->PollGamepad(); }
@@ -112,6 +122,9 @@ class GameShell : public QObject, public LoopServices, public Screen, public Win
     void ToggleMouseTurning() override { SetMouseTurning(!Mouse().On()); }
     void SetViewDetail(ViewDetail detail) override;
     void ToggleSmoothMotion() override { SetSmoothMotion(!SmoothMotion()); }
+    void ToggleSoundEffects() override { SetSoundEffects(!sounds_.EffectsOn()); }
+    void ToggleExitCall() override { SetExitCall(!sounds_.ExitCallOn()); }
+    void ShowVolumeDialog() override;
     void ShowControlsHelp() override;
     void ShowAbout() override;
     bool AllowClose() override;
@@ -128,6 +141,9 @@ class GameShell : public QObject, public LoopServices, public Screen, public Win
     void Escape();
     void TogglePause();
     void Enter();
+    // The soft sound of play paused or taken up again, when a key changed that.
+    void SoundPlayChange(bool wasRunning);
+    bool PlayRunning() const;
 
     GameFolders folders_;
     SettingsFile settings_;
@@ -136,6 +152,8 @@ class GameShell : public QObject, public LoopServices, public Screen, public Win
     PlayerProgress progress_;
     GameState state_;
     MusicModule music_;
+    SilentSound silentSound_; // the sound of a game without a sound backend
+    GameSounds sounds_;
     BuiltInPictures pictures_;
     PassTimer clock_; // wakes the loop when its passes fall due
     PlayLoop loop_;

@@ -16,6 +16,9 @@
 #ifdef CORVENNEL_HAVE_FLUIDSYNTH
 #include "music/fluidsynth/fluidsynth_backend.h"
 #endif
+#ifdef CORVENNEL_HAVE_OPENAL
+#include "sound/openal/openal_sound.h"
+#endif
 
 #include <QApplication>
 #include <QScreen>
@@ -89,9 +92,22 @@ int main(int argc, char** argv) {
     corvennel::SilentMusicBackend music;
 #endif
     QApplication app(argc, argv);
+    corvennel::GameFolders folders = FoldersOfThisProgram();
 
-    corvennel::GameShell game(FoldersOfThisProgram(), music, nullptr, {}, musicOn,
-                              std::move(settings));
+    corvennel::SoundBackend* effects = nullptr;
+#ifdef CORVENNEL_HAVE_OPENAL
+    const auto sound = corvennel::OpenAlSound::OpenDevice(folders.shipped);
+    if (!sound->Problem().empty()) {
+        std::fprintf(stderr, "corvennel: %s\n", sound->Problem().c_str());
+    }
+    if (sound->IsOpen()) {
+        effects = sound.get();
+    }
+#else
+    std::fputs("corvennel: built without OpenAL; playing without sound effects\n", stderr);
+#endif
+    corvennel::GameShell game(std::move(folders), music, nullptr, {}, musicOn, std::move(settings),
+                              effects);
     new corvennel::EditMazeLaunch(game); // owned by the window: Edit > "Maze Editor"
     corvennel::MainWindow& window = game.Window();
     // Open centred on the screen.

@@ -25,6 +25,9 @@ class WindowCommands {
     virtual void ToggleMouseTurning() = 0;
     virtual void SetViewDetail(ViewDetail detail) = 0;
     virtual void ToggleSmoothMotion() = 0;
+    virtual void ToggleSoundEffects() = 0;
+    virtual void ToggleExitCall() = 0;
+    virtual void ShowVolumeDialog() = 0;
     // Help menu.
     virtual void ShowControlsHelp() = 0;
     virtual void ShowAbout() = 0;

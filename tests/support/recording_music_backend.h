@@ -26,6 +26,8 @@ class RecordingMusicBackend final : public MusicBackend {
     void Stop() override;
     void Close() override;
     bool HasPlayer() const override { return hasPlayer; }
+    // Writes down "music volume <percent>".
+    void SetVolume(float volume) override;
 
     // How many calls of exactly `call` (such as "music stop") were written down.
     int Count(const std::string& call) const;
