@@ -10,8 +10,8 @@ namespace {
 
 // Where a footstep sounds: a little ahead of the player and to the side of
 // the foot, so that the feet are told apart without sounding far off.
-constexpr double kFootAhead = 6;
-constexpr double kFootAside = 3;
+constexpr double kFootAhead = 8;
+constexpr double kFootAside = 2;
 
 WorldPoint FootPoint(const ViewPose& pose, SoundEffect foot) {
     const double a = pose.Heading / RadianDivisor;

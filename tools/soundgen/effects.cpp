@@ -90,7 +90,7 @@ std::vector<double> ExitCall() {
         const double high = std::sin(kTwoPi * 880 * t) + 0.25 * std::sin(kTwoPi * 1760 * t);
         call[i] = (1 - swell) * low + swell * high;
     }
-    Normalise(call, 0.45);
+    Normalise(call, 0.3);
     return call;
 }
 
