@@ -28,10 +28,6 @@ void RecordingMusicBackend::Close() {
     hasPlayer = false;
 }
 
-void RecordingMusicBackend::SetVolume(float volume) {
-    calls.push_back("music volume " + std::to_string(static_cast<int>(volume * 100 + 0.5f)));
-}
-
 int RecordingMusicBackend::Count(const std::string& call) const {
     return static_cast<int>(std::count(calls.begin(), calls.end(), call));
 }
