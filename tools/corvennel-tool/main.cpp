@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     AddGenerateCommand(app, status);
     AddSolveCommand(app, status);
     AddRenderCommand(app, status);
+    AddSoundCommand(app, status);
     corvennel::Utf8Arguments arguments(argc, argv);
     try {
         app.parse(arguments.argc(), arguments.argv());

@@ -94,10 +94,12 @@ std::vector<double> ExitCall() {
     return call;
 }
 
-// A bell: a tone and an inharmonic partial that dies sooner.
+// A bell: a tone and an inharmonic partial that dies sooner, struck over
+// two milliseconds so that it starts without a click.
 double Bell(double hertz, double t) {
-    return std::sin(kTwoPi * hertz * t) * std::exp(-t / 0.45) +
-           0.35 * std::sin(kTwoPi * hertz * 2.76 * t) * std::exp(-t / 0.15);
+    const double strike = std::min(1.0, t / 0.002);
+    return strike * (std::sin(kTwoPi * hertz * t) * std::exp(-t / 0.45) +
+                     0.35 * std::sin(kTwoPi * hertz * 2.76 * t) * std::exp(-t / 0.15));
 }
 
 // A level won: bells rising through C, E, G and the C above.
