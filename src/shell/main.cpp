@@ -17,6 +17,7 @@
 #include "music/fluidsynth/fluidsynth_backend.h"
 #endif
 #ifdef CORVENNEL_HAVE_OPENAL
+#include "sound/deferred_sound.h"
 #include "sound/openal/openal_sound.h"
 #endif
 
@@ -96,13 +97,21 @@ int main(int argc, char** argv) {
 
     corvennel::SoundBackend* effects = nullptr;
 #ifdef CORVENNEL_HAVE_OPENAL
-    const auto sound = corvennel::OpenAlSound::OpenDevice(folders.shipped);
-    if (!sound->Problem().empty()) {
-        std::fprintf(stderr, "corvennel: %s\n", sound->Problem().c_str());
-    }
-    if (sound->IsOpen()) {
-        effects = sound.get();
-    }
+    // The device opens while the windows are made; play never waits for it.
+    corvennel::DeferredSound sound(
+        [shipped = folders.shipped] {
+            std::unique_ptr<corvennel::OpenAlSound> device =
+                corvennel::OpenAlSound::OpenDevice(shipped);
+            std::string problem = device->Problem();
+            if (!device->IsOpen()) {
+                device.reset();
+            }
+            return corvennel::OpenedSound{std::move(device), std::move(problem)};
+        },
+        [](const std::string& problem) {
+            std::fprintf(stderr, "corvennel: %s\n", problem.c_str());
+        });
+    effects = &sound;
 #else
     std::fputs("corvennel: built without OpenAL; playing without sound effects\n", stderr);
 #endif
