@@ -278,7 +278,7 @@ TEST(OpenAlSound, WithoutADeviceEverythingIsSilentAndSaysSoOnce) {
     EXPECT_EQ(sound->Render(kFramesPerPass), std::vector<float>(2 * kFramesPerPass, 0.0f));
 }
 
-TEST(OpenAlSound, AMissingEffectFileLeavesOnlyThatEffectSilent) {
+TEST(OpenAlSound, AMissingOrBrokenEffectFileLeavesOnlyThatEffectSilent) {
     const testing::TempDir effects;
     for (SoundEffect effect : kSoundEffects) {
         if (effect != SoundEffect::Bump) {
@@ -287,8 +287,10 @@ TEST(OpenAlSound, AMissingEffectFileLeavesOnlyThatEffectSilent) {
                                        effects / EffectFileName(effect));
         }
     }
+    std::filesystem::resize_file(effects / EffectFileName(SoundEffect::Chime), 20);
     SoundRig rig(WallAhead(), effects.path());
-    EXPECT_NE(rig.Sound().Problem().find("bump.wav"), std::string::npos) << rig.Sound().Problem();
+    EXPECT_EQ(rig.Sound().Problem(),
+              "sound effects left silent: bump.wav is missing; chime.wav is not a sound file");
     rig.State().Heading = 0;
     rig.Play(kUp, 8);
     // The first step is heard; the bump on the sixth is not.

@@ -153,7 +153,8 @@ TEST_F(SoundCommandTest, MissingEffectsAreSaidAndLeftSilent) {
     const auto run = Sound(Save("maze1.lvgrd", FarExit()), "U*10",
                            "--effects '" + (dir / "nowhere").string() + "'");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_NE(run.err.find("sound effects left silent: step-left.wav"), std::string::npos)
+    EXPECT_NE(run.err.find("sound effects left silent: step-left.wav is missing; "),
+              std::string::npos)
         << run.err;
     EXPECT_TRUE(Onsets(ReadSound(Out()).passLoudness).empty());
 }

@@ -16,15 +16,20 @@ struct SndFileCloser {
 } // namespace
 
 AlBuffer LoadEffectBuffer(const std::filesystem::path& file, std::string& problem) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        problem = file.filename().string() + " is missing";
+        return {};
+    }
     SF_INFO info{};
     const std::unique_ptr<SNDFILE, SndFileCloser> sound(
         sf_open(file.string().c_str(), SFM_READ, &info));
     if (!sound) {
-        problem = file.filename().string() + ": " + sf_strerror(nullptr);
+        problem = file.filename().string() + " is not a sound file";
         return {};
     }
     if (info.channels != 1 || info.frames <= 0) {
-        problem = file.filename().string() + ": not a mono sound";
+        problem = file.filename().string() + " is not a mono sound";
         return {};
     }
     std::vector<short> samples(static_cast<std::size_t>(info.frames));
@@ -37,7 +42,7 @@ AlBuffer LoadEffectBuffer(const std::filesystem::path& file, std::string& proble
                  static_cast<ALsizei>(read * static_cast<sf_count_t>(sizeof(short))),
                  info.samplerate);
     if (alGetError() != AL_NO_ERROR) {
-        problem = file.filename().string() + ": OpenAL refused its samples";
+        problem = file.filename().string() + " was refused by OpenAL";
         return {};
     }
     return buffer;
