@@ -36,7 +36,7 @@ class ExitDistances {
     std::optional<GridCell> StepTowardExit(int x, int y) const;
 
   private:
-    // Distances in the grid's own order, x outer and y inner.
+    // Distances over the grid with a border of one cell, x outer and y inner.
     std::vector<std::int32_t> steps_;
 };
 
