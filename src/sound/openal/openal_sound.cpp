@@ -178,12 +178,20 @@ void OpenAlSound::PlaceExitCall(const ExitCallPlacement& call) {
     }
     const ALuint source = exitCall_->Name();
     if (!call.audible) {
-        if (exitCallPlaying_) {
-            alSourcePause(source); // the loop goes on from here when heard again
+        // A pause cuts the wave with a click, so the call first fades to
+        // nothing (OpenAL eases a change of gain) and pauses when it is
+        // still unheard a pass later; the loop goes on from there.
+        if (exitCallFading_) {
+            alSourcePause(source);
             exitCallPlaying_ = false;
+            exitCallFading_ = false;
+        } else if (exitCallPlaying_) {
+            alSourcef(source, AL_GAIN, 0);
+            exitCallFading_ = true;
         }
         return;
     }
+    exitCallFading_ = false;
     PlaceSource(source, {call.x, call.y});
     alSourcef(source, AL_GAIN, call.gain);
     if (!exitCallPlaying_) {

@@ -71,6 +71,7 @@ class OpenAlSound final : public SoundBackend {
     int nextVoice_ = 0;
     std::unique_ptr<AlSource> exitCall_;
     bool exitCallPlaying_ = false;
+    bool exitCallFading_ = false; // at no gain, to be paused when next unheard
 };
 
 } // namespace corvennel
