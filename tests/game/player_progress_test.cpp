@@ -180,7 +180,8 @@ TEST_F(LevelFilesTest, AFingerprintReadsOnlyWhereALevelCanLie) {
     std::filesystem::resize_file(dir / "cut" / "maze1.lvgrd", kMaxLevelTextBytes);
 #ifdef _WIN32
     // Windows filesystems under a test runner may refuse a sparse 64 GiB file.
-    std::filesystem::resize_file(dir / "huge" / "maze1.lvgrd", 4 * std::uintmax_t{kMaxLevelTextBytes});
+    std::filesystem::resize_file(dir / "huge" / "maze1.lvgrd",
+                                 4 * std::uintmax_t{kMaxLevelTextBytes});
 #else
     std::filesystem::resize_file(dir / "huge" / "maze1.lvgrd", std::uintmax_t{1} << 36);
 #endif
