@@ -12,7 +12,7 @@ struct PassResult {
     bool exitReached = false;
     // The controls the pass played with, so that whatever follows the passes
     // (the sound) can tell a step taken from a step refused by a wall.
-    HeldKeys keys;
+    HeldKeys keys{};
 };
 
 // The rules-of-play part of starting a level: the player on the entrance
