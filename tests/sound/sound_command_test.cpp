@@ -9,7 +9,9 @@
 #include <sndfile.h>
 
 #include <cmath>
+#include <fstream>
 #include <iomanip>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -147,6 +149,23 @@ TEST_F(SoundCommandTest, TheCallStopsWithTheReplay) {
     ASSERT_EQ(sound.passLoudness.size(), 30u + kTailPasses);
     EXPECT_GT(sound.passLoudness[20], kHeard);
     EXPECT_LT(sound.passLoudness.back(), kHeard / 10);
+}
+
+// The mix is the same on every run, so a file can be compared with one
+// kept; HRTF, asked for, mixes the same walk otherwise.
+TEST_F(SoundCommandTest, TheSameReplayWritesTheSameBytesAndHrtfMixesOtherwise) {
+    const std::string level = Save("maze1.lvgrd", FarExit());
+    const auto bytesOf = [&](const std::string& extra) {
+        EXPECT_EQ(Sound(level, "U*12 L*6 U*4", extra).exitCode, 0);
+        std::ifstream in(Out(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string first = bytesOf("");
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(bytesOf(""), first);
+    const std::string hrtf = bytesOf("--hrtf");
+    EXPECT_EQ(hrtf.size(), first.size());
+    EXPECT_NE(hrtf, first);
 }
 
 TEST_F(SoundCommandTest, MissingEffectsAreSaidAndLeftSilent) {
