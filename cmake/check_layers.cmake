@@ -4,7 +4,7 @@
 #
 # The modules from the bottom up. A module may include its own headers and
 # those of the modules before it in this list, never those after it.
-set(LAYERS platform surface level render music game editor music/fluidsynth shell)
+set(LAYERS platform surface level render music game sound editor music/fluidsynth sound/openal shell)
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "check_layers: pass -DSOURCE_DIR=<folder holding src/>")

@@ -21,7 +21,8 @@ PassResult RunPass(GameState& state, PassServices& services) {
     StrafePlayer(state, keys);
     UpdatePlayerCell(state);
     state.Explored.FollowPass(PoseOf(state), state.GameGrid);
-    return {.exitReached = state.PlayerCellX == state.ExitX && state.PlayerCellY == state.ExitY};
+    return {.exitReached = state.PlayerCellX == state.ExitX && state.PlayerCellY == state.ExitY,
+            .keys = keys};
 }
 
 } // namespace corvennel

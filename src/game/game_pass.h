@@ -10,6 +10,9 @@ struct PassResult {
     // The exit test fired: the loop goes on to the next level before the
     // next pass, and no picture of this one is shown.
     bool exitReached = false;
+    // The controls the pass played with, so that whatever follows the passes
+    // (the sound) can tell a step taken from a step refused by a wall.
+    HeldKeys keys{};
 };
 
 // The rules-of-play part of starting a level: the player on the entrance

@@ -14,6 +14,9 @@ void PlayLoop::Start() {
     running_ = true;
     schedule_.Restart(clock_.Now());
     clock_.WakeAt(schedule_.NextDue());
+    if (listener_ != nullptr) {
+        listener_->LoopStarted();
+    }
 }
 
 void PlayLoop::Stop() {
@@ -22,6 +25,9 @@ void PlayLoop::Stop() {
     }
     running_ = false;
     clock_.StopWaking();
+    if (listener_ != nullptr) {
+        listener_->LoopStopped();
+    }
 }
 
 void PlayLoop::Wake() {
@@ -77,6 +83,9 @@ bool PlayLoop::RunOnePass() {
     inPass_ = true;
     const PassResult result = RunPass(state_, services_);
     poses_.Record(state_);
+    if (listener_ != nullptr) {
+        listener_->PassPlayed(state_, result);
+    }
     if (result.exitReached) {
         services_.WinLevel();
         schedule_.Restart(clock_.Now());

@@ -2,6 +2,7 @@
 
 #include "game/game_state.h"
 #include "game/loop_services.h"
+#include "game/pass_listener.h"
 #include "game/pass_poses.h"
 #include "game/pass_schedule.h"
 
@@ -59,6 +60,10 @@ class PlayLoop {
     void Release() { --holds_; }
     bool IsHeld() const { return holds_ > 0; }
 
+    // Whoever follows play pass by pass without taking part in it (the sound);
+    // none by default.
+    void SetListener(PassListener* listener) { listener_ = listener; }
+
     // The poses of the last two passes, for frames drawn between passes.
     const PassPoses& Poses() const { return poses_; }
     // When the latest pass fell due on the clock's schedule (when it ran, for
@@ -81,6 +86,7 @@ class PlayLoop {
     PassSchedule schedule_{kPassInterval};
     PassPoses poses_;
     PassTime latestPassTime_{};
+    PassListener* listener_ = nullptr;
     bool running_ = false;
     bool inPass_ = false;
     int holds_ = 0;

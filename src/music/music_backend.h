@@ -23,6 +23,9 @@ class MusicBackend {
     virtual void Close() = 0;
     // Whether a player made by Init is held and not yet closed.
     virtual bool HasPlayer() const = 0;
+    // The loudness of the music, 0 (silent) to 1 (as loud as the tracks are
+    // made); it holds for every track from now on.
+    virtual void SetVolume(float volume) = 0;
 };
 
 } // namespace corvennel

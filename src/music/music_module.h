@@ -51,6 +51,10 @@ class MusicModule {
     // Options > "Play another track..": StartLevelMusic, also on the title screen.
     void PlayAnotherTrack();
 
+    // The music's loudness, 0 to 1: Options > "Volume...". Music switched off
+    // stays off.
+    void SetVolume(float volume) { backend_.SetVolume(volume); }
+
     // The track whose load failed last, empty while none has failed.
     const std::filesystem::path& FailedTrack() const { return failedTrack_; }
 

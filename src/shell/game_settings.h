@@ -12,6 +12,12 @@ inline constexpr const char* kSettingsApplication = "corvennel";
 // The keys of the settings file, each described in the game's manual page.
 // Whether Options > "Music" is on: true or false.
 inline constexpr const char* kMusicKey = "music/on";
+// Whether Options > "Sound Effects" and Options > "Exit Call" are on: true or false.
+inline constexpr const char* kSoundEffectsKey = "sound/effects";
+inline constexpr const char* kExitCallKey = "sound/exit-call";
+// The sliders of Options > "Volume...": 0 (silent) to 100 (full).
+inline constexpr const char* kEffectsVolumeKey = "sound/effects-volume";
+inline constexpr const char* kMusicVolumeKey = "sound/music-volume";
 // The window's size, Options > "Window Size": 1, 2 or 3 times the classic size.
 inline constexpr const char* kWindowScaleKey = "window/scale";
 
@@ -55,11 +61,12 @@ inline constexpr const char* kBestTimesSetKey = "progress/best-times-set";
 
 // Every key above; a new setting is added here too.
 inline constexpr std::array kSettingsKeys = {
-    kMusicKey,        kWindowScaleKey,   kViewDetailKey,      kSmoothMotionKey,
-    kForwardKeysKey,  kBackKeysKey,      kTurnLeftKeysKey,    kTurnRightKeysKey,
-    kStepLeftKeysKey, kStepRightKeysKey, kPauseKeysKey,       kMouseTurningKey,
-    kLastLevelKey,    kHighestLevelKey,  kBestTimesGroup,     kBestTimeAgesGroup,
-    kBestTimesSetKey, kMapKeysKey,       kMapZoomInKeysKey,   kMapZoomOutKeysKey,
-    kFieldOfViewKey,  kBrightnessKey,    kMouseSensitivityKey};
+    kMusicKey,        kWindowScaleKey,   kViewDetailKey,       kSmoothMotionKey,
+    kForwardKeysKey,  kBackKeysKey,      kTurnLeftKeysKey,     kTurnRightKeysKey,
+    kStepLeftKeysKey, kStepRightKeysKey, kPauseKeysKey,        kMouseTurningKey,
+    kLastLevelKey,    kHighestLevelKey,  kBestTimesGroup,      kBestTimeAgesGroup,
+    kBestTimesSetKey, kMapKeysKey,       kMapZoomInKeysKey,    kMapZoomOutKeysKey,
+    kFieldOfViewKey,  kBrightnessKey,    kMouseSensitivityKey, kSoundEffectsKey,
+    kExitCallKey,     kEffectsVolumeKey, kMusicVolumeKey};
 
 } // namespace corvennel

@@ -8,7 +8,9 @@
 #include "shell/mouse_turning_setting.h"
 #include "shell/music_setting.h"
 #include "shell/picture_view.h"
+#include "shell/sound_settings.h"
 #include "shell/view_detail_setting.h"
+#include "shell/volume_dialog.h"
 #include "shell/window_size_setting.h"
 
 #include <QApplication>
@@ -19,10 +21,12 @@
 namespace corvennel {
 
 GameShell::GameShell(GameFolders folders, MusicBackend& musicBackend, Dialogs* dialogs,
-                     MusicModule::TrackDraw drawTrack, bool musicOn, SettingsFile settings)
+                     MusicModule::TrackDraw drawTrack, bool musicOn, SettingsFile settings,
+                     SoundBackend* soundBackend)
     : folders_(std::move(folders)), settings_(std::move(settings)),
       bindings_(RememberedKeyBindings(settings_)), progressStore_(settings_),
       progress_(progressStore_), music_(musicBackend, folders_.shipped, std::move(drawTrack)),
+      sounds_(soundBackend != nullptr ? *soundBackend : silentSound_),
       pictures_(LoadBuiltInPictures()), clock_([this] { loop_.Wake(); }),
       loop_(state_, *this, clock_), window_(std::make_unique<MainWindow>(pictures_, *this)) {
     if (dialogs == nullptr) {
@@ -30,6 +34,7 @@ GameShell::GameShell(GameFolders folders, MusicBackend& musicBackend, Dialogs* d
         dialogs = messageBoxes_.get();
     }
     dialogs_ = dialogs;
+    loop_.SetListener(&sounds_);
     view_ =
         std::make_unique<GameView>(window_->ClientArea().View(), window_->ClientArea().MiniMap(),
                                    state_, loop_, clock_, folders_.shipped);
@@ -67,6 +72,11 @@ void GameShell::ApplyRememberedChoices() {
     view_->Presenter().SetBrightness(RememberedBrightness(settings_));
     SetMouseTurning(RememberedMouseTurning(settings_));
     Mouse().SetSensitivity(RememberedMouseSensitivity(settings_));
+    view_->Smooth().framePoseShown = [this](const ViewPose& pose) { sounds_.FollowFrame(pose); };
+    SetSoundEffects(RememberedEffectsOn(settings_));
+    SetExitCall(RememberedExitCallOn(settings_));
+    SetMusicVolume(RememberedMusicVolume(settings_));
+    SetEffectsVolume(RememberedEffectsVolume(settings_));
     window_->OpenAtScale(RememberedWindowScale(settings_));
 }
 
@@ -167,6 +177,45 @@ std::optional<int> GameShell::AskWholeNumber(const std::string& prompt, const st
     return value;
 }
 
+void GameShell::SetSoundEffects(bool on) {
+    sounds_.SetEffectsOn(on);
+    window_->ShowSoundEffects(on);
+    RememberEffectsOn(settings_, on);
+}
+
+void GameShell::SetExitCall(bool on) {
+    sounds_.SetExitCallOn(on);
+    window_->ShowExitCall(on);
+    RememberExitCallOn(settings_, on);
+}
+
+void GameShell::SetMusicVolume(int volume) {
+    music_.SetVolume(static_cast<float>(volume) / kFullVolume);
+    RememberMusicVolume(settings_, volume);
+}
+
+void GameShell::SetEffectsVolume(int volume) {
+    sounds_.SetVolume(static_cast<float>(volume) / kFullVolume);
+    RememberEffectsVolume(settings_, volume);
+}
+
+void GameShell::ShowVolumeDialog() {
+    const PlayHold hold(loop_);
+    VolumeDialog dialog(RememberedMusicVolume(settings_), RememberedEffectsVolume(settings_),
+                        window_.get());
+    // Heard while the sliders move; kept once the dialog closes, so that a
+    // drag is one write of the settings file, not one a step.
+    dialog.musicChanged = [this](int volume) {
+        music_.SetVolume(static_cast<float>(volume) / kFullVolume);
+    };
+    dialog.effectsChanged = [this](int volume) {
+        sounds_.SetVolume(static_cast<float>(volume) / kFullVolume);
+    };
+    dialog.exec();
+    SetMusicVolume(dialog.MusicVolume());
+    SetEffectsVolume(dialog.EffectsVolume());
+}
+
 void GameShell::ToggleMusic() {
     session_->ToggleMusic();
     window_->ShowMusicOn(music_.MusicOn());
@@ -246,17 +295,44 @@ bool GameShell::AllowClose() {
 
 void GameShell::Escape() {
     Mouse().Release(); // the pointer is the player's again
+    const bool wasRunning = PlayRunning();
     session_->Escape();
+    SoundPlayChange(wasRunning);
 }
 
 void GameShell::TogglePause() {
+    const bool wasRunning = PlayRunning();
     session_->TogglePause();
+    SoundPlayChange(wasRunning);
     Mouse().TakeTurn(); // movement while play stood still turns nothing
     HoldPointerWhilePlaying();
 }
 
+bool GameShell::PlayRunning() const {
+    // Escape and Pause set StopFlag and the loop ends at its next wake; play
+    // has stopped for the player already.
+    return loop_.IsRunning() && !state_.StopFlag;
+}
+
+void GameShell::SoundPlayChange(bool wasRunning) {
+    const bool running = PlayRunning();
+    if (!state_.LevelActive || running == wasRunning) {
+        return;
+    }
+    if (running) {
+        sounds_.Resumed();
+    } else {
+        sounds_.Paused();
+    }
+}
+
 void GameShell::Enter() {
+    const bool wasRunning = PlayRunning();
+    const bool levelActive = state_.LevelActive;
     session_->Enter();
+    if (levelActive) {
+        SoundPlayChange(wasRunning);
+    }
     Mouse().TakeTurn();
     HoldPointerWhilePlaying(); // play goes on: the pointer turns again
 }

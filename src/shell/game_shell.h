@@ -18,6 +18,8 @@
 #include "shell/settings_file.h"
 #include "shell/settings_progress_store.h"
 #include "shell/window_commands.h"
+#include "sound/game_sounds.h"
+#include "sound/sound_backend.h"
 
 #include <QObject>
 
@@ -40,10 +42,11 @@ class GameShell : public QObject, public LoopServices, public Screen, public Win
     // Starts the game with its textures and music in `folders.shipped`, its
     // levels in `folders.levels` and its choices in `settings`; the title
     // music plays unless `musicOn` is false. `dialogs` answers the message
-    // and input boxes; without one the window shows real modal boxes.
+    // and input boxes; without one the window shows real modal boxes. The
+    // effects play through `soundBackend`; without one the game is silent.
     GameShell(GameFolders folders, MusicBackend& musicBackend, Dialogs* dialogs = nullptr,
               MusicModule::TrackDraw drawTrack = {}, bool musicOn = true,
-              SettingsFile settings = SettingsFile());
+              SettingsFile settings = SettingsFile(), SoundBackend* soundBackend = nullptr);
     ~GameShell() override;
 
     MainWindow& Window() { return *window_; }
@@ -81,6 +84,13 @@ class GameShell : public QObject, public LoopServices, public Screen, public Win
     void SetSmoothMotion(bool on);
     bool SmoothMotion() const { return view_->Smooth().On(); }
     const corvennel::SmoothMotion& Smooth() const { return view_->Smooth(); }
+    // Options > "Sound Effects", "Exit Call" and the sliders of "Volume...",
+    // each kept for the next run.
+    void SetSoundEffects(bool on);
+    void SetExitCall(bool on);
+    void SetMusicVolume(int volume);
+    void SetEffectsVolume(int volume);
+    const GameSounds& Sounds() const { return sounds_; }
     Gamepad& Pad() { return input_->Pad(); }
     // One poll of the gamepads, as the gamepad timer gives it.
     void PollGamepad() { input_->PollGamepad(); }
@@ -120,6 +130,9 @@ class GameShell : public QObject, public LoopServices, public Screen, public Win
     // The high view's field of view in degrees and brightness in percent.
     int FieldOfView() const { return view_->Presenter().FieldOfView(); }
     int Brightness() const { return view_->Presenter().BrightnessPercent(); }
+    void ToggleSoundEffects() override { SetSoundEffects(!sounds_.EffectsOn()); }
+    void ToggleExitCall() override { SetExitCall(!sounds_.ExitCallOn()); }
+    void ShowVolumeDialog() override;
     void ShowControlsHelp() override;
     void ShowAbout() override;
     bool AllowClose() override;
@@ -143,6 +156,9 @@ class GameShell : public QObject, public LoopServices, public Screen, public Win
     void Escape();
     void TogglePause();
     void Enter();
+    // The soft sound of play paused or taken up again, when a key changed that.
+    void SoundPlayChange(bool wasRunning);
+    bool PlayRunning() const;
 
     GameFolders folders_;
     SettingsFile settings_;
@@ -151,6 +167,8 @@ class GameShell : public QObject, public LoopServices, public Screen, public Win
     PlayerProgress progress_;
     GameState state_;
     MusicModule music_;
+    SilentSound silentSound_; // the sound of a game without a sound backend
+    GameSounds sounds_;
     BuiltInPictures pictures_;
     PassTimer clock_; // wakes the loop when its passes fall due
     PlayLoop loop_;

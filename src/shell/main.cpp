@@ -16,6 +16,10 @@
 #ifdef CORVENNEL_HAVE_FLUIDSYNTH
 #include "music/fluidsynth/fluidsynth_backend.h"
 #endif
+#ifdef CORVENNEL_HAVE_OPENAL
+#include "sound/deferred_sound.h"
+#include "sound/openal/openal_sound.h"
+#endif
 
 #include <QApplication>
 #include <QScreen>
@@ -89,9 +93,30 @@ int main(int argc, char** argv) {
     corvennel::SilentMusicBackend music;
 #endif
     QApplication app(argc, argv);
+    corvennel::GameFolders folders = FoldersOfThisProgram();
 
-    corvennel::GameShell game(FoldersOfThisProgram(), music, nullptr, {}, musicOn,
-                              std::move(settings));
+    corvennel::SoundBackend* effects = nullptr;
+#ifdef CORVENNEL_HAVE_OPENAL
+    // The device opens while the windows are made; play never waits for it.
+    corvennel::DeferredSound sound(
+        [shipped = folders.shipped] {
+            std::unique_ptr<corvennel::OpenAlSound> device =
+                corvennel::OpenAlSound::OpenDevice(shipped);
+            std::string problem = device->Problem();
+            if (!device->IsOpen()) {
+                device.reset();
+            }
+            return corvennel::OpenedSound{std::move(device), std::move(problem)};
+        },
+        [](const std::string& problem) {
+            std::fprintf(stderr, "corvennel: %s\n", problem.c_str());
+        });
+    effects = &sound;
+#else
+    std::fputs("corvennel: built without OpenAL; playing without sound effects\n", stderr);
+#endif
+    corvennel::GameShell game(std::move(folders), music, nullptr, {}, musicOn, std::move(settings),
+                              effects);
     new corvennel::EditMazeLaunch(game); // owned by the window: Edit > "Maze Editor"
     corvennel::MainWindow& window = game.Window();
     // Open centred on the screen.

@@ -79,6 +79,7 @@ void MainWindow::BuildOptionsMenu() {
     // After the window's items, so that the keys that reach those stay as they were.
     BuildControlsItems(options);
     BuildDetailItems(options);
+    BuildSoundItems(options);
     musicItem_->setCheckable(true);
     musicItem_->setChecked(true);
 }
@@ -117,6 +118,26 @@ void MainWindow::BuildDetailItems(QMenu* options) {
                                [this] { commands_.ChooseFieldOfView(); });
     brightnessItem_ = AddItem(options, "mnuBrightness", "Brightness...", this,
                               [this] { commands_.ChooseBrightness(); });
+}
+
+void MainWindow::BuildSoundItems(QMenu* options) {
+    effectsItem_ = AddItem(options, "mnuSoundEffects", "Sound Effects", this,
+                           [this] { commands_.ToggleSoundEffects(); });
+    exitCallItem_ =
+        AddItem(options, "mnuExitCall", "Exit Call", this, [this] { commands_.ToggleExitCall(); });
+    AddItem(options, "mnuVolume", "Volume...", this, [this] { commands_.ShowVolumeDialog(); });
+    for (QAction* item : {effectsItem_, exitCallItem_}) {
+        item->setCheckable(true);
+        item->setChecked(true);
+    }
+}
+
+void MainWindow::ShowSoundEffects(bool on) {
+    effectsItem_->setChecked(on);
+}
+
+void MainWindow::ShowExitCall(bool on) {
+    exitCallItem_->setChecked(on);
 }
 
 void MainWindow::ShowMusicOn(bool on) {

@@ -39,6 +39,9 @@ class MainWindow : public QMainWindow {
     void ShowMouseTurning(bool on);
     void ShowViewDetail(ViewDetail detail);
     void ShowSmoothMotion(bool on);
+    // The check marks of Options > "Sound Effects" and "Exit Call".
+    void ShowSoundEffects(bool on);
+    void ShowExitCall(bool on);
 
     // The first size: `scale`, or the largest smaller one the screen holds.
     void OpenAtScale(int scale);
@@ -63,6 +66,7 @@ class MainWindow : public QMainWindow {
     void BuildWindowSizeMenu(QMenu* options);
     void BuildControlsItems(QMenu* options);
     void BuildDetailItems(QMenu* options);
+    void BuildSoundItems(QMenu* options);
     void ShowWindowSizeChoices();
     void ShowDetailChoices();
     // Sizes the window for the chosen scale or full screen around the client area.
@@ -92,6 +96,8 @@ class MainWindow : public QMainWindow {
     QAction* smoothItem_ = nullptr;      // mnuSmoothMotion
     QAction* fieldOfViewItem_ = nullptr; // mnuFieldOfView, High only
     QAction* brightnessItem_ = nullptr;  // mnuBrightness, High only
+    QAction* effectsItem_ = nullptr;     // mnuSoundEffects
+    QAction* exitCallItem_ = nullptr;    // mnuExitCall
     GameClientArea* client_ = nullptr;   // clientArea
     PixelScaler* scaler_ = nullptr;      // shows the client area at the chosen scale
 };

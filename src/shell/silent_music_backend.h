@@ -19,6 +19,7 @@ class SilentMusicBackend : public MusicBackend {
     void Stop() override {}
     void Close() override { hasPlayer_ = false; }
     bool HasPlayer() const override { return hasPlayer_; }
+    void SetVolume(float) override {}
 
   private:
     bool hasPlayer_ = false;

@@ -53,7 +53,11 @@ void SmoothMotion::DrawFrame() {
         frames_.stop();
         return;
     }
-    presenter_.ShowBetweenPasses(PoseNow());
+    const ViewPose pose = PoseNow();
+    presenter_.ShowBetweenPasses(pose);
+    if (framePoseShown) {
+        framePoseShown(pose);
+    }
 }
 
 } // namespace corvennel

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
+
 namespace corvennel {
 
 class ViewPresenter;
@@ -34,6 +36,10 @@ class SmoothMotion : public QObject {
     // After each wake's passes: draws frames from now on while the player
     // moves, and stops them once the player stands still.
     void PassesRan();
+    // Told the pose of every frame drawn between passes (the sound's
+    // listener follows it); none by default.
+    std::function<void(const ViewPose&)> framePoseShown;
+
     // Whether frames are being drawn between passes.
     bool DrawingBetweenPasses() const { return frames_.isActive(); }
 

@@ -27,6 +27,9 @@ class WindowCommands {
     virtual void ToggleSmoothMotion() = 0;
     virtual void ChooseFieldOfView() = 0;
     virtual void ChooseBrightness() = 0;
+    virtual void ToggleSoundEffects() = 0;
+    virtual void ToggleExitCall() = 0;
+    virtual void ShowVolumeDialog() = 0;
     // Help menu.
     virtual void ShowControlsHelp() = 0;
     virtual void ShowAbout() = 0;

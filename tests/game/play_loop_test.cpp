@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace corvennel {
 namespace {
@@ -93,6 +94,40 @@ TEST_F(PlayLoopTest, AStopSetBetweenPassesEndsTheLoopWithoutAnotherFrame) {
     EXPECT_FALSE(clock.ticking);
     loop.Tick();
     EXPECT_EQ(passes.frames, 1);
+}
+
+// Writes down what a listener hears, and when the exit's win came.
+class RecordingListener : public PassListener {
+  public:
+    explicit RecordingListener(const CountingPasses& passes) : passes_(passes) {}
+    void PassPlayed(const GameState& state, const PassResult& result) override {
+        heard.push_back("pass " + std::to_string(state.PassesPlayed) +
+                        (result.keys.up ? " up" : "") + (result.exitReached ? " exit" : "") +
+                        " wins " + std::to_string(passes_.wins));
+    }
+    void LoopStarted() override { heard.push_back("started"); }
+    void LoopStopped() override { heard.push_back("stopped"); }
+
+    std::vector<std::string> heard;
+
+  private:
+    const CountingPasses& passes_;
+};
+
+TEST_F(PlayLoopTest, AListenerHearsEveryPassBeforeItsWinAndTheLoopsStartAndStop) {
+    RecordingListener listener(passes);
+    loop.SetListener(&listener);
+    passes.keys.up = true;
+    loop.Tick();
+    state->ExitX = state->PlayerCellX; // the next pass stands on the exit
+    state->ExitY = state->PlayerCellY;
+    passes.keys.up = false;
+    loop.Tick();
+    state->StopFlag = true;
+    loop.Tick();
+    loop.Start();
+    EXPECT_EQ(listener.heard, (std::vector<std::string>{"pass 1 up wins 0", "pass 2 exit wins 0",
+                                                        "stopped", "started"}));
 }
 
 TEST_F(PlayLoopTest, AHeldLoopRunsNoPassUntilReleased) {

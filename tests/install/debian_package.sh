@@ -24,7 +24,7 @@ deb=${debs[0]}
 [ "$(dpkg-deb -f "$deb" Package)" = corvennel ] || fail "the package is not named corvennel"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
 depends=$(dpkg-deb -f "$deb" Depends)
-for wanted in 'libqt6widgets6' 'libfluidsynth3' 'libc6' 'timgm6mb-soundfont | sf2-soundfont-gm'; do
+for wanted in 'libqt6widgets6' 'libfluidsynth3' 'libopenal1' 'libsndfile1' 'libc6' 'timgm6mb-soundfont | sf2-soundfont-gm'; do
   case ", $depends," in
   *", $wanted"[\ ,]*) ;;
   *) fail "Depends lacks $wanted: $depends" ;;
@@ -35,6 +35,7 @@ done
 bindir=$(sed -n 's/^CMAKE_INSTALL_BINDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for file in "./usr/$bindir/corvennel" "./usr/$bindir/corvennel-tool" ./usr/share/corvennel/maze10.lvgrd \
+  ./usr/share/corvennel/exit-call.wav \
   ./usr/share/corvennel/textures.bmp ./usr/share/corvennel/textures-high.bmp \
   ./usr/share/applications/org.corvennel.Corvennel.desktop \
   ./usr/share/icons/hicolor/256x256/apps/corvennel.png ./usr/share/doc/corvennel/copyright; do

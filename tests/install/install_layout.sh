@@ -29,6 +29,9 @@ expected=(
 )
 for n in 0 1 2 3; do expected+=("share/corvennel/trance$n.mid"); done
 for n in $(seq 10); do expected+=("share/corvennel/maze$n.lvgrd"); done
+for effect in step-left step-right bump exit-call chime pause resume; do
+  expected+=("share/corvennel/$effect.wav")
+done
 for file in "${expected[@]}"; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
@@ -39,7 +42,7 @@ extra=$(find "$prefix/bin" -type f ! -name corvennel ! -name corvennel-tool)
 [ -z "$extra" ] || fail "bin/ holds more than the two programs: $extra"
 
 # The shipped files are the build's, byte for byte.
-for file in "$build"/bin/*.lvgrd "$build"/bin/*.mid "$build"/bin/textures.bmp "$build"/bin/textures-high.bmp; do
+for file in "$build"/bin/*.lvgrd "$build"/bin/*.mid "$build"/bin/*.wav "$build"/bin/textures.bmp "$build"/bin/textures-high.bmp; do
   cmp -s "$file" "$prefix/share/corvennel/$(basename "$file")" ||
     fail "$(basename "$file") differs from the build's"
 done
@@ -68,4 +71,12 @@ done
   --x 64 --y 64 --heading 0 -o "$root/view.png" >/dev/null ||
   fail "the installed corvennel-tool cannot draw a view with the installed atlas"
 [ "$(identify -format '%wx%h' "$root/view.png")" = "540x320" ] || fail "the drawn view is not 540x320"
+# And the effects there: a walk is heard, with nothing said about missing files.
+"$prefix/bin/corvennel-tool" sound "$prefix/share/corvennel/maze1.lvgrd" --keys 'U*10' \
+  -o "$root/walk.wav" >/dev/null 2>"$root/sound.err" ||
+  fail "the installed corvennel-tool cannot mix a walk: $(cat "$root/sound.err")"
+[ ! -s "$root/sound.err" ] || fail "the installed corvennel-tool misses effects: $(cat "$root/sound.err")"
+[ "$(soxi -r "$root/walk.wav") $(soxi -c "$root/walk.wav")" = "48000 2" ] || fail "the walk is not 48 kHz stereo"
+[ "$(sox "$root/walk.wav" -n stat 2>&1 | awk '/Maximum amplitude/ {print ($3 > 0.01)}')" = 1 ] ||
+  fail "the walk is silent"
 echo "PASS: install layout under $(basename "$prefix")"

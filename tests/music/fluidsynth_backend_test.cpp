@@ -388,6 +388,31 @@ TEST(FluidSynthBackendTest, PlaysAtTheGameGainNotFluidSynthsDefault) {
     EXPECT_NEAR(game / plain, kSynthGain / 0.2, 0.02 * kSynthGain / 0.2);
 }
 
+// Options > "Volume...": the music's loudness scales the game's gain, set
+// before the synthesizer is made (while it is prepared) or while it plays.
+TEST(FluidSynthBackendTest, VolumeScalesTheMusic) {
+    TempDir dir;
+    const auto tune = dir.path() / "tune.mid";
+    WriteBytes(tune, MelodyMidi(kTune));
+    const auto peakAt = [&](float before, float during) {
+        FluidSynthOptions options = OfflineOptions();
+        options.soundFonts = {kTestSoundFont};
+        FluidSynthBackend backend(options);
+        backend.Prepare();
+        backend.SetVolume(before);
+        backend.Init();
+        EXPECT_TRUE(backend.Load(tune));
+        backend.SetVolume(during);
+        backend.Play();
+        return Peak(backend.RenderOffline(static_cast<int>(kTuneSeconds * 44100)));
+    };
+    const float full = peakAt(0.3f, 1.0f);
+    ASSERT_GT(full, kAudible);
+    EXPECT_NEAR(peakAt(1.0f, 0.5f) / full, 0.5f, 0.01f);
+    EXPECT_NEAR(peakAt(0.25f, 0.25f) / full, 0.25f, 0.01f);
+    EXPECT_LT(peakAt(1.0f, 0.0f), kSilence);
+}
+
 TEST(FluidSynthBackendTest, NoAudioDeviceMeansSilenceWithoutComplaint) {
     FluidSynthOptions options;
     options.audioDrivers = {"no-such-driver", "oss"};

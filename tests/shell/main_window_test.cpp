@@ -12,6 +12,11 @@
 #include "shell/music_setting.h"
 #include "shell/picture_view.h"
 #include "shell/settings_file.h"
+#include "shell/sound_settings.h"
+#include "shell/volume_dialog.h"
+#ifdef CORVENNEL_HAVE_OPENAL
+#include "sound/openal/openal_sound.h"
+#endif
 #include "support/level_builder.h"
 #include "support/named_child.h"
 #include "support/odd_files.h"
@@ -39,6 +44,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -76,7 +82,7 @@ class MainWindowTest : public QObject {
     void MakeWindowWith(GameFolders folders, bool musicOn, bool realBoxes = false) {
         game = std::make_unique<GameShell>(
             std::move(folders), *backend, realBoxes ? nullptr : dialogs.get(), [] { return 1; },
-            musicOn);
+            musicOn, SettingsFile(), sound.get());
         window = &game->Window();
         game->endProgram = [this] { log.push_back("end"); };
         window->show();
@@ -109,6 +115,12 @@ class MainWindowTest : public QObject {
     std::unique_ptr<testing::RecordingDialogs> dialogs;
     std::unique_ptr<GameShell> game;
     MainWindow* window = nullptr; // the game's window
+#ifdef CORVENNEL_HAVE_OPENAL
+    // The game's sound, mixed offline when a test asks for it.
+    std::unique_ptr<OpenAlSound> sound;
+#else
+    std::unique_ptr<SoundBackend> sound;
+#endif
 
   private slots:
     void initTestCase() {
@@ -128,6 +140,7 @@ class MainWindowTest : public QObject {
     }
     void cleanup() {
         game.reset();
+        sound.reset();
         backend.reset();
         dir.reset();
     }
@@ -237,7 +250,8 @@ class MainWindowTest : public QObject {
             {Child<QMenu>("mnuEdit"), {"Maze Editor"}},
             {Child<QMenu>("mnuOptions"),
              {"Music", "Play another track..", "Window Size", "Full Screen", "Controls...",
-              "Mouse Turning", "Detail", "Smooth Motion", "Field of View...", "Brightness..."}},
+              "Mouse Turning", "Detail", "Smooth Motion", "Field of View...", "Brightness...",
+              "Sound Effects", "Exit Call", "Volume..."}},
             {Child<QMenu>("mnuWindowSize"), {"1x", "2x", "3x"}},
             {Child<QMenu>("mnuDetail"), {"Classic", "High"}},
             {Child<QMenu>("mnuHelp"), {"Controls", "About"}},
@@ -649,6 +663,98 @@ class MainWindowTest : public QObject {
         Child<QAction>("mnuMusic")->trigger();
         told.push_back(RememberedMusicOn(SettingsFile()));
         QCOMPARE(told, (std::vector<bool>{true, false}));
+    }
+
+    // Options > "Sound Effects" and "Exit Call": on at first, each switch
+    // put into effect and kept for the next run.
+    void theSoundSwitchesAreOnAtFirstAndKept() {
+        MakeWindow();
+        QAction* effects = Child<QAction>("mnuSoundEffects");
+        QAction* exitCall = Child<QAction>("mnuExitCall");
+        QVERIFY(effects->isCheckable() && effects->isChecked());
+        QVERIFY(exitCall->isCheckable() && exitCall->isChecked());
+        QVERIFY(game->Sounds().EffectsOn() && game->Sounds().ExitCallOn());
+        exitCall->trigger();
+        QVERIFY(!exitCall->isChecked());
+        QVERIFY(!game->Sounds().ExitCallOn());
+        QVERIFY(game->Sounds().EffectsOn());
+        effects->trigger();
+        QVERIFY(!game->Sounds().EffectsOn());
+        QCOMPARE(RememberedEffectsOn(SettingsFile()), false);
+        QCOMPARE(RememberedExitCallOn(SettingsFile()), false);
+
+        game.reset();
+        MakeWindow();
+        QVERIFY(!Child<QAction>("mnuSoundEffects")->isChecked());
+        QVERIFY(!Child<QAction>("mnuExitCall")->isChecked());
+        QVERIFY(!game->Sounds().EffectsOn() && !game->Sounds().ExitCallOn());
+    }
+
+#ifdef CORVENNEL_HAVE_OPENAL
+    // The loudness of the next `passes` passes of the game's offline mix.
+    double HeardOver(int passes) {
+        const std::vector<float> mix = sound->Render(passes * kLoopbackRate / 25);
+        double sum = 0;
+        for (float s : mix) {
+            sum += static_cast<double>(s) * s;
+        }
+        return std::sqrt(sum / static_cast<double>(mix.size()));
+    }
+
+    // The passes the window runs are heard: the exit's call, two cells
+    // away, and the steps; pausing silences the call after its soft sound.
+    void playIsHeardPassByPass() {
+        sound = OpenAlSound::OpenLoopback(CORVENNEL_BIN_DIR);
+        QVERIFY2(sound->IsOpen(), sound->Problem().c_str());
+        MakeWindow();
+        QCOMPARE(HeardOver(5), 0.0); // the title screen is silent
+        Import(1);
+        Tick();
+        const double calling = HeardOver(2);
+        QVERIFY(calling > 0.01);
+        QTest::keyPress(window, Qt::Key_Up);
+        Tick();
+        QTest::keyRelease(window, Qt::Key_Up);
+        QVERIFY(HeardOver(1) > calling); // a step over the call
+        QTest::keyClick(window, Qt::Key_P);
+        Tick(); // the loop ends, and the call with it
+        QVERIFY(!game->Loop().IsRunning());
+        QVERIFY(HeardOver(8) > 0.001); // the pause's glide
+        QVERIFY(HeardOver(10) < 0.0001);
+    }
+#endif
+
+    // Options > "Volume...": the music slider is heard through the music
+    // player as it moves, and both sliders are kept for the next run.
+    void theVolumeDialogSetsTheMusicAndEffectsAndKeepsThem() {
+        MakeWindow();
+        Import(1);
+        float volumeWhileOpen = -1;
+        bool heldWhileOpen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<VolumeDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            QCOMPARE(dialog->windowTitle(), QString("Volume"));
+            QCOMPARE(dialog->MusicSlider().value(), kFullVolume);
+            dialog->MusicSlider().setValue(40);
+            dialog->EffectsSlider().setValue(70);
+            volumeWhileOpen = backend->volume;
+            heldWhileOpen = game->Loop().IsHeld();
+            dialog->accept();
+        });
+        Child<QAction>("mnuVolume")->trigger();
+        QCOMPARE(volumeWhileOpen, 0.4f);
+        QVERIFY(heldWhileOpen);
+        QVERIFY(!game->Loop().IsHeld());
+        QCOMPARE(RememberedMusicVolume(SettingsFile()), 40);
+        QCOMPARE(RememberedEffectsVolume(SettingsFile()), 70);
+        QVERIFY(log == Log({"music init", "music load blast.mid", "music play", "music stop",
+                            "music close", "music init", "music load trance1.mid", "music play"}));
+
+        game.reset();
+        backend->volume = 1;
+        MakeWindow();
+        QCOMPARE(backend->volume, 0.4f);
     }
 
     void aLevelNumberGivenAheadPlaysOrFailsAsTheBoxWould() {

@@ -26,6 +26,9 @@ class RecordingMusicBackend final : public MusicBackend {
     void Stop() override;
     void Close() override;
     bool HasPlayer() const override { return hasPlayer; }
+    // Keeps the volume in `volume` without writing a call down: it changes
+    // no track.
+    void SetVolume(float newVolume) override { volume = newVolume; }
 
     // How many calls of exactly `call` (such as "music stop") were written down.
     int Count(const std::string& call) const;
@@ -34,6 +37,7 @@ class RecordingMusicBackend final : public MusicBackend {
     std::set<std::string> failingFiles;
     std::filesystem::path loadedFrom;
     bool hasPlayer = false;
+    float volume = 1;
 
   private:
     std::vector<std::string> ownCalls_;

@@ -11,6 +11,7 @@ namespace corvennel::tool {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitBadLevel = 1; // a level or output file failed
 inline constexpr int kExitBadArguments = 2;
+inline constexpr int kExitNotBuilt = 3; // the command needs a library this build lacks
 
 // Whether `output`, the file given to -o of `command`, names a file at all. An
 // empty name says so on stderr: no file can be written by that name.
@@ -29,5 +30,6 @@ void AddGenerateCommand(CLI::App& app, int& status);
 void AddSolveCommand(CLI::App& app, int& status);
 void AddRenderCommand(CLI::App& app, int& status);
 void AddMapCommand(CLI::App& app, int& status);
+void AddSoundCommand(CLI::App& app, int& status);
 
 } // namespace corvennel::tool

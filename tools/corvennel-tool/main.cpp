@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     AddSolveCommand(app, status);
     AddRenderCommand(app, status);
     AddMapCommand(app, status);
+    AddSoundCommand(app, status);
     corvennel::Utf8Arguments arguments(argc, argv);
     try {
         app.parse(arguments.argc(), arguments.argv());

@@ -133,6 +133,21 @@ void FluidSynthBackend::EnsureSynth() {
     if (!synth_) {
         MakeSynth();
     }
+    ApplyVolume();
+}
+
+void FluidSynthBackend::SetVolume(float volume) {
+    volume_ = volume;
+    // While Prepare's thread makes the synthesizer, EnsureSynth applies it.
+    if (!prepared_.valid()) {
+        ApplyVolume();
+    }
+}
+
+void FluidSynthBackend::ApplyVolume() {
+    if (synth_) {
+        fluid_synth_set_gain(synth_.get(), static_cast<float>(kSynthGain * volume_));
+    }
 }
 
 void FluidSynthBackend::MakeSynth() {

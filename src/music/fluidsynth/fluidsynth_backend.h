@@ -52,6 +52,9 @@ class FluidSynthBackend final : public MusicBackend {
     void Stop() override;
     void Close() override;
     bool HasPlayer() const override { return hasPlayer_; }
+    // Scales the game's synthesizer gain; a synthesizer still being prepared
+    // takes it up once made, and nothing waits for it.
+    void SetVolume(float volume) override;
 
     // Whether Init opened a sound device; false means the music plays in silence.
     bool HasAudioOutput() const { return driver_ != nullptr; }
@@ -68,6 +71,7 @@ class FluidSynthBackend final : public MusicBackend {
 
   private:
     void EnsureSynth();
+    void ApplyVolume();
     void MakeSynth();
     void AwaitPrepared() const;
     void LoadSoundFont();
@@ -88,6 +92,7 @@ class FluidSynthBackend final : public MusicBackend {
     std::vector<char> track_;
     bool hasPlayer_ = false;
     bool hasSoundFont_ = false;
+    float volume_ = 1;
     // Held by the audio thread while it renders and by the game thread while it
     // swaps players, since FluidSynth must not render while a player comes or goes.
     std::mutex renderMutex_;
