@@ -117,8 +117,12 @@ ProgramRun RunProgram(const std::string& commandLine) {
     for (const std::string& word : ShellWords(commandLine)) {
         line += (line.empty() ? L"" : L" ") + Quoted(Widen(word));
     }
-    const std::filesystem::path stem = std::filesystem::temp_directory_path() /
-                                       ("corvennel-run-" + std::to_string(::GetCurrentProcessId()));
+    // A name of its own for each run: wine may still hold the last run's
+    // files for a moment after its program ended.
+    static int runs = 0;
+    const std::filesystem::path stem =
+        std::filesystem::temp_directory_path() /
+        ("corvennel-run-" + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(++runs));
     const std::filesystem::path outFile = stem.string() + ".out";
     const std::filesystem::path errFile = stem.string() + ".err";
     HANDLE out = InheritableFile(outFile);
@@ -139,11 +143,13 @@ ProgramRun RunProgram(const std::string& commandLine) {
         run.exitCode = static_cast<int>(code);
         ::CloseHandle(process.hThread);
         ::CloseHandle(process.hProcess);
+    } else {
+        run.err = "cannot start the program: error " + std::to_string(::GetLastError()) + "\n";
     }
     ::CloseHandle(out);
     ::CloseHandle(err);
     run.out = WithoutCarriageReturns(ReadAll(outFile));
-    run.err = WithoutCarriageReturns(ReadAll(errFile));
+    run.err += WithoutCarriageReturns(ReadAll(errFile));
     std::error_code ignored;
     std::filesystem::remove(outFile, ignored);
     std::filesystem::remove(errFile, ignored);
