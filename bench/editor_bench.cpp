@@ -173,52 +173,12 @@ void BM_DrawMapAtZoom(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawMapAtZoom)->Arg(25)->Arg(12)->Arg(6)->Arg(3)->Unit(benchmark::kMicrosecond);
 
-// One edit as the window makes it, with the redraw of what it changed: kind
-// 0 a brush stroke across the view (a line of 60 cells), kind 1 a bucket fill
-// of the whole empty grid, which redraws every cell in view. Arguments: the
-// zoom, the kind.
-void BM_EditWithRedraw(benchmark::State& state) {
-    const int cellPixels = static_cast<int>(state.range(0));
-    const bool fill = state.range(1) == 1;
-    ZoomedView zoomed(cellPixels);
-    const MapView at{0, 0, cellPixels};
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto doc = EmptyMazeWithExit();
-        doc->SetOnChanged([&](const CellRect& cells) {
-            const LevelFields& map = doc->Fields();
-            if (cells.Intersected(CellRect::WholeGrid()) == CellRect::WholeGrid()) {
-                DrawMapView(zoomed.view, zoomed.scaled.Pictures(), doc->Grid(), map, at, 0);
-            } else {
-                DrawMapCells(zoomed.view, zoomed.scaled.Pictures(), doc->Grid(), map, at, 0, cells);
-            }
-        });
-        state.ResumeTiming();
-        if (fill) {
-            doc->FillConnected({1, 1}, kTileCodeStep);
-        } else {
-            doc->BeginStroke();
-            doc->EditCell(MapAction::Paint, {0, 3}, kTileCodeStep);
-            doc->EditCell(MapAction::Paint, {60, 10}, kTileCodeStep);
-            doc->EndStroke();
-        }
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_EditWithRedraw)->ArgsProduct({{25, 12, 6, 3}, {0, 1}})->Unit(benchmark::kMicrosecond);
-
-// The same edits on a map view as large as a 1920 x 1080 screen leaves it, at
-// 3 pixels a cell, where every cell of the grid is in view, with the way to
-// the exit shown. Argument: the kind of edit.
-void BM_EditWithRedrawOnAWholeScreen(benchmark::State& state) {
-    constexpr int kCellPixels = 3;
-    const bool fill = state.range(0) == 1;
-    ZoomedView zoomed(kCellPixels);
-    zoomed.view = Blank(1900, 960);
-    const MapView at{0, 0, kCellPixels};
-    const std::vector<CellPoint> path = {{1, 1}, {2, 1}, {3, 1}, {4, 1}};
-    MapLook look;
-    look.Path = &path;
+// One edit as the window makes it, with the redraw of what it changed through
+// `look`: `fill` a bucket fill of the whole empty grid, which redraws every
+// cell in view, else a brush stroke from (0, 3) to `strokeEnd`.
+void TimeEditWithRedraw(benchmark::State& state, ZoomedView& zoomed, const MapLook& look, bool fill,
+                        CellPoint strokeEnd) {
+    const MapView at{0, 0, zoomed.scaled.CellPixels()};
     for (auto _ : state) {
         state.PauseTiming();
         auto doc = EmptyMazeWithExit();
@@ -237,11 +197,31 @@ void BM_EditWithRedrawOnAWholeScreen(benchmark::State& state) {
         } else {
             doc->BeginStroke();
             doc->EditCell(MapAction::Paint, {0, 3}, kTileCodeStep);
-            doc->EditCell(MapAction::Paint, {200, 150}, kTileCodeStep);
+            doc->EditCell(MapAction::Paint, strokeEnd, kTileCodeStep);
             doc->EndStroke();
         }
         benchmark::ClobberMemory();
     }
+}
+
+// Kind 0 a brush stroke across the view (a line of 60 cells), kind 1 a bucket
+// fill of the whole empty grid. Arguments: the zoom, the kind.
+void BM_EditWithRedraw(benchmark::State& state) {
+    ZoomedView zoomed(static_cast<int>(state.range(0)));
+    TimeEditWithRedraw(state, zoomed, {}, state.range(1) == 1, {60, 10});
+}
+BENCHMARK(BM_EditWithRedraw)->ArgsProduct({{25, 12, 6, 3}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+// The same edits on a map view as large as a 1920 x 1080 screen leaves it, at
+// 3 pixels a cell, where every cell of the grid is in view, with the way to
+// the exit shown. Argument: the kind of edit.
+void BM_EditWithRedrawOnAWholeScreen(benchmark::State& state) {
+    ZoomedView zoomed(3);
+    zoomed.view = Blank(1900, 960);
+    const std::vector<CellPoint> path = {{1, 1}, {2, 1}, {3, 1}, {4, 1}};
+    MapLook look;
+    look.Path = &path;
+    TimeEditWithRedraw(state, zoomed, look, state.range(0) == 1, {200, 150});
 }
 BENCHMARK(BM_EditWithRedrawOnAWholeScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
